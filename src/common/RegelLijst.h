@@ -1,0 +1,46 @@
+// A text file held as a list of lines, and INI access on such a list.
+//
+// Slots 0..capaciteit: slot 0 holds the line count as decimal text, or "%Error <nummer>
+// <beschrijving>" after a failed read or write; slots 1..count hold the lines.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace velmora::common {
+
+class RegelLijst {
+public:
+    explicit RegelLijst(int capaciteit);
+    int Capaciteit() const { return static_cast<int>(regels_.size()) - 1; }
+    std::string& operator[](int i) { return regels_.at(static_cast<std::size_t>(i)); }
+    const std::string& operator[](int i) const { return regels_.at(static_cast<std::size_t>(i)); }
+    // The numeric value of slot 0 (0 for an error text), limited to the capacity.
+    int Aantal() const;
+    void ZetAantal(int n) { regels_[0] = std::to_string(n); }
+    bool IsFout() const { return !regels_[0].empty() && regels_[0][0] == '%'; }
+    // Enlarges the capacity (never shrinks); new slots are empty.
+    void Vergroot(int capaciteit);
+    // Whether SchrijfIni may enlarge this list when it is full (otherwise it refuses with 26001).
+    void ZetGroeibaar(bool groeibaar) { groeibaar_ = groeibaar; }
+    bool Groeibaar() const { return groeibaar_; }
+
+private:
+    std::vector<std::string> regels_;
+    bool groeibaar_ = false;
+};
+
+// The numeric value of a text as Val does it: leading blanks, an optional sign, digits; else 0.
+long long Val(const std::string& tekst);
+
+void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren);
+void SchrijfBestand(const std::string& pad, RegelLijst& lijst);
+std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
+                    const std::string& standaard);
+// Raises VbFout 26001 ("Lijst vol.") when the list is full and may not grow.
+void SchrijfIni(RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
+                const std::string& waarde);
+void KopieerLijst(const RegelLijst& bron, RegelLijst& doel);
+// Resets the shared enumeration counter of LeesIni (tests).
+void ResetIniTeller();
+
+}  // namespace velmora::common
