@@ -1,0 +1,51 @@
+// Helpers shared by the page writers: reading a page template with its log lines, logging a raised
+// error, the colour and alignment fields, and a page built in memory and written whole.
+#pragma once
+#include <string>
+
+#include "common/RegelLijst.h"
+#include "platform/Fout.h"
+
+namespace velmora::generator {
+
+inline constexpr const char* RegelEinde = "\r\n";
+
+// Logs "Inlezen sjabloon <pad>...", reads the template with LeesSjabloon, then logs
+// "Sjabloon <pad> ingelezen." and returns true, or logs "Fout bij inlezen sjabloon: <slot 0>",
+// sets the flag and returns false.
+bool LeesPaginaSjabloon(const std::string& pad, common::RegelLijst& regels, bool& fout);
+
+// An error raised while a page is made: logs "<nummer> <beschrijving>" and sets the flag.
+void LogFout(const platform::VbFout& e, bool& fout);
+
+// "left", "center" or "right" for the photo position "0", "1", "2" (field position + 1 of
+// "left;center;right").
+std::string Uitlijning(const std::string& positieFotos);
+
+// A number with leading zeros to (at least) three digits: 7 -> "007".
+std::string DrieCijfers(long getal);
+
+// The four colours of a gallery, six hexadecimal digits each (RRGGBB, no "#").
+struct Kleuren {
+    std::string TekstOpAchtergrond, Achtergrond, TekstInKader, Kader;
+};
+
+// Fills KLEURTEKSTOPACHTERGROND, KLEURACHTERGROND, KLEURTEKSTINKADER, KLEURKADER and KLEURTEKST
+// (the colour of text on the background), in that order.
+void VulKleuren(std::string& regel, const Kleuren& kleuren);
+
+// A page collected line by line and written in one go: the file is replaced by a temporary file and
+// a rename, so a failed write never leaves half a page behind.
+class Pagina {
+public:
+    // Appends the line followed by carriage return + line feed.
+    void Regel(const std::string& tekst);
+    const std::string& Inhoud() const { return inhoud_; }
+    // Writes the page; raises VbFout when the file cannot be written.
+    void Schrijf(const std::string& pad) const;
+
+private:
+    std::string inhoud_;
+};
+
+}  // namespace velmora::generator
