@@ -1,0 +1,55 @@
+// Test helpers: a drive letter mapped to a fresh temporary folder, and small file utilities.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Bestanden.h"
+
+namespace velmora::test {
+
+// Maps a drive letter to a new temporary folder for the lifetime of the object.
+class TijdelijkeStation {
+public:
+    explicit TijdelijkeStation(char letter = 'T') : letter_(letter) {
+        std::string sjabloon = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+        if (!mkdtemp(sjabloon.data())) throw std::runtime_error("mkdtemp");
+        map_ = sjabloon;
+        platform::ZetStation(letter_, map_);
+    }
+    ~TijdelijkeStation() {
+        platform::ZetFoutHaak({});
+        platform::WisStation(letter_);
+        std::error_code ec;
+        std::filesystem::permissions(map_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(map_, ec);
+    }
+    TijdelijkeStation(const TijdelijkeStation&) = delete;
+    TijdelijkeStation& operator=(const TijdelijkeStation&) = delete;
+
+    // Host path below the folder ("a/b.txt"), and the drive-form path of the same ("T:\a\b.txt").
+    std::string Host(const std::string& relatief = "") const { return relatief.empty() ? map_ : map_ + "/" + relatief; }
+    std::string Pad(const std::string& relatief = "") const {
+        std::string p = std::string(1, letter_) + ":\\";
+        for (char c : relatief) p += c == '/' ? '\\' : c;
+        return p;
+    }
+    char Letter() const { return letter_; }
+
+private:
+    char letter_;
+    std::string map_;
+};
+
+inline void SchrijfHost(const std::string& hostPad, const std::string& inhoud) {
+    std::filesystem::create_directories(std::filesystem::path(hostPad).parent_path());
+    std::ofstream(hostPad, std::ios::binary) << inhoud;
+}
+
+inline std::string LeesHost(const std::string& hostPad) {
+    std::ifstream f(hostPad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+}  // namespace velmora::test
