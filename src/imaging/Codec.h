@@ -1,0 +1,92 @@
+// The one JPEG codec of the program, a wrapper over TurboJPEG: header reading, full or
+// DCT-scaled decoding, encoding with a quality, and lossless quarter and half turns.
+//
+// Everything works on JPEG data in memory; the callers read and write the files through the
+// file layer. Every function may be called from several threads at once.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::imaging {
+
+// An RGB image: 3 bytes per pixel (red, green, blue), rows top-down without padding.
+struct Beeld {
+    int breedte = 0;
+    int hoogte = 0;
+    std::vector<std::uint8_t> pixels;  // 3 * breedte * hoogte bytes
+
+    Beeld() = default;
+    Beeld(int b, int h) : breedte(b), hoogte(h), pixels(static_cast<std::size_t>(b) * h * 3) {}
+    bool Leeg() const { return breedte <= 0 || hoogte <= 0; }
+    std::uint8_t* Rij(int y) { return pixels.data() + static_cast<std::size_t>(y) * breedte * 3; }
+    const std::uint8_t* Rij(int y) const { return pixels.data() + static_cast<std::size_t>(y) * breedte * 3; }
+};
+
+// A codec failure; `code` is nonzero (the codec's result code) and what() its message.
+class CodecFout : public std::runtime_error {
+public:
+    CodecFout(int code, const std::string& tekst) : std::runtime_error(tekst), code_(code) {}
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// Chroma subsampling of an encoded image (values as TurboJPEG's TJSAMP_*).
+enum class Subsampling { S444 = 0, S422 = 1, S420 = 2, Grijs = 3, S440 = 4, S411 = 5 };
+
+struct JpegKop {
+    int breedte = 0;
+    int hoogte = 0;
+    Subsampling subsampling = Subsampling::S420;
+    int kanalen = 3;  // 1 for a greyscale image, else 3 (4 for CMYK)
+};
+
+// The header of a JPEG image. Raises CodecFout when it is not a JPEG the codec can read.
+JpegKop LeesKop(std::string_view jpeg);
+
+// Decodes the whole image at full size.
+Beeld Decodeer(std::string_view jpeg);
+
+// Decodes at the smallest DCT scale (1/8, 1/4, 3/8, 1/2, ... 1) whose result is at least
+// minBreedte x minHoogte (full size when no scale is that large). Far cheaper than a full decode.
+Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte);
+
+// The size DecodeerGeschaald gives for an image of breedte x hoogte.
+std::pair<int, int> GeschaaldeMaat(int breedte, int hoogte, int minBreedte, int minHoogte);
+
+// Encodes at the quality (1..100) with the chroma subsampling (4:2:0 unless asked otherwise).
+std::string Codeer(const Beeld& beeld, int kwaliteit, Subsampling subsampling = Subsampling::S420);
+
+// 24-bit pixels in blue-green-red order with a row stride, rows stored bottom-up (a Windows DIB).
+struct BgrBuffer {
+    std::uint8_t* pixels = nullptr;
+    int breedte = 0;
+    int hoogte = 0;
+    int stride = 0;  // bytes from one row to the next, >= 3 * breedte
+};
+// Decodes the whole image into a buffer of exactly the image's size.
+void DecodeerBgr(std::string_view jpeg, const BgrBuffer& doel);
+std::string CodeerBgr(const BgrBuffer& bron, int kwaliteit, Subsampling subsampling = Subsampling::S420);
+
+enum class Draai { Linksom, Rechtsom, Halfrond };
+
+// The image turned without re-encoding, or nullopt when its size is not a whole number of
+// blocks in the direction that needs it (the turn would then not be exact). Markers are kept.
+std::optional<std::string> DraaiVerliesloos(std::string_view jpeg, Draai draai);
+
+// Pixel turns of a decoded image (a quarter turn swaps the sides).
+Beeld DraaiBeeld(const Beeld& bron, Draai draai);
+
+struct CodecVersie {
+    int major = 0, minor = 0, build = 0;
+    std::string naam;    // "libjpeg-turbo"
+    std::string versie;  // "2.1.5"
+};
+const CodecVersie& VersieVanCodec();
+
+}  // namespace velmora::imaging
