@@ -1,7 +1,10 @@
 // The overview page: every photo of the gallery as a thumbnail linking to its place on a photo page.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "common/RegelLijst.h"
 
 namespace velmora::generator {
 
@@ -16,5 +19,20 @@ void MaakOverzichtspagina(const std::string& sjabloon, const std::string& uitvoe
                           const std::string& beschrijving, int aantalFotos,
                           const std::vector<std::string>& fotos,
                           const std::vector<std::string>& bijschriften, bool& fout);
+
+// The three regions of a page template that is written as head, repeated part and foot (the
+// overview page and the photo pages). Head: lines 1..begin; repeated part: begin+1..einde-1;
+// foot: einde..last line. A template without a begin line has an empty head (begin 0), one without
+// an end line an empty foot (einde = count + 1).
+struct PaginaRegios {
+    int begin = 0;
+    int einde = 0;
+};
+
+// The first and second pass over a page template: notes the last "<BODY" and "</BODY" lines, puts
+// the meta block before a "</HEAD>" line, fills the page's first-pass fields (`vulVelden`) in every
+// line that contains "[", and then lets the last repetition markers override the body lines.
+PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
+                                      const std::function<void(std::string&)>& vulVelden);
 
 }  // namespace velmora::generator

@@ -1,0 +1,199 @@
+// The overview page: the template's head and foot once, its repeated part once per photo or group.
+#include "generator/Overzichtspagina.h"
+
+#include <algorithm>
+
+#include "app/Publics.h"
+#include "common/Functies.h"
+#include "common/Log.h"
+#include "generator/Meta.h"
+#include "generator/Pagina.h"
+#include "generator/Sjabloon.h"
+#include "imaging/Afmetingen.h"
+
+namespace velmora::generator {
+
+namespace {
+
+std::string ZonderVoorloopSpaties(const std::string& tekst) {
+    const auto p = tekst.find_first_not_of(' ');
+    return p == std::string::npos ? std::string() : tekst.substr(p);
+}
+
+bool IsLeeg(const std::string& tekst) { return tekst.find_first_not_of(' ') == std::string::npos; }
+
+// Element k of a list numbered from 1; "" beyond its end.
+const std::string& Element(const std::vector<std::string>& lijst, int k) {
+    static const std::string leeg;
+    return k >= 1 && static_cast<std::size_t>(k) < lijst.size() ? lijst[static_cast<std::size_t>(k)] : leeg;
+}
+
+// Width and height of a thumbnail in decimal ("0" when the file cannot be read).
+struct Maat {
+    std::string breedte = "0", hoogte = "0";
+};
+
+Maat ThumbnailMaat(const std::string& uitvoerDir, const std::string& thumbnail) {
+    const std::string afmetingen = imaging::BepaalAfmetingen(uitvoerDir + thumbnail);
+    return {std::to_string(imaging::BepaalBreedte(afmetingen)),
+            std::to_string(imaging::BepaalHoogte(afmetingen))};
+}
+
+std::string ThumbnailNaam(const std::string& foto) { return common::Vervang(foto, ".jpg", "_tn.jpg"); }
+
+// The values of the repeated part for one photo; all empty beyond the last photo except the number.
+struct FotoWaarden {
+    std::string nummer, linkMetMaat, linkZonderMaat, beeldMetMaat, beeldZonderMaat, naam;
+    std::string breedte, hoogte, bijschrift;
+};
+
+}  // namespace
+
+PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
+                                      const std::function<void(std::string&)>& vulVelden) {
+    PaginaRegios regios;
+    const int aantal = regels.Aantal();
+    int bodyBegin = 0, bodyEinde = 0;
+    for (int i = 1; i <= aantal; ++i) {
+        std::string regel = regels[i];
+        const std::string begin = ZonderVoorloopSpaties(regel);
+        if (BegintMet(begin, "<BODY")) bodyBegin = i;
+        if (BegintMet(begin, "</BODY")) bodyEinde = i;
+        if (IsHeadEinde(regel)) MaakMetaTags(regel, "", "");
+        if (regel.find('[') != std::string::npos) vulVelden(regel);
+        regels[i] = regel;
+    }
+    int markeringBegin = 0, markeringEinde = 0;
+    for (int i = 1; i <= aantal; ++i) {
+        if (IsHerhaalBegin(regels[i])) markeringBegin = i;
+        else if (IsHerhaalEinde(regels[i])) markeringEinde = i;
+    }
+    regios.begin = markeringBegin > 0 ? markeringBegin : bodyBegin;
+    regios.einde = markeringEinde > 0 ? markeringEinde : bodyEinde;
+    // Without an end line the repeated part runs to the last line and the foot is empty.
+    if (regios.einde == 0) regios.einde = aantal + 1;
+    return regios;
+}
+
+void MaakOverzichtspagina(const std::string& sjabloon, const std::string& uitvoerDir,
+                          const std::string& fotosPerPagina, const std::string& presentatie,
+                          const std::string& positieFotos, const std::string& kleurTekstOpAchtergrond,
+                          const std::string& kleurAchtergrond, const std::string& kleurTekstInKader,
+                          const std::string& kleurKader, const std::string& titel,
+                          const std::string& subtitel, const std::string& datum,
+                          const std::string& beschrijving, int aantalFotos,
+                          const std::vector<std::string>& fotos,
+                          const std::vector<std::string>& bijschriften, bool& fout) {
+    common::RegelLijst regels(SjabloonCapaciteit);
+    if (!LeesPaginaSjabloon(sjabloon, regels, fout)) return;
+
+    try {
+        const std::string& type = app::Publics().SjabloonType;
+        const std::string& q = app::Publics().Aanhalingsteken;
+        const Kleuren kleuren{kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader};
+        const std::string uitlijning = Uitlijning(positieFotos);
+        const std::string aantal = std::to_string(aantalFotos);
+        const std::string subtitelOfTitel = IsLeeg(subtitel) ? titel : subtitel;
+
+        const PaginaRegios regios = BereidPaginaSjabloonVoor(regels, [&](std::string& regel) {
+            VulVeld(regel, "AANTALFOTOS", aantal);
+            VulVeld(regel, "TITEL", titel);
+            VulVeld(regel, "SUBTITEL", subtitelOfTitel);
+            VulVeld(regel, "DATUM", datum);
+            VulVeld(regel, "BESCHRIJVING", beschrijving);
+            VulKleuren(regel, kleuren);
+            VulVeld(regel, "POSITIEFOTOS", uitlijning);
+        });
+        const int laatsteRegel = regels.Aantal();
+
+        long long perPagina = common::Val(fotosPerPagina);
+        // 0 is taken as 1; a negative number would give page numbers below 1, so it is taken as 1 too.
+        if (perPagina < 1) perPagina = 1;
+        const bool automatisch = presentatie == "1" && perPagina <= 1;
+
+        const auto waardenVan = [&](int k) {
+            FotoWaarden w;
+            w.nummer = std::to_string(k);
+            if (k > aantalFotos) return w;
+            const long long paginaNummer = automatisch ? 1 : (k - 1) / perPagina + 1;
+            const std::string doel = "vm" + DrieCijfers(static_cast<long>(paginaNummer)) + type + "#foto" +
+                                     DrieCijfers(k);
+            w.naam = ThumbnailNaam(Element(fotos, k));
+            const Maat maat = ThumbnailMaat(uitvoerDir, w.naam);
+            w.breedte = maat.breedte;
+            w.hoogte = maat.hoogte;
+            const std::string maatAttributen =
+                " width=" + q + maat.breedte + q + " height=" + q + maat.hoogte + q;
+            const std::string randAttribuut = " border=" + q + "0" + q;
+            const std::string altAttribuut = " alt=" + q + "foto " + w.nummer + " van " + aantal + q;
+            w.beeldMetMaat = "<img src=" + q + w.naam + q + maatAttributen + randAttribuut + altAttribuut + ">";
+            w.beeldZonderMaat = "<img src=" + q + w.naam + q + randAttribuut + altAttribuut + ">";
+            w.linkMetMaat = "<a href=" + q + doel + q + ">" + w.beeldMetMaat + "</a>";
+            w.linkZonderMaat = "<a href=" + q + doel + q + ">" + w.beeldZonderMaat + "</a>";
+            w.bijschrift = Element(bijschriften, k);
+            return w;
+        };
+
+        const std::string pad = uitvoerDir + "vmovz" + type;
+        common::SchrijfLog("Aanmaken overzichtspagina " + pad + "...");
+        Pagina pagina;
+
+        // Head: only the size of the first photo's thumbnail is offered there.
+        const Maat eerste = aantalFotos >= 1 ? ThumbnailMaat(uitvoerDir, ThumbnailNaam(Element(fotos, 1))) : Maat{};
+        for (int i = 1; i <= regios.begin && i <= laatsteRegel; ++i) {
+            std::string regel = regels[i];
+            if (regel.find('[') != std::string::npos) {
+                VulVeld(regel, "FOTOBREEDTE", eerste.breedte);
+                VulVeld(regel, "FOTOHOOGTE", eerste.hoogte);
+            }
+            pagina.Regel(regel);
+        }
+
+        // Repeated part: a line whose field ends in "++" moves on to the next photo for the lines
+        // after it; a part without such a line shows one photo per repetition.
+        int k = 1;
+        int berekend = 0;
+        FotoWaarden w;
+        while (k <= aantalFotos && !fout) {
+            bool verder = false;
+            for (int i = regios.begin + 1; i < regios.einde && i <= laatsteRegel; ++i) {
+                const std::string& sjabloonRegel = regels[i];
+                std::string regel = sjabloonRegel;
+                const auto p = sjabloonRegel.find('[');
+                if (p != std::string::npos) {
+                    if (berekend != k) {
+                        w = waardenVan(k);
+                        berekend = k;
+                    }
+                    VulVeld(regel, "AANTALFOTOS", aantal);
+                    VulVeld(regel, "LINKFOTO", w.linkMetMaat);
+                    VulVeld(regel, "LINKFOTO2", w.linkZonderMaat);
+                    VulVeld(regel, "FOTONUMMER", w.nummer);
+                    VulVeld(regel, "FOTO", w.beeldMetMaat);
+                    VulVeld(regel, "FOTOWEERGAVE", w.beeldMetMaat);
+                    VulVeld(regel, "FOTOWEERGAVE2", w.beeldZonderMaat);
+                    VulVeld(regel, "FOTONAAM", w.naam);
+                    VulVeld(regel, "FOTOBREEDTE", w.breedte);
+                    VulVeld(regel, "FOTOHOOGTE", w.hoogte);
+                    VulVeld(regel, "BIJSCHRIFT", w.bijschrift);
+                }
+                pagina.Regel(regel);
+                if (p != std::string::npos && regel != sjabloonRegel &&
+                    sjabloonRegel.find("++", p + 1) != std::string::npos) {
+                    ++k;
+                    verder = true;
+                }
+            }
+            if (!verder) ++k;
+        }
+
+        // Foot, as the first pass left it.
+        for (int i = std::max(regios.einde, 1); i <= laatsteRegel; ++i) pagina.Regel(regels[i]);
+        pagina.Schrijf(pad);
+        common::SchrijfLog("Overzichtspagina " + pad + " aangemaakt.");
+    } catch (const platform::VbFout& e) {
+        LogFout(e, fout);
+    }
+}
+
+}  // namespace velmora::generator
