@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing Velmora need; installs only what is missing.
+# Works as root (CI) and through sudo otherwise. Safe to run again.
+set -euo pipefail
+
+pakketten=(
+  g++ cmake ninja-build pkg-config          # compiler and build
+  libgtest-dev libgmock-dev                 # tests
+  libturbojpeg0-dev libjpeg62-turbo-dev     # the JPEG codec
+  libexiv2-dev                              # photo metadata (orientation)
+  clang libclang-rt-14-dev                  # fuzz targets (libFuzzer)
+  valgrind                                  # memory check of the generation tests
+  nodejs npm                                # html-validate for the template sets
+)
+if [ "${VELMORA_MET_BENCH:-0}" = 1 ]; then
+  pakketten+=(libbenchmark-dev libvips-tools graphicsmagick imagemagick)
+fi
+
+ontbreekt=()
+for p in "${pakketten[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    ontbreekt+=("$p")
+  fi
+done
+[ ${#ontbreekt[@]} -eq 0 ] && exit 0
+
+echo "Installeren: ${ontbreekt[*]}"
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -qq
+"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbreekt[@]}"
