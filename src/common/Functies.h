@@ -15,6 +15,8 @@ int ZoekLaatste(const std::string& tekst, const std::string& teken);
 std::string Vervang(const std::string& tekst, const std::string& zoek, const std::string& vervanging);
 std::string BepaalSysteemDirectory();
 bool IJLAanwezig();
+// Whether "IJL11.DLL" exists in the given system folder (false for an empty folder name).
+bool IJLAanwezigIn(const std::string& systeemMap);
 bool GeldigeMapNaam(const std::string& naam);
 
 }  // namespace velmora::common

@@ -31,6 +31,14 @@ private:
 
 // The numeric value of a text as Val does it: leading blanks, an optional sign, digits; else 0.
 long long Val(const std::string& tekst);
+// Val with a decimal fraction ("12.5 foto's" -> 12.5); no exponent, no hexadecimal.
+double ValDecimaal(const std::string& tekst);
+// A whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long long RondAf(double waarde);
+// The leading number of a text, rounded: RondAf(ValDecimaal(tekst)).
+long long RondVal(const std::string& tekst);
+// Whether the whole text (blanks around it allowed) is a decimal number: sign, digits, fraction.
+bool IsGetal(const std::string& tekst);
 
 void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren);
 void SchrijfBestand(const std::string& pad, RegelLijst& lijst);

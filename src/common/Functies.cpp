@@ -1,0 +1,84 @@
+// Path and string functions on Windows paths ("\" separators) and texts; positions count from 1.
+#include "common/Functies.h"
+
+#include "platform/Bestanden.h"
+#include "platform/Systeem.h"
+#include "platform/Tekst.h"
+
+namespace velmora::common {
+
+std::string MetBackslash(const std::string& pad) {
+    if (!pad.empty() && pad.back() == '\\') return pad;
+    return pad + "\\";
+}
+
+std::string MetSlash(const std::string& tekst) {
+    if (!tekst.empty() && tekst.back() == '/') return tekst;
+    return tekst + "/";
+}
+
+std::string ZonderBackslash(const std::string& pad) {
+    if (pad.size() >= 3 && pad.back() == '\\') return pad.substr(0, pad.size() - 1);
+    return pad;
+}
+
+std::string BepaalDirectory(const std::string& pad) {
+    int p = ZoekLaatste(pad, "\\");
+    if (p == 0) return "";
+    return ZonderBackslash(pad.substr(0, static_cast<std::size_t>(p)));
+}
+
+std::string BepaalNaam(const std::string& pad) {
+    std::size_t begin = static_cast<std::size_t>(ZoekLaatste(pad, "\\"));  // 0-based start
+    std::size_t punt = pad.find('.', begin);
+    if (punt == std::string::npos) punt = pad.size();
+    return pad.substr(begin, punt - begin);
+}
+
+std::string BepaalExtensie(const std::string& pad) {
+    std::size_t p = pad.rfind('.');
+    if (p == std::string::npos) return "";
+    return pad.substr(p);
+}
+
+std::string EersteHoofdletter(const std::string& tekst) {
+    if (tekst.empty()) return tekst;
+    std::string r = platform::KleineLetters(tekst);
+    r[0] = platform::HoofdletterCp1252(r[0]);
+    return r;
+}
+
+int ZoekLaatste(const std::string& tekst, const std::string& teken) {
+    if (teken.size() != 1) return 0;
+    for (std::size_t i = tekst.size(); i > 0; --i)
+        if (tekst[i - 1] == teken[0]) return static_cast<int>(i);
+    return 0;
+}
+
+std::string Vervang(const std::string& tekst, const std::string& zoek, const std::string& vervanging) {
+    if (zoek.empty()) return tekst;
+    std::string r = tekst;
+    std::size_t p = r.find(zoek);
+    while (p != std::string::npos) {
+        r.replace(p, zoek.size(), vervanging);
+        p = r.find(zoek, p + vervanging.size());  // inserted text is never searched again
+    }
+    return r;
+}
+
+std::string BepaalSysteemDirectory() { return platform::SysteemMap(); }
+
+bool IJLAanwezigIn(const std::string& systeemMap) {
+    // Without a system folder, MetBackslash would give "\IJL11.DLL", the root of the current drive.
+    if (systeemMap.empty()) return false;
+    return platform::IsBestand(MetBackslash(systeemMap) + "IJL11.DLL");
+}
+
+bool IJLAanwezig() { return IJLAanwezigIn(BepaalSysteemDirectory()); }
+
+bool GeldigeMapNaam(const std::string& naam) {
+    static const std::string verboden = "\\/:*? <>|\"'";
+    return naam.find_first_of(verboden) == std::string::npos;
+}
+
+}  // namespace velmora::common

@@ -1,0 +1,330 @@
+// Line lists: reading and writing whole text files, INI lookup and update on a list of lines.
+#include "common/RegelLijst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Bestanden.h"
+#include "platform/Fout.h"
+#include "platform/Tekst.h"
+
+namespace velmora::common {
+
+namespace {
+
+// The sentinel section of the lines before the first header; requests are compared in upper
+// case, so this lower-case name never matches one.
+const std::string GeenSectie = "leeg";
+
+// The one enumeration state of LeesIni, shared by every list.
+struct IniTeller {
+    std::string sleutel;
+    long long teller = 0;
+};
+IniTeller& Teller() {
+    static IniTeller t;
+    return t;
+}
+
+std::string ZonderVoorloopSpaties(const std::string& s, std::size_t vanaf) {
+    std::size_t i = vanaf;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return s.substr(i);
+}
+
+std::string Bijgesneden(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return std::string(s.substr(b, e - b));
+}
+
+// Position (0-based) of the first "=" of an entry line, or npos when the line is no entry
+// ("=" missing or standing first).
+std::size_t IsGelijkPositie(const std::string& regel) {
+    std::size_t p = regel.find('=');
+    if (p == std::string::npos || p == 0) return std::string::npos;
+    return p;
+}
+
+std::string FoutTekst(long nummer, const std::string& beschrijving) {
+    return "%Error " + std::to_string(nummer) + " " + beschrijving;
+}
+
+// Leading blanks, a sign, digits and (when allowed) a decimal fraction. einde: where the number
+// stops; cijfers: whether it had a digit.
+double LeesGetal(const std::string& tekst, bool metBreuk, std::size_t& einde, bool& cijfers) {
+    std::size_t i = 0;
+    while (i < tekst.size() && tekst[i] == ' ') ++i;
+    bool negatief = false;
+    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
+        negatief = tekst[i] == '-';
+        ++i;
+    }
+    double waarde = 0;
+    cijfers = false;
+    while (i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9') {
+        waarde = waarde * 10 + (tekst[i] - '0');
+        cijfers = true;
+        ++i;
+    }
+    if (metBreuk && i < tekst.size() && tekst[i] == '.') {
+        ++i;
+        double schaal = 0.1;
+        while (i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9') {
+            waarde += (tekst[i] - '0') * schaal;
+            schaal /= 10;
+            cijfers = true;
+            ++i;
+        }
+    }
+    einde = i;
+    return negatief ? -waarde : waarde;
+}
+
+long long Begrensd(double d) {
+    constexpr double grens = 9.0e18;  // well inside long long
+    if (d > grens) return static_cast<long long>(grens);
+    if (d < -grens) return -static_cast<long long>(grens);
+    return static_cast<long long>(d);
+}
+
+}  // namespace
+
+// ---- RegelLijst -------------------------------------------------------------------------
+
+RegelLijst::RegelLijst(int capaciteit)
+    : regels_(static_cast<std::size_t>(std::max(capaciteit, 0)) + 1) {
+    regels_[0] = "0";
+}
+
+int RegelLijst::Aantal() const {
+    long long n = Val(regels_[0]);
+    if (n < 0) return 0;
+    return static_cast<int>(std::min<long long>(n, Capaciteit()));
+}
+
+void RegelLijst::Vergroot(int capaciteit) {
+    if (capaciteit > Capaciteit()) regels_.resize(static_cast<std::size_t>(capaciteit) + 1);
+}
+
+// ---- numbers ------------------------------------------------------------------------------
+
+long long Val(const std::string& tekst) {
+    std::size_t einde;
+    bool cijfers;
+    double d = LeesGetal(tekst, false, einde, cijfers);
+    return cijfers ? Begrensd(d) : 0;
+}
+
+double ValDecimaal(const std::string& tekst) {
+    std::size_t einde;
+    bool cijfers;
+    double d = LeesGetal(tekst, true, einde, cijfers);
+    return cijfers ? d : 0.0;
+}
+
+long long RondAf(double waarde) {
+    // Halves go to the even neighbour (banker's rounding), as a whole-number conversion does.
+    return Begrensd(std::nearbyint(waarde));
+}
+
+long long RondVal(const std::string& tekst) { return RondAf(ValDecimaal(tekst)); }
+
+bool IsGetal(const std::string& tekst) {
+    std::string t = Bijgesneden(tekst);
+    std::size_t einde;
+    bool cijfers;
+    LeesGetal(t, true, einde, cijfers);
+    return cijfers && einde == t.size();
+}
+
+// ---- files --------------------------------------------------------------------------------
+
+void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren) {
+    const int capaciteit = lijst.Capaciteit();
+    int aantal = 0;
+    try {
+        platform::InvoerBestand bestand(pad);
+        std::string regel;
+        bool naCR = false;  // the previous byte ended a line with CR: an LF now belongs to it
+        bool open = false;  // a line has started and is not yet stored
+        auto bewaar = [&]() {
+            std::string r = Bijgesneden(regel);
+            regel.clear();
+            open = false;
+            if (r.empty() && !legeRegelsBewaren) return;
+            lijst[++aantal] = std::move(r);
+        };
+        char buf[65536];
+        std::int64_t positie = 0;
+        while (aantal < capaciteit) {
+            std::size_t n = bestand.Lees(positie, buf, sizeof buf);
+            if (n == 0) break;
+            positie += static_cast<std::int64_t>(n);
+            for (std::size_t i = 0; i < n && aantal < capaciteit; ++i) {
+                char c = buf[i];
+                if (naCR) {
+                    naCR = false;
+                    if (c == '\n') continue;
+                }
+                if (c == '\r') {
+                    bewaar();
+                    naCR = true;
+                } else {
+                    regel.push_back(c);
+                    open = true;
+                }
+            }
+        }
+        // The last line ends at the end of the file.
+        if (open && aantal < capaciteit) bewaar();
+    } catch (const platform::VbFout& e) {
+        lijst[0] = FoutTekst(e.Nummer(), e.Beschrijving());
+        return;
+    } catch (const std::bad_alloc&) {
+        lijst[0] = FoutTekst(7, "Onvoldoende geheugen");
+        return;
+    }
+    lijst.ZetAantal(aantal);
+}
+
+void SchrijfBestand(const std::string& pad, RegelLijst& lijst) {
+    const int n = lijst.Aantal();
+    std::string inhoud;
+    for (int i = 1; i <= n; ++i) {
+        inhoud += lijst[i];
+        inhoud += "\r\n";
+    }
+    try {
+        platform::SchrijfAlles(pad, inhoud);
+    } catch (const platform::VbFout& e) {
+        lijst[0] = FoutTekst(e.Nummer(), e.Beschrijving());
+    }
+}
+
+// ---- INI ----------------------------------------------------------------------------------
+
+std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
+                    const std::string& standaard) {
+    const std::string gezochteSectie = platform::Hoofdletters(sectie);
+    const int n = lijst.Aantal();
+
+    const bool opsommen = sleutel.size() >= 2 && sleutel.back() == '*';
+    if (!opsommen) {
+        const std::string gezochteSleutel = platform::Hoofdletters(sleutel);
+        std::string huidige = GeenSectie;
+        for (int i = 1; i <= n; ++i) {
+            const std::string& r = lijst[i];
+            if (r.size() < 3) continue;
+            if (r[0] == '[') {
+                if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
+                continue;
+            }
+            if (huidige != gezochteSectie) continue;
+            std::size_t p = IsGelijkPositie(r);
+            if (p == std::string::npos) continue;
+            if (platform::Hoofdletters(std::string_view(r).substr(0, p)) == gezochteSleutel)
+                return ZonderVoorloopSpaties(r, p + 1);
+        }
+        return standaard;
+    }
+
+    // Enumeration: successive calls with the same key answer successive matching entries.
+    IniTeller& t = Teller();
+    if (sleutel != t.sleutel) {
+        t.sleutel = sleutel;
+        t.teller = 0;
+    }
+    ++t.teller;
+    const std::string prefix = platform::Hoofdletters(std::string_view(sleutel).substr(0, sleutel.size() - 1));
+    std::string huidige = GeenSectie;
+    long long treffers = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::string& r = lijst[i];
+        if (r.size() < 3) continue;
+        if (r[0] == '[') {
+            if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
+            continue;
+        }
+        if (huidige != gezochteSectie) continue;
+        if (IsGelijkPositie(r) == std::string::npos) continue;
+        if (r.size() < prefix.size()) continue;
+        if (platform::Hoofdletters(std::string_view(r).substr(0, prefix.size())) != prefix) continue;
+        if (++treffers == t.teller) return ZonderVoorloopSpaties(r, prefix.size());
+    }
+    t.teller = 0;
+    return standaard;
+}
+
+void ResetIniTeller() { Teller() = IniTeller{}; }
+
+void SchrijfIni(RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
+                const std::string& waarde) {
+    const std::string gezochteSectie = platform::Hoofdletters(sectie);
+    const std::string gezochteSleutel = platform::Hoofdletters(sleutel);
+    const int n = lijst.Aantal();
+
+    std::string huidige = GeenSectie;
+    bool inSectie = false, gevonden = false;
+    int stop = n + 1;  // where the scan stopped; n + 1: it ran to the end
+    for (int i = 1; i <= n; ++i) {
+        const std::string& r = lijst[i];
+        if (r.size() < 3) continue;
+        if (r[0] == '[') {
+            if (r.back() != ']') continue;
+            if (inSectie) {  // this header ends the requested section
+                stop = i;
+                break;
+            }
+            huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
+            continue;
+        }
+        if (huidige != gezochteSectie) continue;
+        inSectie = true;
+        std::size_t p = IsGelijkPositie(r);
+        if (p != std::string::npos &&
+            platform::Hoofdletters(std::string_view(r).substr(0, p)) == gezochteSleutel) {
+            gevonden = true;
+            stop = i;
+            break;
+        }
+    }
+
+    const std::string nieuweRegel = sleutel + "=" + waarde;
+    if (gevonden) {
+        lijst[stop] = nieuweRegel;
+        lijst.ZetAantal(n);
+        return;
+    }
+
+    // A new entry needs one slot, a new section two. Nothing is ever written beyond the
+    // capacity: a full list grows when its owner allows that, and otherwise the call is
+    // refused with 26001 before anything is changed.
+    const int nodig = inSectie ? 1 : 2;
+    if (n + nodig > lijst.Capaciteit()) {
+        if (!lijst.Groeibaar())
+            throw platform::VbFout(platform::FoutProgramma1, "Lijst vol.", "SchrijfIni");
+        lijst.Vergroot(std::max(n + nodig, lijst.Capaciteit() * 2));
+    }
+
+    if (inSectie) {
+        for (int i = n; i >= stop; --i) lijst[i + 1] = std::move(lijst[i]);
+        lijst[stop] = nieuweRegel;
+        lijst.ZetAantal(n + 1);
+    } else {
+        lijst[n + 1] = "[" + sectie + "]";
+        lijst[n + 2] = nieuweRegel;
+        lijst.ZetAantal(n + 2);
+    }
+}
+
+void KopieerLijst(const RegelLijst& bron, RegelLijst& doel) {
+    // The lists are meant to have the same capacity; a smaller target is enlarged so that the
+    // copy is complete and nothing lands beyond its capacity.
+    doel.Vergroot(bron.Capaciteit());
+    for (int i = 0; i <= bron.Capaciteit(); ++i) doel[i] = bron[i];
+}
+
+}  // namespace velmora::common
