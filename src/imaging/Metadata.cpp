@@ -1,0 +1,137 @@
+// Photo metadata through exiv2.
+#include "imaging/Metadata.h"
+
+#include <mutex>
+
+#include "platform/Bestanden.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace velmora::imaging {
+namespace {
+
+void Initialiseer() {
+    static std::once_flag klaar;
+    std::call_once(klaar, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+    });
+}
+
+Exiv2::Image::AutoPtr OpenData(std::string_view jpeg) {
+    Initialiseer();
+    auto beeld = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.data()),
+                                           static_cast<long>(jpeg.size()));
+    if (beeld.get() == nullptr) throw Exiv2::Error(Exiv2::kerErrorMessage, "geen beeld");
+    beeld->readMetadata();
+    return beeld;
+}
+
+int OrientatieUit(const Exiv2::ExifData& exif) {
+    const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+    if (it == exif.end() || it->count() == 0) return 1;
+    const long o = it->toLong();
+    return o >= 1 && o <= 8 ? static_cast<int>(o) : 1;
+}
+
+std::string Schrijf(Exiv2::Image& beeld) {
+    beeld.writeMetadata();
+    Exiv2::BasicIo& io = beeld.io();
+    io.seek(0, Exiv2::BasicIo::beg);
+    const long n = io.size();
+    Exiv2::DataBuf buf = io.read(n);
+    return std::string(reinterpret_cast<const char*>(buf.pData_), static_cast<std::size_t>(buf.size_));
+}
+
+}  // namespace
+
+int LeesOrientatie(const std::string& pad) {
+    try {
+        const auto host = platform::HostPad(pad);
+        if (!host) return 1;
+        Initialiseer();
+        auto beeld = Exiv2::ImageFactory::open(*host, false);
+        if (beeld.get() == nullptr) return 1;
+        beeld->readMetadata();
+        return OrientatieUit(beeld->exifData());
+    } catch (...) {
+        return 1;
+    }
+}
+
+int OrientatieVan(std::string_view jpeg) {
+    try {
+        return OrientatieUit(OpenData(jpeg)->exifData());
+    } catch (...) {
+        return 1;
+    }
+}
+
+std::string MetOrientatie(std::string_view jpeg, int orientatie) {
+    try {
+        auto beeld = OpenData(jpeg);
+        Exiv2::ExifData& exif = beeld->exifData();
+        if (orientatie == 1 && exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation")) == exif.end())
+            return std::string(jpeg);
+        exif["Exif.Image.Orientation"] = static_cast<uint16_t>(orientatie);
+        return Schrijf(*beeld);
+    } catch (...) {
+        return std::string(jpeg);
+    }
+}
+
+std::string KopieerMetadata(std::string_view bron, std::string_view doel, int breedte, int hoogte) {
+    try {
+        auto van = OpenData(bron);
+        if (van->exifData().empty() && van->iptcData().empty() && van->xmpData().empty() && van->comment().empty())
+            return std::string(doel);
+        auto naar = OpenData(doel);
+        Exiv2::ExifData exif = van->exifData();
+        if (!exif.empty()) {
+            exif["Exif.Image.Orientation"] = static_cast<uint16_t>(1);
+            for (const char* sleutel : {"Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension"}) {
+                const auto it = exif.findKey(Exiv2::ExifKey(sleutel));
+                if (it != exif.end()) exif.erase(it);
+            }
+            exif["Exif.Photo.PixelXDimension"] = static_cast<uint32_t>(breedte);
+            exif["Exif.Photo.PixelYDimension"] = static_cast<uint32_t>(hoogte);
+        }
+        Exiv2::XmpData xmp = van->xmpData();
+        const auto xo = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation"));
+        if (xo != xmp.end()) xmp.erase(xo);
+        naar->setExifData(exif);
+        naar->setIptcData(van->iptcData());
+        naar->setXmpData(xmp);
+        naar->setComment(van->comment());
+        return Schrijf(*naar);
+    } catch (...) {
+        return std::string(doel);
+    }
+}
+
+std::string LeesMetadataWaarde(std::string_view jpeg, const std::string& sleutel) {
+    try {
+        auto beeld = OpenData(jpeg);
+        if (sleutel.rfind("Exif.", 0) == 0) {
+            const auto it = beeld->exifData().findKey(Exiv2::ExifKey(sleutel));
+            return it == beeld->exifData().end() ? std::string() : it->toString();
+        }
+        if (sleutel.rfind("Iptc.", 0) == 0) {
+            const auto it = beeld->iptcData().findKey(Exiv2::IptcKey(sleutel));
+            return it == beeld->iptcData().end() ? std::string() : it->toString();
+        }
+        if (sleutel.rfind("Xmp.", 0) == 0) {
+            const auto it = beeld->xmpData().findKey(Exiv2::XmpKey(sleutel));
+            return it == beeld->xmpData().end() ? std::string() : it->toString();
+        }
+    } catch (...) {
+    }
+    return {};
+}
+
+}  // namespace velmora::imaging
