@@ -10,6 +10,9 @@ namespace velmora::generator {
 
 inline constexpr const char* RegelEinde = "\r\n";
 
+// The text without leading and trailing blanks (spaces only; tabs stay).
+std::string Trim(const std::string& tekst);
+
 // Logs "Inlezen sjabloon <pad>...", reads the template with LeesSjabloon, then logs
 // "Sjabloon <pad> ingelezen." and returns true, or logs "Fout bij inlezen sjabloon: <slot 0>",
 // sets the flag and returns false.

@@ -1,0 +1,227 @@
+// The generation run: reads the saved script from disk, checks the template set and writes the
+// gallery in order (title page, thumbnails, overview, stylesheet, photo pages, assets), logging
+// every step and stopping the producing steps at the first failure.
+#include "generator/MaakHTML.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/Publics.h"
+#include "common/Functies.h"
+#include "common/Log.h"
+#include "common/RegelLijst.h"
+#include "generator/Fotopaginas.h"
+#include "generator/Navigatie.h"
+#include "generator/Opmaakbestand.h"
+#include "generator/Overzichtspagina.h"
+#include "generator/Pagina.h"
+#include "generator/Sjabloon.h"
+#include "generator/SjabloonBestanden.h"
+#include "generator/Titelpagina.h"
+#include "imaging/Thumbnails.h"
+#include "platform/Bestanden.h"
+#include "platform/Fout.h"
+#include "platform/Tekst.h"
+#include "velmora/versie.h"
+
+namespace velmora::generator {
+
+namespace {
+
+constexpr int ScriptRegels = 1024;
+constexpr int MaxFotos = 512;  // capacity of the photo and caption lists
+
+// Everything the run reads from the script, with the generator's own defaults.
+struct RunWaarden {
+    std::string uitvoerDir, titel, subtitel, datum, beschrijving, thumbnails, aantalFotos;
+    std::string sjabloon, fotosPerPagina, presentatie, positieFotos, positieBijschriften, fotosZonderBijschrift;
+    std::string letterTypeTitels, letterTypeBijschriften, letterGrootteBijschriften, letterStijlBijschriften;
+    std::string kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader;
+    // Numbered from 1; slot 0 unused. Both hold MaxFotos entries, empty beyond the photo count.
+    std::vector<std::string> fotos = std::vector<std::string>(MaxFotos + 1);
+    std::vector<std::string> bijschriften = std::vector<std::string>(MaxFotos + 1);
+    int aantal = 0;
+};
+
+// The paths of the chosen template set.
+struct SjabloonPaden {
+    std::string map, ini, titel, overzicht, opmaak, foto;
+};
+
+// The log beside the script: its path in lower case with ".vms" turned into ".log". A script
+// without ".vms" in its path gets ".log" appended, so the log never overwrites the script.
+std::string LogPad(const std::string& scriptPad) {
+    const std::string klein = platform::KleineLetters(scriptPad);
+    const std::string pad = common::Vervang(klein, ".vms", ".log");
+    return pad == klein ? klein + ".log" : pad;
+}
+
+void LeesWaarden(const common::RegelLijst& s, RunWaarden& w) {
+    using common::LeesIni;
+    w.uitvoerDir = LeesIni(s, "Algemeen", "UitvoerDir", "");
+    w.titel = LeesIni(s, "Algemeen", "Titel", "");
+    w.subtitel = LeesIni(s, "Algemeen", "Subtitel", "");
+    w.datum = LeesIni(s, "Algemeen", "Datum", "");
+    w.beschrijving = LeesIni(s, "Algemeen", "Beschrijving", "");
+    w.thumbnails = LeesIni(s, "Algemeen", "Thumbnails", "0");
+    w.aantalFotos = LeesIni(s, "Algemeen", "AantalFotos", "0");
+    w.sjabloon = LeesIni(s, "Instellingen", "Sjabloon", "Klassiek");
+    w.fotosPerPagina = LeesIni(s, "Instellingen", "AantalFotosPerPagina", "1");
+    w.presentatie = LeesIni(s, "Instellingen", "Presentatie", "0");
+    w.positieFotos = LeesIni(s, "Instellingen", "PositieFotos", "0");
+    w.positieBijschriften = LeesIni(s, "Instellingen", "PositieBijschriften", "0");
+    w.fotosZonderBijschrift = LeesIni(s, "Instellingen", "FotosZonderBijschrift", "0");
+    w.letterTypeTitels = LeesIni(s, "Instellingen", "LetterTypeTitels", "0");
+    w.letterTypeBijschriften = LeesIni(s, "Instellingen", "LetterTypeBijschriften", "0");
+    w.letterGrootteBijschriften = LeesIni(s, "Instellingen", "LetterGrootteBijschriften", "2");
+    w.letterStijlBijschriften = LeesIni(s, "Instellingen", "LetterStijlBijschriften", "0");
+    w.kleurTekstOpAchtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstOpAchtergrond", "0"));
+    w.kleurAchtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurAchtergrond", "16777215"));
+    w.kleurTekstInKader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstInKader", "0"));
+    w.kleurKader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurKader", "13421772"));
+    w.uitvoerDir = common::MetBackslash(w.uitvoerDir);
+}
+
+// A photo entry: a plain file name of at least 6 characters ending in ".jpg" (lower case). A name
+// holding a folder separator or a drive colon would reach outside the output folder: not a photo.
+bool IsFoto(const std::string& naam) {
+    if (naam.size() < 6 || naam.compare(naam.size() - 4, 4, ".jpg") != 0) return false;
+    return naam.find_first_of("\\/:") == std::string::npos;
+}
+
+void LeesFotos(const common::RegelLijst& s, RunWaarden& w) {
+    // A section needs a line of its own, so no photo section lies beyond the script's capacity.
+    const long long n = std::min<long long>(common::Val(w.aantalFotos), ScriptRegels);
+    bool vol = false;
+    for (long long i = 1; i <= n; ++i) {
+        const std::string sectie = "Foto" + DrieCijfers(static_cast<long>(i));
+        const std::string foto = common::LeesIni(s, sectie, "Foto", "");
+        const std::string bijschrift = common::LeesIni(s, sectie, "Bijschrift", "");
+        if (!IsFoto(foto)) continue;
+        if (bijschrift.empty() && w.fotosZonderBijschrift != "0") continue;
+        if (w.aantal == MaxFotos) {
+            vol = true;
+            break;
+        }
+        ++w.aantal;
+        w.fotos[static_cast<std::size_t>(w.aantal)] = foto;
+        w.bijschriften[static_cast<std::size_t>(w.aantal)] = bijschrift;
+    }
+    if (vol)
+        common::SchrijfLog("Meer dan " + std::to_string(MaxFotos) + " foto's in script; alleen de eerste " +
+                           std::to_string(MaxFotos) + " zijn opgenomen.");
+}
+
+SjabloonPaden BepaalSjablonen(const RunWaarden& w) {
+    const app::PublicsRecord& p = app::Publics();
+    SjabloonPaden s;
+    s.map = p.SjabloonLocatie + w.sjabloon + "\\";
+    s.ini = s.map + "sjabloon.ini";
+    s.titel = s.map + "vmtitel" + p.SjabloonType;
+    s.overzicht = s.map + "vmovz" + p.SjabloonType;
+    s.opmaak = s.map + "vm.css";
+    const long long k = std::clamp<long long>(common::Val(w.positieBijschriften), -1000, 1000) + 1;
+    s.foto = s.map + HaalVeld(static_cast<int>(k), ";", "vmfoto1;vmfoto2;vmfoto3") + p.SjabloonType;
+    if (common::Val(w.fotosPerPagina) > 1)
+        s.foto = common::Vervang(s.foto, p.SjabloonType, "m" + p.SjabloonType);
+    else if (w.presentatie == "1")
+        s.foto = common::Vervang(s.foto, p.SjabloonType, "a" + p.SjabloonType);
+    return s;
+}
+
+void ControleerSjabloon(const std::string& pad, const std::string& voor, bool& fout) {
+    if (platform::IsBestand(pad)) return;
+    common::SchrijfLog("Sjabloon " + pad + " voor " + voor + " niet gevonden.");
+    fout = true;
+}
+
+void VerwijderOudePaginas(const std::string& uitvoerDir, bool& fout) {
+    const std::string patroon = uitvoerDir + "vm*" + app::Publics().SjabloonType;
+    try {
+        if (platform::Lijst(patroon).empty()) return;
+        common::SchrijfLog("Verwijderen oude fotopagina's...");
+        platform::VerwijderPatroon(patroon);
+        common::SchrijfLog("Oude fotopagina's verwijderd.");
+    } catch (const platform::VbFout& e) {
+        LogFout(e, fout);
+    }
+}
+
+void Genereer(const std::string& scriptPad, bool& fout) {
+    common::SchrijfLog("Inlezen script " + scriptPad + "...");
+    common::RegelLijst script(ScriptRegels);
+    common::LeesBestand(scriptPad, script, false);
+    if (script.IsFout()) {
+        common::SchrijfLog("Fout bij inlezen script: " + script[0]);
+        fout = true;
+    } else {
+        common::SchrijfLog("Script " + scriptPad + " ingelezen.");
+    }
+
+    RunWaarden w;
+    LeesWaarden(script, w);
+    LeesFotos(script, w);
+    common::SchrijfLog("Variabelen uit script ingelezen.");
+
+    const SjabloonPaden s = BepaalSjablonen(w);
+    const bool metOverzicht = w.thumbnails == "1";
+    ControleerSjabloon(s.titel, "titelpagina", fout);
+    if (metOverzicht) ControleerSjabloon(s.overzicht, "overzichtspagina", fout);
+    ControleerSjabloon(s.opmaak, "opmaak", fout);
+    ControleerSjabloon(s.foto, "fotopagina's", fout);
+
+    ZetStandaardLinks();
+    if (!fout) LeesNavigatieLinks(s.ini);
+
+    if (!fout) VerwijderOudePaginas(w.uitvoerDir, fout);
+
+    if (!fout)
+        MaakTitelpagina(s.titel, w.uitvoerDir, w.positieFotos, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
+                        w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal,
+                        w.thumbnails, fout);
+
+    if (metOverzicht && !fout) {
+        imaging::MaakThumbnails(w.uitvoerDir, w.aantal, w.fotos, fout);
+        if (fout) return;
+        MaakOverzichtspagina(s.overzicht, w.uitvoerDir, w.fotosPerPagina, w.presentatie, w.positieFotos,
+                             w.kleurTekstOpAchtergrond, w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader,
+                             w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal, w.fotos, w.bijschriften, fout);
+    }
+
+    if (!fout)
+        MaakOpmaakbestand(s.opmaak, w.uitvoerDir, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
+                          w.kleurTekstInKader, w.kleurKader, w.letterTypeTitels, w.letterTypeBijschriften,
+                          w.letterGrootteBijschriften, w.letterStijlBijschriften, fout);
+
+    if (!fout)
+        MaakFotopaginas(s.foto, w.uitvoerDir, w.fotosPerPagina, w.positieFotos, w.kleurTekstOpAchtergrond,
+                        w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum,
+                        w.aantal, w.fotos, w.bijschriften, w.thumbnails, fout);
+
+    if (!fout) {
+        KopieerAfbeeldingen(s.map, w.uitvoerDir);
+        KopieerScripts(s.map, w.uitvoerDir);
+        KopieerStylesheets(s.map, w.uitvoerDir);
+    }
+}
+
+}  // namespace
+
+void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
+    fout = false;
+    common::SchrijfLog("open:" + LogPad(scriptPad));
+    common::SchrijfLog("Aangemaakt met: " + app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
+    try {
+        Genereer(scriptPad, fout);
+    } catch (const platform::VbFout& e) {
+        // Errors the steps do not report themselves still end the run as a failure.
+        LogFout(e, fout);
+    } catch (const std::bad_alloc&) {
+        common::SchrijfLog("7 Onvoldoende geheugen");
+        fout = true;
+    }
+    common::SchrijfLog(fout ? "Abnormaal einde." : "Normaal einde.");
+    common::SchrijfLog("close");
+}
+
+}  // namespace velmora::generator

@@ -1,0 +1,95 @@
+// The stylesheet: colour and font fields of the stylesheet template, read as plain lines.
+#include "generator/Opmaakbestand.h"
+
+#include <algorithm>
+
+#include "app/Publics.h"
+#include "common/Log.h"
+#include "common/RegelLijst.h"
+#include "generator/Pagina.h"
+#include "generator/Sjabloon.h"
+#include "platform/Fout.h"
+#include "platform/Tekst.h"
+
+namespace velmora::generator {
+
+namespace {
+
+const std::string Lettertypen = "Arial;Comic Sans MS;Courier;Courier New;MS Sans Serif;Times New Roman;Verdana";
+
+std::string Lettertype(const std::string& index) {
+    const long long i = std::clamp<long long>(common::Val(index), -1000, 1000);
+    const std::string& q = app::Publics().Aanhalingsteken;
+    return q + HaalVeld(static_cast<int>(i) + 1, ";", Lettertypen) + q;
+}
+
+// Reads the template whole: a list that fills up is read again with twice the room, so a long
+// stylesheet is never cut off.
+void LeesVolledig(const std::string& pad, common::RegelLijst& regels) {
+    for (;;) {
+        common::LeesBestand(pad, regels, false);
+        if (regels.IsFout() || regels.Aantal() < regels.Capaciteit()) return;
+        regels.Vergroot(regels.Capaciteit() * 2);
+    }
+}
+
+}  // namespace
+
+void MaakOpmaakbestand(const std::string& sjabloon, const std::string& uitvoerDir,
+                       const std::string& kleurTekstOpAchtergrond, const std::string& kleurAchtergrond,
+                       const std::string& kleurTekstInKader, const std::string& kleurKader,
+                       const std::string& letterTypeTitels, const std::string& letterTypeBijschriften,
+                       const std::string& letterGrootteBijschriften, const std::string& letterStijlBijschriften,
+                       bool& fout) {
+    try {
+        common::SchrijfLog("Inlezen sjabloon " + sjabloon + "...");
+        common::RegelLijst regels(SjabloonCapaciteit);
+        LeesVolledig(sjabloon, regels);
+        if (regels.IsFout()) {
+            common::SchrijfLog("Fout bij inlezen sjabloon: " + regels[0]);
+            fout = true;
+        } else {
+            common::SchrijfLog("Sjabloon " + sjabloon + " ingelezen.");
+        }
+
+        const long long grootte = common::Val(letterGrootteBijschriften);
+        const std::string pixels = std::to_string(grootte <= 0 ? 10 : 10 + 2 * std::min<long long>(grootte, 1000000));
+        const bool cursief = letterStijlBijschriften == "2" || letterStijlBijschriften == "3";
+        const bool vet = letterStijlBijschriften == "1" || letterStijlBijschriften == "3";
+        const std::string stijl = HaalVeld(cursief ? 2 : 1, ";", "normal;italic");
+        const std::string gewicht = HaalVeld(vet ? 2 : 1, ";", "normal;bold");
+        const Kleuren kleuren{kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader};
+        const std::string titels = Lettertype(letterTypeTitels);
+        const std::string bijschriften = Lettertype(letterTypeBijschriften);
+
+        const int aantal = regels.Aantal();
+        for (int i = 1; i <= aantal; ++i) {
+            std::string regel = regels[i];
+            if (regel.find('[') == std::string::npos) continue;
+            VulKleuren(regel, kleuren);
+            VulVeld(regel, "LETTERTYPETITELS", titels);
+            VulVeld(regel, "LETTERTYPEBIJSCHRIFTEN", bijschriften);
+            VulVeld(regel, "LETTERGROOTTEBIJSCHRIFTEN", pixels);
+            const std::string klein = platform::KleineLetters(regel);
+            if (klein.find("style") != std::string::npos) VulVeld(regel, "LETTERSTIJLBIJSCHRIFTEN", stijl);
+            if (klein.find("weight") != std::string::npos) VulVeld(regel, "LETTERSTIJLBIJSCHRIFTEN", gewicht);
+            regels[i] = regel;
+        }
+
+        if (!fout) {
+            const std::string pad = uitvoerDir + "vm.css";
+            common::SchrijfLog("Aanmaken opmaakbestand " + pad + "...");
+            common::SchrijfBestand(pad, regels);
+            if (regels.IsFout()) {
+                common::SchrijfLog("Fout bij aanmaken opmaakbestand: " + regels[0]);
+                fout = true;
+            } else {
+                common::SchrijfLog("Opmaakbestand " + pad + " aangemaakt.");
+            }
+        }
+    } catch (const platform::VbFout& e) {
+        LogFout(e, fout);
+    }
+}
+
+}  // namespace velmora::generator

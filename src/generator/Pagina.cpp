@@ -1,0 +1,65 @@
+// Helpers shared by the page writers.
+#include "generator/Pagina.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/Log.h"
+#include "common/RegelLijst.h"
+#include "generator/Sjabloon.h"
+#include "platform/Bestanden.h"
+
+namespace velmora::generator {
+
+std::string Trim(const std::string& tekst) {
+    const std::size_t b = tekst.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    const std::size_t e = tekst.find_last_not_of(' ');
+    return tekst.substr(b, e - b + 1);
+}
+
+bool LeesPaginaSjabloon(const std::string& pad, common::RegelLijst& regels, bool& fout) {
+    common::SchrijfLog("Inlezen sjabloon " + pad + "...");
+    LeesSjabloon(pad, regels);
+    if (regels.IsFout()) {
+        common::SchrijfLog("Fout bij inlezen sjabloon: " + regels[0]);
+        fout = true;
+        return false;
+    }
+    common::SchrijfLog("Sjabloon " + pad + " ingelezen.");
+    return true;
+}
+
+void LogFout(const platform::VbFout& e, bool& fout) {
+    common::SchrijfLog(std::to_string(e.Nummer()) + " " + e.Beschrijving());
+    fout = true;
+}
+
+std::string Uitlijning(const std::string& positieFotos) {
+    const long long positie = common::Val(positieFotos);
+    const int index = static_cast<int>(std::clamp<long long>(positie, -1000, 1000)) + 1;
+    return HaalVeld(index, ";", "left;center;right");
+}
+
+std::string DrieCijfers(long getal) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%03ld", getal);
+    return buf;
+}
+
+void VulKleuren(std::string& regel, const Kleuren& kleuren) {
+    VulVeld(regel, "KLEURTEKSTOPACHTERGROND", kleuren.TekstOpAchtergrond);
+    VulVeld(regel, "KLEURACHTERGROND", kleuren.Achtergrond);
+    VulVeld(regel, "KLEURTEKSTINKADER", kleuren.TekstInKader);
+    VulVeld(regel, "KLEURKADER", kleuren.Kader);
+    VulVeld(regel, "KLEURTEKST", kleuren.TekstOpAchtergrond);
+}
+
+void Pagina::Regel(const std::string& tekst) {
+    inhoud_ += tekst;
+    inhoud_ += RegelEinde;
+}
+
+void Pagina::Schrijf(const std::string& pad) const { platform::SchrijfAlles(pad, inhoud_); }
+
+}  // namespace velmora::generator
