@@ -1,0 +1,408 @@
+// Tests of the line lists: the line model of text files, INI lookup, enumeration and update.
+#include "common/RegelLijst.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestHulp.h"
+#include "platform/Fout.h"
+
+namespace velmora::common {
+namespace {
+
+RegelLijst Lijst(const std::vector<std::string>& regels, int capaciteit = 64) {
+    RegelLijst l(capaciteit);
+    for (std::size_t i = 0; i < regels.size(); ++i) l[static_cast<int>(i) + 1] = regels[i];
+    l.ZetAantal(static_cast<int>(regels.size()));
+    return l;
+}
+
+std::vector<std::string> Regels(const RegelLijst& l) {
+    std::vector<std::string> r;
+    for (int i = 1; i <= l.Aantal(); ++i) r.push_back(l[i]);
+    return r;
+}
+
+// ---- numbers ----------------------------------------------------------------------------
+
+TEST(ValTest, LeadingWholeNumber) {
+    struct Geval { const char* tekst; long long verwacht; } gevallen[] = {
+        {"", 0}, {"12", 12}, {"  12abc", 12}, {"-5", -5}, {"+7", 7}, {"abc", 0}, {"1.9", 1},
+        {"%Error 53 Bestand niet gevonden", 0}, {"99999999999999999999999", 9000000000000000000LL},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(Val(g.tekst), g.verwacht) << g.tekst;
+}
+
+TEST(ValTest, DecimalLeadingNumberRoundsHalfToEven) {
+    struct Geval { const char* tekst; long long verwacht; } gevallen[] = {
+        {"12.5", 12}, {"13.5", 14}, {"2.5", 2}, {"2.51", 3}, {"-2.5", -2}, {"150 foto's", 150},
+        {"abc", 0}, {".5", 0}, {".6", 1}, {"  7.49x", 7}, {"1e3", 1},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(RondVal(g.tekst), g.verwacht) << g.tekst;
+}
+
+TEST(ValTest, IsGetalNeedsTheWholeTextToBeANumber) {
+    struct Geval { const char* tekst; bool verwacht; } gevallen[] = {
+        {"255", true}, {" 255 ", true}, {"-1", true}, {"1.5", true}, {".5", true}, {"000080", true},
+        {"", false}, {"#FF0000", false}, {"FF0000", false}, {"12a", false}, {"-", false}, {".", false},
+        {"1 2", false},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(IsGetal(g.tekst), g.verwacht) << g.tekst;
+}
+
+TEST(RegelLijstTest, CountComesFromSlotZeroWithinTheCapacity) {
+    RegelLijst l(64);
+    EXPECT_EQ(l[0], "0");
+    struct Geval { const char* slot0; int verwacht; } gevallen[] = {
+        {"12", 12}, {"100", 64}, {"-3", 0}, {"%Error 53 Bestand niet gevonden", 0}, {"", 0},
+    };
+    for (const auto& g : gevallen) {
+        l[0] = g.slot0;
+        EXPECT_EQ(l.Aantal(), g.verwacht) << g.slot0;
+    }
+    l[0] = "%Error 53 x";
+    EXPECT_TRUE(l.IsFout());
+    EXPECT_THROW(l[65], std::out_of_range);
+}
+
+// ---- files --------------------------------------------------------------------------------
+
+class BestandTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetIniTeller(); }
+    void TearDown() override { platform::ZetFoutHaak({}); }
+    test::TijdelijkeStation station{'T'};
+};
+
+struct LeesGeval {
+    const char* naam;
+    std::string inhoud;
+    bool legeRegels;
+    std::vector<std::string> verwacht;
+};
+
+TEST_F(BestandTest, LineModelOfReading) {
+    const LeesGeval gevallen[] = {
+        {"leeg bestand", "", false, {}},
+        {"CR LF", "a\r\nb\r\n", false, {"a", "b"}},
+        {"laatste regel zonder einde", "a\r\nb", false, {"a", "b"}},
+        {"alleen CR", "a\rb\r", false, {"a", "b"}},
+        {"losse LF eindigt geen regel", "a\nb\r\n", false, {"a\nb"}},
+        {"LF na CR LF begint een regel", "a\r\n\nb", false, {"a", "\nb"}},
+        {"CR CR LF", "a\r\r\nb", true, {"a", "", "b"}},
+        {"alleen spaties bijgesneden", "  Titel=Zomer  \r\n\tx \r\n", false, {"Titel=Zomer", "\tx"}},
+        {"lege regels weg", "a\r\n\r\n   \r\nb", false, {"a", "b"}},
+        {"lege regels bewaard", "a\r\n\r\n   \r\nb", true, {"a", "", "", "b"}},
+        {"Windows-1252", "[Caf\xE9]\r\nNaam=\xEB\r\n", false, {"[Caf\xE9]", "Naam=\xEB"}},
+    };
+    for (const auto& g : gevallen) {
+        test::SchrijfHost(station.Host("a.txt"), g.inhoud);
+        RegelLijst l(64);
+        LeesBestand(station.Pad("a.txt"), l, g.legeRegels);
+        EXPECT_EQ(Regels(l), g.verwacht) << g.naam;
+        EXPECT_EQ(l[0], std::to_string(g.verwacht.size())) << g.naam;
+    }
+}
+
+TEST_F(BestandTest, ReadingStopsWhenTheListIsFull) {
+    std::string inhoud;
+    for (int i = 1; i <= 100; ++i) inhoud += (i == 1 ? "[Foto]" : "k" + std::to_string(i) + "=" + std::to_string(i)) + "\r\n";
+    test::SchrijfHost(station.Host("lang.ini"), inhoud);
+    RegelLijst l(64);
+    LeesBestand(station.Pad("lang.ini"), l, false);
+    EXPECT_EQ(l[0], "64");
+    EXPECT_EQ(l[64], "k64=64");
+    EXPECT_EQ(LeesIni(l, "Foto", "k64", "-"), "64");
+    EXPECT_EQ(LeesIni(l, "Foto", "k65", "-"), "-");
+}
+
+TEST_F(BestandTest, SlotsBeyondTheNewCountKeepTheirText) {
+    test::SchrijfHost(station.Host("a.txt"), "een\r\ntwee\r\n");
+    RegelLijst l(8);
+    l[5] = "oud";
+    LeesBestand(station.Pad("a.txt"), l, false);
+    EXPECT_EQ(l[0], "2");
+    EXPECT_EQ(l[5], "oud");
+}
+
+TEST_F(BestandTest, NamesAreFoundWithoutRegardToCase) {
+    test::SchrijfHost(station.Host("Album/Zomer.VMS"), "x=1\r\n");
+    test::SchrijfHost(station.Host("caf\xC3\xA9/\xC3\xA9t\xC3\xA9.ini"), "y=2\r\n");  // café/été.ini on the host
+    struct Geval { std::string pad, regel; } gevallen[] = {
+        {station.Pad("album\\zomer.vms"), "x=1"},
+        {station.Pad("ALBUM\\ZOMER.vms"), "x=1"},
+        {station.Pad("CAF\xC9\\\xC9T\xC9.INI"), "y=2"},  // CAFÉ\ÉTÉ.INI
+        {station.Pad("caf\xE9\\\xE9t\xE9.ini"), "y=2"},
+    };
+    for (const auto& g : gevallen) {
+        RegelLijst l(4);
+        LeesBestand(g.pad, l, false);
+        ASSERT_EQ(l[0], "1") << g.pad;
+        EXPECT_EQ(l[1], g.regel) << g.pad;
+    }
+}
+
+TEST_F(BestandTest, FailedReadPutsTheErrorInSlotZero) {
+    RegelLijst l(4);
+    LeesBestand(station.Pad("bestaat-niet.txt"), l, false);
+    EXPECT_EQ(l[0], "%Error 53 " + platform::FoutBeschrijving(53));
+    EXPECT_EQ(l.Aantal(), 0);
+    EXPECT_EQ(LeesIni(l, "a", "b", "standaard"), "standaard");
+
+    test::SchrijfHost(station.Host("a.txt"), "regel\r\n");
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
+        if (op == platform::Operatie::Lees) return platform::FoutApparaatIO;
+        return std::nullopt;
+    });
+    RegelLijst m(4);
+    LeesBestand(station.Pad("a.txt"), m, false);
+    EXPECT_EQ(m[0], "%Error 57 " + platform::FoutBeschrijving(57));
+    EXPECT_TRUE(m[0].starts_with("%Error 57 ")) << "the description must follow the number";
+}
+
+TEST_F(BestandTest, WritingGivesEveryCountedLineWithCrLf) {
+    RegelLijst l = Lijst({"[Algemeen]", "Titel=Zomer", "Caf\xE9=\xEB"}, 8);
+    l[4] = "niet geteld";
+    SchrijfBestand(station.Pad("uit.ini"), l);
+    EXPECT_EQ(l[0], "3");
+    EXPECT_EQ(test::LeesHost(station.Host("uit.ini")), "[Algemeen]\r\nTitel=Zomer\r\nCaf\xE9=\xEB\r\n");
+
+    l[0] = "100";  // larger than the capacity: the 8 slots are written
+    for (int i = 4; i <= 8; ++i) l[i] = "r" + std::to_string(i);
+    SchrijfBestand(station.Pad("uit.ini"), l);
+    EXPECT_EQ(test::LeesHost(station.Host("uit.ini")),
+              "[Algemeen]\r\nTitel=Zomer\r\nCaf\xE9=\xEB\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\n");
+
+    RegelLijst leeg(8);
+    SchrijfBestand(station.Pad("uit.ini"), leeg);
+    EXPECT_EQ(test::LeesHost(station.Host("uit.ini")), "");
+    EXPECT_EQ(leeg[0], "0");
+}
+
+TEST_F(BestandTest, WrittenFileReadsBackTheSame) {
+    RegelLijst l = Lijst({"[Sectie]", "sleutel=waarde met = teken", "\xC9\xE9n=twee"});
+    SchrijfBestand(station.Pad("Retour.ini"), l);
+    RegelLijst terug(64);
+    LeesBestand(station.Pad("retour.INI"), terug, false);
+    EXPECT_EQ(Regels(terug), Regels(l));
+}
+
+TEST_F(BestandTest, FailedWriteKeepsThePreviousFileAndReportsInSlotZero) {
+    test::SchrijfHost(station.Host("zomer.vms"), "oud\r\n");
+    const std::string doel = station.Pad("ZOMER.vms");
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
+        if (op == platform::Operatie::Schrijf) return platform::FoutSchijfVol;
+        return std::nullopt;
+    });
+    RegelLijst l = Lijst({"nieuw", "tweede"});
+    SchrijfBestand(doel, l);
+    EXPECT_EQ(l[0], "%Error 61 " + platform::FoutBeschrijving(61));
+    EXPECT_EQ(l[1], "nieuw");  // the lines stay, the count is lost
+    EXPECT_EQ(test::LeesHost(station.Host("zomer.vms")), "oud\r\n");
+
+    platform::ZetFoutHaak({});
+    RegelLijst m = Lijst({"x"});
+    SchrijfBestand(station.Pad("geen-map\\a.txt"), m);
+    EXPECT_TRUE(m[0].starts_with("%Error ")) << m[0];
+}
+
+// ---- LeesIni --------------------------------------------------------------------------------
+
+const RegelLijst& IniVoorbeeld() {
+    static const RegelLijst l = Lijst({
+        "voor=sectie",
+        "[Algemeen]",
+        "Titel=Zomer",
+        "Leeg=",
+        "Geen",
+        "=waarde",
+        "a=",
+        "a=b",
+        "Spatie = x",
+        "Waarde=   met spaties",
+        "Dubbel=eerste",
+        "dubbel=tweede",
+        "x",
+        "[Algemeen",
+        "NaHaak=nog algemeen",
+        "[ Foto ]",
+        "Foto=met blanken",
+        "[Caf\xE9]",
+        "Naam=caf\xE9",
+        "[Algemeen]",
+        "Titel=later",
+        "Tweede=ja",
+        "[leeg]",
+        "k=echte sectie leeg",
+    });
+    return l;
+}
+
+TEST(LeesIniTest, PlainKeys) {
+    struct Geval { const char* sectie; const char* sleutel; const char* verwacht; } gevallen[] = {
+        {"Algemeen", "Titel", "Zomer"},
+        {"algemeen", "TITEL", "Zomer"},
+        {"Algemeen", "Leeg", ""},          // "=" last: empty, not the default
+        {"Algemeen", "Geen", "-"},         // no "="
+        {"Algemeen", "", "-"},             // "=waarde" is no entry
+        {"Algemeen", "a", "b"},            // "a=" is too short to count
+        {"Algemeen", "Spatie", "-"},       // the key is "Spatie "
+        {"Algemeen", "Spatie ", "x"},
+        {"Algemeen", "Waarde", "met spaties"},
+        {"Algemeen", "Dubbel", "eerste"},  // the first match wins
+        {"Algemeen", "NaHaak", "nog algemeen"},  // "[Algemeen" opens no section
+        {"Algemeen", "Tweede", "ja"},      // found in the second copy of the section
+        {"Foto", "Foto", "-"},             // the section is " FOTO "
+        {" foto ", "foto", "met blanken"},
+        {"CAF\xC9", "naam", "caf\xE9"},    // Windows-1252 letters compare without case
+        {"leeg", "voor", "-"},             // lines before the first header are never found
+        {"LEEG", "k", "echte sectie leeg"},
+        {"Onbekend", "Titel", "-"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(LeesIni(IniVoorbeeld(), g.sectie, g.sleutel, "-"), g.verwacht) << g.sectie << "/" << g.sleutel;
+}
+
+TEST(LeesIniTest, EmptyListAndUncountedSlotsGiveTheDefault) {
+    RegelLijst leeg(8);
+    EXPECT_EQ(LeesIni(leeg, "Algemeen", "Titel", "std"), "std");
+    RegelLijst l = Lijst({"[Algemeen]", "Titel=Zomer"}, 8);
+    l[3] = "Subtitel=niet geteld";
+    EXPECT_EQ(LeesIni(l, "Algemeen", "Subtitel", "std"), "std");
+    l[0] = "%Error 53 Bestand niet gevonden";
+    EXPECT_EQ(LeesIni(l, "Algemeen", "Titel", "std"), "std");
+    l[0] = "1000";  // beyond the capacity: the slots up to the capacity count
+    EXPECT_EQ(LeesIni(l, "Algemeen", "Subtitel", "std"), "niet geteld");
+}
+
+class EnumeratieTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetIniTeller(); }
+    void TearDown() override { ResetIniTeller(); }
+    RegelLijst lijst = Lijst({
+        "[Fotobijschriften]", "Foto:a.jpg=Strand", "Foto:geen teken", "Ander=x", "FOTO:  b.jpg=Zee", "foto:c.jpg=",
+        "[Anders]", "Foto:d.jpg=niet hier",
+    });
+};
+
+TEST_F(EnumeratieTest, SuccessiveCallsGiveSuccessiveMatchesThenTheDefaultThenStartAgain) {
+    const std::vector<std::string> verwacht = {"a.jpg=Strand", "b.jpg=Zee", "c.jpg=", "", "a.jpg=Strand"};
+    for (const auto& v : verwacht) EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Foto:*", ""), v);
+}
+
+TEST_F(EnumeratieTest, TheCounterIsSharedByAllListsAndResetByAnotherKey) {
+    RegelLijst ander = Lijst({"[Fotobijschriften]", "Foto:x.jpg=1", "Foto:y.jpg=2"});
+    EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Foto:*", "-"), "a.jpg=Strand");
+    EXPECT_EQ(LeesIni(ander, "Fotobijschriften", "Foto:*", "-"), "y.jpg=2");       // the second match
+    EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Ander*", "-"), "=x");            // another key: from the first
+    EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Foto:*", "-"), "a.jpg=Strand");  // and back again
+}
+
+TEST_F(EnumeratieTest, AOneCharacterStarIsAPlainKey) {
+    RegelLijst l = Lijst({"[S]", "*=ster", "a*=b"});
+    EXPECT_EQ(LeesIni(l, "S", "*", "-"), "ster");
+    EXPECT_EQ(LeesIni(l, "S", "a*", "-"), "*=b");  // prefix "a"
+}
+
+// ---- SchrijfIni ------------------------------------------------------------------------------
+
+struct SchrijfGeval {
+    const char* naam;
+    std::vector<std::string> voor;
+    const char *sectie, *sleutel, *waarde;
+    std::vector<std::string> na;
+};
+
+TEST(SchrijfIniTest, ReplacesInsertsOrAppends) {
+    const SchrijfGeval gevallen[] = {
+        {"lege lijst", {}, "Algemeen", "Titel", "Zomer", {"[Algemeen]", "Titel=Zomer"}},
+        {"bestaande sleutel, sleutel zoals opgegeven",
+         {"[Algemeen]", "titel=x", "Datum=juli"}, "ALGEMEEN", "Titel", "y", {"[Algemeen]", "Titel=y", "Datum=juli"}},
+        {"nieuwe sleutel voor de volgende sectie",
+         {"[Algemeen]", "Titel=x", "[Instellingen]", "Sjabloon=a"}, "Algemeen", "Datum", "juli",
+         {"[Algemeen]", "Titel=x", "Datum=juli", "[Instellingen]", "Sjabloon=a"}},
+        {"nieuwe sleutel in de laatste sectie", {"[Algemeen]", "Titel=x"}, "algemeen", "Datum", "juli",
+         {"[Algemeen]", "Titel=x", "Datum=juli"}},
+        {"nieuwe sectie achteraan", {"[Algemeen]", "Titel=x"}, "Foto001", "Foto", "a.jpg",
+         {"[Algemeen]", "Titel=x", "[Foto001]", "Foto=a.jpg"}},
+        {"sectie met alleen een kop wordt opnieuw geschreven", {"[Leeg]", "[Algemeen]", "Titel=x"}, "Leeg", "k", "v",
+         {"[Leeg]", "[Algemeen]", "Titel=x", "[Leeg]", "k=v"}},
+        {"korte regels tellen niet", {"[Leeg]", "ab", "[X]"}, "Leeg", "k", "v", {"[Leeg]", "ab", "[X]", "[Leeg]", "k=v"}},
+        {"regel zonder = maakt het toch de sectie", {"[A]", "commentaar", "[B]"}, "A", "k", "v",
+         {"[A]", "commentaar", "k=v", "[B]"}},
+        {"halve kop wordt overgeslagen", {"[A]", "[B", "x=1"}, "A", "y", "2", {"[A]", "[B", "x=1", "y=2"}},
+        {"Windows-1252", {"[Caf\xE9]", "Naam=a"}, "CAF\xC9", "NAAM", "\xEB", {"[Caf\xE9]", "NAAM=\xEB"}},
+        {"blank in de sleutel telt", {"[A]", "k =1"}, "A", "k", "2", {"[A]", "k =1", "k=2"}},
+    };
+    for (const auto& g : gevallen) {
+        RegelLijst l = Lijst(g.voor, 16);
+        SchrijfIni(l, g.sectie, g.sleutel, g.waarde);
+        EXPECT_EQ(Regels(l), g.na) << g.naam;
+        EXPECT_EQ(l[0], std::to_string(g.na.size())) << g.naam;
+    }
+}
+
+TEST(SchrijfIniTest, ReaderFindsWhatWasWritten) {
+    RegelLijst l = Lijst({"[Leeg]", "[Algemeen]"}, 32);
+    SchrijfIni(l, "Leeg", "k", "1");
+    SchrijfIni(l, "Algemeen", "Titel", "  Zomer");
+    EXPECT_EQ(LeesIni(l, "Leeg", "k", "-"), "1");
+    EXPECT_EQ(LeesIni(l, "Algemeen", "Titel", "-"), "Zomer");  // leading blanks of a value are lost
+}
+
+TEST(SchrijfIniTest, AFullListRefusesOrGrowsButNeverWritesBeyondItsCapacity) {
+    RegelLijst vol = Lijst({"[A]", "k=1", "[B]", "m=2"}, 4);
+    const std::vector<std::string> voor = Regels(vol);
+    for (const char* sectie : {"A", "C"}) {
+        try {
+            SchrijfIni(vol, sectie, "nieuw", "x");
+            ADD_FAILURE() << "no error for a full list";
+        } catch (const platform::VbFout& e) {
+            EXPECT_EQ(e.Nummer(), 26001);
+            EXPECT_EQ(e.Beschrijving(), "Lijst vol.");
+        }
+        EXPECT_EQ(Regels(vol), voor);
+        EXPECT_EQ(vol.Capaciteit(), 4);
+    }
+    SchrijfIni(vol, "B", "m", "3");  // replacing needs no room
+    EXPECT_EQ(vol[4], "m=3");
+
+    RegelLijst groei = Lijst({"[A]", "k=1", "[B]", "m=2"}, 4);
+    groei.ZetGroeibaar(true);
+    SchrijfIni(groei, "A", "n", "x");
+    SchrijfIni(groei, "C", "o", "y");
+    EXPECT_GE(groei.Capaciteit(), 7);
+    EXPECT_EQ(Regels(groei), (std::vector<std::string>{"[A]", "k=1", "n=x", "[B]", "m=2", "[C]", "o=y"}));
+}
+
+TEST(SchrijfIniTest, CountBeyondCapacityIsHarmless) {
+    RegelLijst l = Lijst({"[A]", "k=1", "m=2"}, 3);
+    l[0] = "99";
+    SchrijfIni(l, "A", "m", "3");
+    EXPECT_EQ(l[0], "3");
+    EXPECT_EQ(l[3], "m=3");
+    EXPECT_THROW(SchrijfIni(l, "A", "n", "4"), platform::VbFout);
+    EXPECT_EQ(l.Capaciteit(), 3);
+}
+
+// ---- KopieerLijst ---------------------------------------------------------------------------
+
+TEST(KopieerLijstTest, CopiesEverySlotIncludingCountAndUncountedSlots) {
+    RegelLijst bron = Lijst({"een", "twee"}, 4);
+    bron[4] = "niet geteld";
+    RegelLijst doel(4);
+    doel[3] = "oud";
+    KopieerLijst(bron, doel);
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(doel[i], bron[i]) << i;
+
+    bron[0] = "%Error 61 Schijf vol";
+    RegelLijst klein(2);
+    KopieerLijst(bron, klein);
+    EXPECT_EQ(klein.Capaciteit(), 4);
+    EXPECT_EQ(klein[0], "%Error 61 Schijf vol");
+    EXPECT_EQ(klein[4], "niet geteld");
+}
+
+}  // namespace
+}  // namespace velmora::common
