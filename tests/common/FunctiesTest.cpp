@@ -1,0 +1,122 @@
+// Tests of the path and string functions.
+#include "common/Functies.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TestHulp.h"
+#include "platform/Systeem.h"
+
+namespace velmora::common {
+namespace {
+
+struct Geval {
+    const char* functie;
+    std::function<std::string(const std::string&)> f;
+    std::string invoer, verwacht;
+};
+
+TEST(FunctiesTest, PathAndTextFunctions) {
+    const Geval gevallen[] = {
+        {"MetBackslash", MetBackslash, "", "\\"},
+        {"MetBackslash", MetBackslash, "C:", "C:\\"},
+        {"MetBackslash", MetBackslash, "C:\\", "C:\\"},
+        {"MetBackslash", MetBackslash, "C:\\Foto", "C:\\Foto\\"},
+        {"MetSlash", MetSlash, "", "/"},
+        {"MetSlash", MetSlash, "map/", "map/"},
+        {"MetSlash", MetSlash, "https://host", "https://host/"},
+        {"ZonderBackslash", ZonderBackslash, "C:\\Foto\\", "C:\\Foto"},
+        {"ZonderBackslash", ZonderBackslash, "C:\\", "C:"},
+        {"ZonderBackslash", ZonderBackslash, "a\\", "a\\"},
+        {"ZonderBackslash", ZonderBackslash, "\\", "\\"},
+        {"ZonderBackslash", ZonderBackslash, "", ""},
+        {"ZonderBackslash", ZonderBackslash, "C:\\Foto", "C:\\Foto"},
+        {"BepaalDirectory", BepaalDirectory, "C:\\Foto\\a.jpg", "C:\\Foto"},
+        {"BepaalDirectory", BepaalDirectory, "C:\\a.jpg", "C:"},
+        {"BepaalDirectory", BepaalDirectory, "a.jpg", ""},
+        {"BepaalDirectory", BepaalDirectory, "\\\\server\\share\\a.jpg", "\\\\server\\share"},
+        {"BepaalDirectory", BepaalDirectory, "C:\\Foto\\", "C:\\Foto"},
+        {"BepaalDirectory", BepaalDirectory, "map/a.jpg", ""},
+        {"BepaalNaam", BepaalNaam, "C:\\Foto\\vakantie.2010.jpg", "vakantie"},
+        {"BepaalNaam", BepaalNaam, "C:\\Foto\\leesmij", "leesmij"},
+        {"BepaalNaam", BepaalNaam, "C:\\Foto\\", ""},
+        {"BepaalNaam", BepaalNaam, ".jpg", ""},
+        {"BepaalNaam", BepaalNaam, "foto.tar.jpg", "foto"},
+        {"BepaalNaam", BepaalNaam, "C:\\map.oud\\bestand", "bestand"},
+        {"BepaalNaam", BepaalNaam, "C:\\map/a.jpg", "map/a"},
+        {"BepaalExtensie", BepaalExtensie, "a.JPG", ".JPG"},
+        {"BepaalExtensie", BepaalExtensie, "a", ""},
+        {"BepaalExtensie", BepaalExtensie, "foto.tar.jpg", ".jpg"},
+        {"BepaalExtensie", BepaalExtensie, "C:\\map.oud\\bestand", ".oud\\bestand"},
+        {"EersteHoofdletter", EersteHoofdletter, "", ""},
+        {"EersteHoofdletter", EersteHoofdletter, "a", "A"},
+        {"EersteHoofdletter", EersteHoofdletter, "c:\\MIJN Fotos", "C:\\mijn fotos"},
+        {"EersteHoofdletter", EersteHoofdletter, "\xE9T\xC9 \xCBN", "\xC9t\xE9 \xEBn"},  // ÉTÉ ËN: été ën
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(g.f(g.invoer), g.verwacht) << g.functie << "(" << g.invoer << ")";
+}
+
+TEST(FunctiesTest, BackslashRoundTripAtADriveRoot) {
+    EXPECT_EQ(MetBackslash(ZonderBackslash("C:\\")), "C:\\");
+    EXPECT_EQ(ZonderBackslash("C:\\"), "C:");
+}
+
+TEST(FunctiesTest, NameAndExtensionNeedNotAddUpToTheFileName) {
+    EXPECT_NE(BepaalNaam("foto.tar.jpg") + BepaalExtensie("foto.tar.jpg"), "foto.tar.jpg");
+}
+
+TEST(FunctiesTest, ZoekLaatste) {
+    struct G { const char* tekst; const char* teken; int verwacht; } gevallen[] = {
+        {"C:\\Foto\\a.jpg", "\\", 8}, {"abc", "a", 1}, {"abca", "a", 4}, {"abc", "x", 0},
+        {"", "a", 0}, {"abc", "", 0}, {"abc", "bc", 0}, {"caf\xE9", "\xE9", 4}, {"caf\xE9", "\xC9", 0},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(ZoekLaatste(g.tekst, g.teken), g.verwacht) << g.tekst << " / " << g.teken;
+}
+
+TEST(FunctiesTest, Vervang) {
+    struct G { const char *tekst, *zoek, *vervanging, *verwacht; } gevallen[] = {
+        {"aaa", "aa", "b", "ba"},
+        {"abc", "", "x", "abc"},
+        {"abcb", "b", "", "ac"},
+        {"abc", "x", "y", "abc"},
+        {"a.b.c", ".", "..", "a..b..c"},  // inserted text is not searched again
+        {"aa", "a", "aa", "aaaa"},
+        {"$(AppPath)\\Sjabloon", "$(AppPath)", "C:\\Prog", "C:\\Prog\\Sjabloon"},
+        {"$(AppPath)\\Sjabloon", "$(apppath)", "C:\\Prog", "$(AppPath)\\Sjabloon"},
+        {"regel 1<br>regel 2<br>", "<br>", "\r\n", "regel 1\r\nregel 2\r\n"},
+        {"<BR>", "<br>", "\r\n", "<BR>"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Vervang(g.tekst, g.zoek, g.vervanging), g.verwacht) << g.tekst << " / " << g.zoek;
+}
+
+TEST(FunctiesTest, GeldigeMapNaam) {
+    EXPECT_TRUE(GeldigeMapNaam(""));
+    EXPECT_TRUE(GeldigeMapNaam("Vakantie_2010"));
+    EXPECT_TRUE(GeldigeMapNaam("Caf\xE9.oud"));
+    for (char c : std::string("\\/:*? <>|\"'")) {
+        EXPECT_FALSE(GeldigeMapNaam(std::string("Vakantie") + c + "2010")) << c;
+        EXPECT_FALSE(GeldigeMapNaam(std::string(1, c))) << c;
+    }
+}
+
+TEST(FunctiesTest, IJLLibraryInTheSystemFolder) {
+    // The host has no system folder, so there is no library either.
+    EXPECT_EQ(BepaalSysteemDirectory(), platform::SysteemMap());
+    if (BepaalSysteemDirectory().empty()) {
+        EXPECT_FALSE(IJLAanwezig());
+    }
+    EXPECT_FALSE(IJLAanwezigIn(""));
+
+    test::TijdelijkeStation station{'T'};
+    test::SchrijfHost(station.Host("System32/ijl11.dll"), "x");  // found without regard to case
+    std::filesystem::create_directories(station.Host("Andere/IJL11.DLL"));  // a folder is not the library
+    EXPECT_TRUE(IJLAanwezigIn(station.Pad("system32")));
+    EXPECT_TRUE(IJLAanwezigIn(station.Pad("SYSTEM32\\")));
+    EXPECT_FALSE(IJLAanwezigIn(station.Pad("Andere")));
+    EXPECT_FALSE(IJLAanwezigIn(station.Pad("Leeg")));
+}
+
+}  // namespace
+}  // namespace velmora::common
