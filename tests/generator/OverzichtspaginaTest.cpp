@@ -1,0 +1,269 @@
+// Tests of the overview page: regions, thumbnail links per page, the "++" advance, failures.
+#include "generator/Overzichtspagina.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "TestHulp.h"
+#include "app/Publics.h"
+#include "common/Log.h"
+#include "generator/Meta.h"
+#include "platform/Bestanden.h"
+#include "platform/Regio.h"
+
+namespace velmora::generator {
+namespace {
+
+// A minimal JPEG file the dimension reader accepts: start of image, a baseline frame header of the
+// given size, end of image.
+std::string KleineJpeg(int breedte, int hoogte) {
+    const unsigned char b[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08,
+                               static_cast<unsigned char>(hoogte >> 8), static_cast<unsigned char>(hoogte & 0xFF),
+                               static_cast<unsigned char>(breedte >> 8), static_cast<unsigned char>(breedte & 0xFF),
+                               0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+    return std::string(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+std::string Drie(int k) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%03d", k);
+    return b;
+}
+
+std::vector<std::string> Regels(const std::string& tekst) {
+    std::vector<std::string> regels;
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+        const auto eind = tekst.find("\r\n", begin);
+        if (eind == std::string::npos) {
+            regels.push_back(tekst.substr(begin) + "<geen CR LF>");
+            break;
+        }
+        regels.push_back(tekst.substr(begin, eind - begin));
+        begin = eind + 2;
+    }
+    return regels;
+}
+
+std::string MetRegeleinden(const std::vector<std::string>& regels) {
+    std::string tekst;
+    for (const auto& r : regels) tekst += r + "\r\n";
+    return tekst;
+}
+
+class OverzichtspaginaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::ResetPublics();
+        app::Publics().VersieTekst = "Velmora 0.1";
+        platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 12, 0, 0});
+        platform::ZetStation('S', std::string(VELMORA_TESTDATA) + "/sjablonen/Pagina");
+        common::ZetLogVolger([this](const std::string& r) { log.push_back(r); });
+        fotos.assign(1, "");
+        bijschriften.assign(1, "");
+    }
+    void TearDown() override {
+        common::ZetLogVolger({});
+        platform::WisStation('S');
+        platform::ZetKlok(std::nullopt);
+    }
+
+    // Photos foto01.jpg ... in the album with their thumbnails (150 x 100+k) beside them.
+    void MaakFotos(int aantal, bool metThumbnails = true) {
+        for (int k = 1; k <= aantal; ++k) {
+            const std::string naam = "foto" + std::string(k < 10 ? "0" : "") + std::to_string(k);
+            fotos.push_back(naam + ".jpg");
+            bijschriften.push_back("Bijschrift " + std::to_string(k));
+            test::SchrijfHost(station.Host("album/" + naam + ".jpg"), KleineJpeg(600 + k, 400 + k));
+            if (metThumbnails) test::SchrijfHost(station.Host("album/" + naam + "_tn.jpg"), KleineJpeg(150, 100 + k));
+        }
+    }
+
+    void Maak(const std::string& sjabloon, const std::string& perPagina, const std::string& presentatie = "0",
+              const std::string& subtitel = "") {
+        MaakOverzichtspagina(sjabloon, station.Pad("album\\"), perPagina, presentatie, "1", "000000", "FFFFFF",
+                             "000000", "CCCCCC", "Zomer", subtitel, "juli 2026", "Aan zee", Aantal(), fotos,
+                             bijschriften, fout);
+    }
+    int Aantal() const { return static_cast<int>(fotos.size()) - 1; }
+    std::string Pagina() const { return test::LeesHost(station.Host("album/vmovz.html")); }
+    std::string MetaEnHeadEinde() const { return MaakMetaBlok("", "") + "</head>"; }
+
+    test::TijdelijkeStation station{'T'};
+    std::vector<std::string> log;
+    std::vector<std::string> fotos, bijschriften;
+    bool fout = false;
+};
+
+TEST_F(OverzichtspaginaTest, TwaalfFotosVijfPerPaginaGeeftDeHeleLijstMetDoelenPerPagina) {
+    MaakFotos(12);
+    Maak("S:\\vmovz.html", "5");
+    ASSERT_FALSE(fout);
+
+    const char* const doelen[] = {"vm001.html#foto001", "vm001.html#foto002", "vm001.html#foto003",
+                                  "vm001.html#foto004", "vm001.html#foto005", "vm002.html#foto006",
+                                  "vm002.html#foto007", "vm002.html#foto008", "vm002.html#foto009",
+                                  "vm002.html#foto010", "vm003.html#foto011", "vm003.html#foto012"};
+    std::vector<std::string> verwacht = {
+        "<html>",
+        "<head>",
+        "<title>Zomer</title>",
+        MetaEnHeadEinde(),
+        "<body bgcolor=\"#FFFFFF\">",
+        "<h1>Zomer</h1>",  // an empty subtitle shows the title
+        "<p>12 foto's, eerste 150x101</p>",
+        "<!-- Velmora Herhaal=Begin -->",
+    };
+    for (int k = 1; k <= 12; ++k) {
+        const std::string tn = "foto" + Drie(k).substr(1) + "_tn.jpg";
+        const std::string hoogte = std::to_string(100 + k);
+        verwacht.push_back("<div><a href=\"" + std::string(doelen[k - 1]) + "\"><img src=\"" + tn +
+                           "\" width=\"150\" height=\"" + hoogte + "\" border=\"0\" alt=\"foto " +
+                           std::to_string(k) + " van 12\"></a></div>");
+        verwacht.push_back("<p>" + std::to_string(k) + " " + tn + " 150x" + hoogte + " Bijschrift " +
+                           std::to_string(k) + "</p>");
+    }
+    verwacht.insert(verwacht.end(), {"<!-- Velmora Herhaal=Einde -->", "<p align=\"center\">Aan zee</p>", "</body>",
+                                     "</html>"});
+    EXPECT_EQ(Pagina(), MetRegeleinden(verwacht));
+
+    EXPECT_EQ(log, (std::vector<std::string>{"Inlezen sjabloon S:\\vmovz.html...", "Sjabloon S:\\vmovz.html ingelezen.",
+                                             "Aanmaken overzichtspagina T:\\album\\vmovz.html...",
+                                             "Overzichtspagina T:\\album\\vmovz.html aangemaakt."}));
+}
+
+// The page each thumbnail links to, by photos per page and presentation.
+struct DoelGeval {
+    const char* naam;
+    const char* perPagina;
+    const char* presentatie;
+    std::vector<int> paginas;  // page of photo 1, 2, ...
+};
+
+class OverzichtDoelen : public OverzichtspaginaTest, public ::testing::WithParamInterface<DoelGeval> {};
+
+TEST_P(OverzichtDoelen, ElkeFotoLinktNaarZijnPaginaEnAnker) {
+    const DoelGeval& g = GetParam();
+    MaakFotos(static_cast<int>(g.paginas.size()));
+    Maak("S:\\vmovz.html", g.perPagina, g.presentatie);
+    ASSERT_FALSE(fout);
+
+    const std::string pagina = Pagina();
+    const std::regex href("<a href=\"([^\"]*)\">");
+    std::vector<std::string> gevonden;
+    for (auto it = std::sregex_iterator(pagina.begin(), pagina.end(), href); it != std::sregex_iterator(); ++it)
+        gevonden.push_back((*it)[1]);
+    std::vector<std::string> verwacht;
+    for (std::size_t i = 0; i < g.paginas.size(); ++i)
+        verwacht.push_back("vm" + Drie(g.paginas[i]) + ".html#foto" + Drie(static_cast<int>(i) + 1));
+    EXPECT_EQ(gevonden, verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, OverzichtDoelen,
+    ::testing::Values(DoelGeval{"VijfPerPagina", "5", "0", {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3}},
+                      DoelGeval{"EenPerPagina", "1", "0", {1, 2, 3, 4}},
+                      DoelGeval{"NulAlsEen", "0", "0", {1, 2, 3}},
+                      DoelGeval{"AutomatischAllesOpDeEerste", "1", "1", {1, 1, 1, 1, 1}},
+                      DoelGeval{"PresentatieTeltNietBijMeerPerPagina", "2", "1", {1, 1, 2, 2, 3}},
+                      DoelGeval{"NegatiefAlsEen", "-3", "0", {1, 2, 3}}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST_F(OverzichtspaginaTest, PlusPlusSchuiftDoorNaarDeVolgendeFotoEnLaatLegeCellen) {
+    MaakFotos(3);
+    Maak("S:\\vmovzrij.html", "5");
+    ASSERT_FALSE(fout);
+
+    const auto cel = [](int k) {
+        return "<td>" + std::to_string(k) + ": <a href=\"vm001.html#foto" + Drie(k) + "\"><img src=\"foto0" +
+               std::to_string(k) + "_tn.jpg\" border=\"0\" alt=\"foto " + std::to_string(k) + " van 3\"></a></td>";
+    };
+    const std::vector<std::string> verwacht = {
+        "<html>", "<head>", MetaEnHeadEinde(), "<body>",
+        "<tr>", cel(1), cel(2), "</tr>",
+        "<tr>", cel(3), "<td>4: </td>", "</tr>",  // the photo number counts on in the empty cell
+        "</body>", "</html>"};
+    EXPECT_EQ(Pagina(), MetRegeleinden(verwacht));
+}
+
+TEST_F(OverzichtspaginaTest, OntbrekendeOfOnleesbareThumbnailKrijgtMaatNul) {
+    MaakFotos(2, false);
+    test::SchrijfHost(station.Host("album/foto02_tn.jpg"), KleineJpeg(150, 90));
+    test::SchrijfHost(station.Host("album/foto01_tn.jpg"), "geen jpeg");  // unreadable counts as missing
+    Maak("S:\\vmovz.html", "5");
+    ASSERT_FALSE(fout);
+
+    const auto regels = Regels(Pagina());
+    EXPECT_NE(std::find(regels.begin(), regels.end(), "<p>2 foto's, eerste 0x0</p>"), regels.end());
+    EXPECT_NE(std::find(regels.begin(), regels.end(),
+                        "<div><a href=\"vm001.html#foto001\"><img src=\"foto01_tn.jpg\" width=\"0\" height=\"0\" "
+                        "border=\"0\" alt=\"foto 1 van 2\"></a></div>"),
+              regels.end());
+    EXPECT_NE(std::find(regels.begin(), regels.end(), "<p>2 foto02_tn.jpg 150x90 Bijschrift 2</p>"), regels.end());
+}
+
+TEST_F(OverzichtspaginaTest, BijschriftWordtGecodeerdEnSubtitelGebruikt) {
+    MaakFotos(2);
+    bijschriften[1] = "Tom & Jerry <1>";
+    bijschriften[2] = "\\<b\\>Jan's boot\\</b\\>";
+    Maak("S:\\vmovz.html", "5", "0", "Aan \"zee\"");
+    ASSERT_FALSE(fout);
+
+    const auto regels = Regels(Pagina());
+    EXPECT_NE(std::find(regels.begin(), regels.end(), "<h1>Aan &quot;zee&quot;</h1>"), regels.end());
+    EXPECT_NE(std::find(regels.begin(), regels.end(), "<p>1 foto01_tn.jpg 150x101 Tom &amp; Jerry &lt;1&gt;</p>"),
+              regels.end());
+    EXPECT_NE(std::find(regels.begin(), regels.end(), "<p>2 foto02_tn.jpg 150x102 <b>Jan's boot</b></p>"),
+              regels.end());
+}
+
+TEST_F(OverzichtspaginaTest, ZonderBodyEnMarkeringenWordtHetHeleSjabloonPerFotoHerhaald) {
+    test::SchrijfHost(station.Host("sjabloon/los.html"), "<p>[Velmora Veld=FotoNummer]</p>\r\n<hr>\r\n");
+    MaakFotos(3);
+    Maak(station.Pad("sjabloon\\los.html"), "5");
+    ASSERT_FALSE(fout);
+    EXPECT_EQ(Pagina(), "<p>1</p>\r\n<hr>\r\n<p>2</p>\r\n<hr>\r\n<p>3</p>\r\n<hr>\r\n");
+}
+
+TEST_F(OverzichtspaginaTest, GeenFotosGeeftKopEnVoet) {
+    platform::MaakMap(station.Pad("album"));
+    Maak("S:\\vmovzrij.html", "5");
+    ASSERT_FALSE(fout) << ::testing::PrintToString(log);
+    EXPECT_EQ(Pagina(), MetRegeleinden({"<html>", "<head>", MetaEnHeadEinde(), "<body>", "</body>", "</html>"}));
+}
+
+TEST_F(OverzichtspaginaTest, OnleesbaarSjabloonSchrijftNietsEnZetDeFoutvlag) {
+    MaakFotos(2);
+    Maak("S:\\bestaatniet.html", "5");
+    EXPECT_TRUE(fout);
+    EXPECT_FALSE(platform::Bestaat(station.Pad("album\\vmovz.html")));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "Inlezen sjabloon S:\\bestaatniet.html...");
+    EXPECT_EQ(log[1].rfind("Fout bij inlezen sjabloon: %Error ", 0), 0u) << log[1];
+}
+
+TEST_F(OverzichtspaginaTest, SchrijffoutLaatDeVorigePaginaHeel) {
+    MaakFotos(2);
+    test::SchrijfHost(station.Host("album/vmovz.html"), "vorige versie");
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
+        if (op == platform::Operatie::Schrijf && pad.find("vmovz") != std::string::npos) return 70;
+        return std::nullopt;
+    });
+    Maak("S:\\vmovz.html", "5");
+    platform::ZetFoutHaak({});
+
+    EXPECT_TRUE(fout);
+    EXPECT_EQ(Pagina(), "vorige versie");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "70 " + platform::FoutBeschrijving(70));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& r) { return r.find("aangemaakt.") != std::string::npos; }),
+              0);
+}
+
+}  // namespace
+}  // namespace velmora::generator
