@@ -1,7 +1,10 @@
 // The thumbnail step of the generation run, its cache file "vm_tn.txt" and the engine choice.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Fout.h"
 
 namespace velmora::imaging {
 
@@ -10,5 +13,27 @@ std::string BepaalOs();
 // fotos[1..aantal] are the photo file names (fotos[0] unused), as the run holds them.
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos,
                     bool& fout);
+
+// The size of the thumbnail of a breedte x hoogte photo: the smallest divisor f from 1 up with
+// floor(breedte / f) <= 150 and floor(hoogte / f) <= 150, the sides divided by f and rounded
+// (halves to even). A side can come out as 151.
+struct ThumbMaat {
+    long breedte = 0, hoogte = 0, deler = 1;
+};
+ThumbMaat BepaalThumbMaat(long breedte, long hoogte);
+
+// Threads that prepare thumbnails: 0 = one per core (the default), 1 = all on the calling thread.
+// Whatever the number, the step shows and writes exactly what it does with 1.
+void ZetThumbnailDraden(int aantal);
+
+// A thumbnail prepared away from the calling thread: everything the engine found out, so that
+// the calling thread can log, show and write it later, in gallery order.
+struct ThumbVoorbereiding {
+    std::string jpeg;         // the encoded thumbnail ("" when none could be made)
+    int code = 0;             // the codec's code when the thumbnail could not be encoded
+    std::string leesMelding;  // the message the photo's read shows ("" when none)
+    std::optional<platform::VbFout> fout;  // an error raised while preparing
+    bool foutVoorLog = false;              // it was raised before the "Aanmaken" line
+};
 
 }  // namespace velmora::imaging

@@ -1,0 +1,185 @@
+// The GDI+ engine on the program's codec: scaled decoding, area averaging, lossless turns.
+#include "imaging/GdiEdit.h"
+
+#include "common/Functies.h"
+#include "common/Log.h"
+#include "imaging/Codec.h"
+#include "imaging/Fouten.h"
+#include "imaging/MaakBackup.h"
+#include "imaging/Schalen.h"
+#include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
+#include "platform/Tekst.h"
+#include "velmora/versie.h"
+
+namespace velmora::imaging {
+
+namespace {
+
+constexpr int ThumbKwaliteit = 90;
+constexpr int RotatieKwaliteit = 100;
+
+std::string Bron(const char* procedure) { return std::string(ApplicatieTitel) + "." + procedure; }
+
+platform::VbFout OpslaanMislukt() { return platform::VbFout(platform::FoutProgramma1, "Error saving image."); }
+
+// The upright image of a decoded photo. Photos are taken as they are stored; a step that reads
+// the camera's orientation belongs here, before any size is derived from the image.
+Beeld RechtOp(Beeld beeld) { return beeld; }
+JpegKop RechtOp(JpegKop kop) { return kop; }
+
+// Replaces the photo by `nieuw` through the temporary file. Whatever step fails, the photo stays
+// under its own name: the old one until the new one has taken its place.
+void VervangFoto(const std::string& fotoPad, const std::string& oud, const std::string& nieuw) {
+    const std::string tijdelijk = GDITijdelijkPad(fotoPad);
+    auto ruimOp = [&] {
+        try {
+            if (platform::Bestaat(tijdelijk)) platform::Verwijder(tijdelijk);
+        } catch (...) {
+        }
+    };
+    try {
+        platform::SchrijfAlles(tijdelijk, nieuw);
+    } catch (...) {
+        ruimOp();
+        throw;
+    }
+    try {
+        platform::Verwijder(fotoPad);
+    } catch (...) {
+        ruimOp();
+        throw;
+    }
+    try {
+        platform::Hernoem(tijdelijk, fotoPad);
+    } catch (...) {
+        // The photo is deleted but the new one could not take its name: write the old one back.
+        try {
+            platform::SchrijfAlles(fotoPad, oud);
+            ruimOp();
+        } catch (...) {
+            // The new image stays under the temporary name rather than be lost.
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+std::string GDITijdelijkPad(const std::string& fotoPad) {
+    const int slash = common::ZoekLaatste(fotoPad, "\\");
+    const std::string map = fotoPad.substr(0, static_cast<std::size_t>(slash));
+    const std::string naam = fotoPad.substr(static_cast<std::size_t>(slash));
+    const std::string tijdelijk = map + common::Vervang(naam, ".jpg", "_tmp.jpg");
+    // Without ".jpg" in the name the replacement would be the photo itself.
+    if (platform::GelijkZonderCase(tijdelijk, fotoPad)) return fotoPad + "_tmp.jpg";
+    return tijdelijk;
+}
+
+ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
+    ThumbVoorbereiding v;
+    bool geladen = false;
+    try {
+        // A photo that cannot be loaded or decoded gives no image and no error, as with GDI+,
+        // whose status codes are not errors: no thumbnail is written.
+        std::string jpeg;
+        JpegKop kop;
+        try {
+            jpeg = platform::LeesAlles(fotoPad);
+            kop = RechtOp(LeesKop(jpeg));
+        } catch (const platform::VbFout&) {
+            return v;
+        } catch (const CodecFout&) {
+            return v;
+        }
+        geladen = true;
+        const ThumbMaat maat = BepaalThumbMaat(kop.breedte, kop.hoogte);
+        Beeld beeld;
+        try {
+            // Decoded at no less than twice the thumbnail, then averaged down to its exact size.
+            beeld = RechtOp(DecodeerGeschaald(jpeg, 2 * static_cast<int>(maat.breedte), 2 * static_cast<int>(maat.hoogte)));
+        } catch (const CodecFout&) {
+            return v;
+        }
+        const Beeld thumb = Schaal(beeld, static_cast<int>(maat.breedte), static_cast<int>(maat.hoogte));
+        try {
+            v.jpeg = Codeer(thumb, ThumbKwaliteit);
+        } catch (const CodecFout& e) {
+            v.code = e.Code();
+        }
+    } catch (...) {
+        v.fout = AlsVbFout(std::current_exception());
+        v.foutVoorLog = !geladen;
+    }
+    return v;
+}
+
+void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v) {
+    try {
+        if (v.fout && v.foutVoorLog) throw *v.fout;
+        common::SchrijfLog("Aanmaken (GDI) thumbnail " + thumbPad + "...");
+        if (v.fout) throw *v.fout;
+        if (!v.jpeg.empty()) {
+            try {
+                platform::SchrijfAlles(thumbPad, v.jpeg);
+            } catch (const platform::VbFout&) {
+                // The save's outcome is not examined: the thumbnail is missing and is made again next run.
+            }
+        }
+    } catch (...) {
+        const platform::VbFout e = AlsVbFout(std::current_exception());
+        common::SchrijfLog("Error: " + e.Beschrijving());
+        platform::ToonUitroep(FoutMelding(e, "tijdens aanmaken GDI thumbnail.", "\r\n"));
+        throw platform::VbFout(platform::FoutProgramma2, "Error creating thumbnail.", Bron("GDIMaakThumb"));
+    }
+}
+
+void GDIMaakThumb(const std::string& fotoPad, const std::string& thumbPad) {
+    GDIVoltooiThumb(thumbPad, GDIBereidThumbVoor(fotoPad));
+}
+
+void GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup) {
+    try {
+        if (maakBackup && MaakBackup(fotoPad).empty())
+            throw platform::VbFout(platform::FoutProgramma2, "Error creating backup.", Bron("GDIRoteerImg"));
+        const std::string oud = platform::LeesAlles(fotoPad);
+        const Draai draai = IsLinksom(richting) ? Draai::Linksom : Draai::Rechtsom;
+        std::string nieuw;
+        if (auto verliesloos = DraaiVerliesloos(oud, draai)) {
+            nieuw = std::move(*verliesloos);
+        } else {
+            try {
+                const JpegKop kop = LeesKop(oud);
+                nieuw = Codeer(DraaiBeeld(Decodeer(oud), draai), RotatieKwaliteit, kop.subsampling);
+            } catch (const CodecFout&) {
+                throw OpslaanMislukt();
+            }
+        }
+        VervangFoto(fotoPad, oud, nieuw);
+    } catch (...) {
+        platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens roteren foto (GDI).", "\r\n"));
+    }
+}
+
+void GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwaliteitKeuze, bool maakBackup) {
+    try {
+        if (maakBackup && MaakBackup(fotoPad).empty())
+            throw platform::VbFout(platform::FoutProgramma2, "Error creating backup.", Bron("GDIVerkleinImg"));
+        const std::string oud = platform::LeesAlles(fotoPad);
+        const int kwaliteit = kwaliteitKeuze == 1 ? 80 : kwaliteitKeuze == 2 ? 60 : 100;
+        std::string nieuw;
+        try {
+            if (breedte < 1 || hoogte < 1) throw CodecFout(-1, "Empty image");
+            const JpegKop kop = LeesKop(oud);
+            const Beeld beeld = RechtOp(DecodeerGeschaald(oud, 2 * breedte, 2 * hoogte));
+            nieuw = Codeer(Schaal(beeld, breedte, hoogte), kwaliteit, kop.subsampling);
+        } catch (const CodecFout&) {
+            throw OpslaanMislukt();
+        }
+        VervangFoto(fotoPad, oud, nieuw);
+    } catch (...) {
+        platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens verkleinen foto (GDI).", "\r\n"));
+    }
+}
+
+}  // namespace velmora::imaging

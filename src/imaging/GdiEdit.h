@@ -1,0 +1,30 @@
+// The GDI+ engine: thumbnails by DCT-scaled decoding and area averaging, quarter turns and
+// resizing of photos in place.
+#pragma once
+#include <string>
+
+#include "imaging/Thumbnails.h"
+
+namespace velmora::imaging {
+
+// Writes the thumbnail of the photo (quality 90). On an error it logs and shows it, then raises
+// VbFout 26002 "Error creating thumbnail.". A photo that cannot be read or decoded gets no
+// thumbnail and raises nothing; the next run tries it again.
+void GDIMaakThumb(const std::string& fotoPad, const std::string& thumbPad);
+// Turns the photo a quarter turn in place ("links..." counter-clockwise, else clockwise), without
+// loss where the photo's size allows, else re-encoded at quality 100. Reports its own errors.
+void GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup);
+// Replaces the photo by a copy of exactly breedte x hoogte pixels, at quality 100, 80 or 60 for
+// the choices 0, 1, 2 (anything else 100). Reports its own errors.
+void GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwaliteitKeuze, bool maakBackup);
+
+// GDIMaakThumb in two halves: the preparation (no messages, no log, no files written; safe on
+// any thread) and the rest, which logs, writes and reports what the preparation found.
+ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad);
+void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voorbereiding);
+
+// The temporary file of a photo being replaced: its file name with every ".jpg" replaced by
+// "_tmp.jpg", in its folder (a name without ".jpg" gets "_tmp.jpg" appended).
+std::string GDITijdelijkPad(const std::string& fotoPad);
+
+}  // namespace velmora::imaging

@@ -1,0 +1,28 @@
+// The IJL engine's operations: thumbnails by nearest-pixel sampling and quarter turns, on
+// 24-bit bitmaps.
+#pragma once
+#include <string>
+
+#include "imaging/Thumbnails.h"
+#include "imaging/cDIBSection.h"
+
+namespace velmora::imaging {
+
+// Writes the thumbnail of the photo; reports its own errors (log line and message) and returns.
+void IJLMaakThumb(const std::string& fotoPad, const std::string& thumbPad);
+// Turns the photo a quarter turn in place ("links..." counter-clockwise, else clockwise);
+// reports its own errors and returns. A failure never loses the photo.
+void IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup);
+
+// IJLMaakThumb in two halves: the preparation (no messages, no log, no files written; safe on
+// any thread) and the rest, which shows, logs and writes what the preparation found.
+ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad);
+void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voorbereiding);
+
+// Target pixel (x, y) takes source pixel (x * f, y * f); the target has its size already.
+void BemonsterDib(const cDIBSection& bron, cDIBSection& doel, long f);
+// A quarter turn into a target of swapped sides: counter-clockwise source (x, y) goes to
+// (y, W - 1 - x), clockwise to (H - 1 - y, x).
+void DraaiDib(const cDIBSection& bron, cDIBSection& doel, bool linksom);
+
+}  // namespace velmora::imaging
