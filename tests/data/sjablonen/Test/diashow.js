@@ -1,0 +1,2 @@
+// Diashow van de testset
+function fnToonFoto(n) { return n; }

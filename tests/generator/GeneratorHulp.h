@@ -1,0 +1,87 @@
+// Fixture of the generator tests: drive T: on a temporary folder holding a program folder with the
+// test template set, the clock fixed, Publics filled from that program folder, the log lines captured.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestHulp.h"
+#include "app/Publics.h"
+#include "common/Log.h"
+#include "generator/Navigatie.h"
+#include "platform/Bestanden.h"
+#include "platform/Regio.h"
+#include "platform/Systeem.h"
+
+namespace velmora::generator::test {
+
+inline const std::string TestSet = std::string(VELMORA_TESTDATA) + "/sjablonen/Test";
+
+// A 1x1 GIF, the link icon of the test program folder.
+inline const std::string KleinGif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00"
+    "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+    43);
+
+// Splits a file's text at carriage return + line feed (a final line end gives no empty line).
+inline std::vector<std::string> Regels(const std::string& tekst) {
+    std::vector<std::string> uit;
+    std::size_t van = 0, p;
+    while ((p = tekst.find("\r\n", van)) != std::string::npos) {
+        uit.push_back(tekst.substr(van, p - van));
+        van = p + 2;
+    }
+    if (van < tekst.size()) uit.push_back(tekst.substr(van));
+    return uit;
+}
+
+class GeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        station_ = std::make_unique<velmora::test::TijdelijkeStation>('T');
+        KopieerSet("Test");
+        velmora::test::SchrijfHost(Host("prog/vmicon.gif"), KleinGif);
+        platform::ZetProgrammaMap("T:\\prog");
+        app::ResetPublics();
+        app::LeesInstallatie("T:\\prog");
+        app::Publics().MakerWebadres = "https://velmora.example/";
+        platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 15, 58, 1});
+        common::ZetLogVolger([this](const std::string& regel) { log_.push_back(regel); });
+        ZetStandaardLinks();
+    }
+
+    void TearDown() override {
+        common::SchrijfLog("close");
+        common::ZetLogVolger({});
+        platform::ZetFoutHaak({});
+        platform::ZetKlok(std::nullopt);
+        platform::ZetProgrammaMap("");
+        app::ResetPublics();
+        ZetStandaardLinks();
+        station_.reset();
+    }
+
+    // The test template set as T:\prog\Sjabloon\<als>.
+    void KopieerSet(const std::string& als) {
+        const std::string doel = Host("prog/Sjabloon/" + als);
+        std::filesystem::create_directories(doel);
+        std::filesystem::copy(TestSet, doel, std::filesystem::copy_options::recursive |
+                                                 std::filesystem::copy_options::overwrite_existing);
+    }
+
+    std::string Host(const std::string& relatief = "") const { return station_->Host(relatief); }
+    std::string Pad(const std::string& relatief = "") const { return station_->Pad(relatief); }
+    void Schrijf(const std::string& relatief, const std::string& inhoud) const {
+        velmora::test::SchrijfHost(Host(relatief), inhoud);
+    }
+    std::string Lees(const std::string& relatief) const { return velmora::test::LeesHost(Host(relatief)); }
+    bool Bestaat(const std::string& relatief) const { return std::filesystem::exists(Host(relatief)); }
+
+    std::unique_ptr<velmora::test::TijdelijkeStation> station_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace velmora::generator::test
