@@ -1,0 +1,99 @@
+// Fuzz target: the codec's decode path on arbitrary bytes, as the image engines use it: the
+// header, the DCT-scaled decode of a thumbnail, the full decode into RGB and into a bottom-up
+// BGR bitmap, lossless turns and the orientation tag.
+//
+// Checked: every failure is a CodecFout; a decoded image has the size its header gives; the
+// RGB and the BGR decode hold the same pixels; an image that decoded can be encoded and its
+// header read back.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzHulp.h"
+#include "imaging/Codec.h"
+#include "imaging/Metadata.h"
+
+using namespace velmora;
+using namespace velmora::imaging;
+
+namespace {
+
+// Images larger than this are not decoded here: their memory is the concern of the pixel
+// budget of the callers, not of the decoder's handling of broken data.
+constexpr long long GrootsteVolledig = 1LL << 20;
+constexpr long long GrootsteGeschaald = 1LL << 22;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte) {
+    const std::string_view jpeg = fuzz::AlsTekst(data, grootte);
+
+    const int orientatie = OrientatieVan(jpeg);
+    VELMORA_EIS(orientatie >= 1 && orientatie <= 8);
+
+    JpegKop kop;
+    try {
+        kop = LeesKop(jpeg);
+    } catch (const CodecFout&) {
+        try {
+            (void)DecodeerGeschaald(jpeg, 150, 150);
+            VELMORA_EIS(!"decoded without a header");
+        } catch (const CodecFout&) {
+        }
+        return 0;
+    }
+    VELMORA_EIS(kop.breedte > 0 && kop.hoogte > 0);
+    const long long pixels = static_cast<long long>(kop.breedte) * kop.hoogte;
+
+    if (pixels <= GrootsteGeschaald) {
+        try {
+            const Beeld klein = DecodeerGeschaald(jpeg, 150, 150);
+            const auto maat = GeschaaldeMaat(kop.breedte, kop.hoogte, 150, 150);
+            VELMORA_EIS(klein.breedte == maat.first && klein.hoogte == maat.second);
+            VELMORA_EIS(klein.pixels.size() == static_cast<std::size_t>(klein.breedte) * klein.hoogte * 3);
+        } catch (const CodecFout&) {
+        }
+    }
+    if (pixels > GrootsteVolledig) return 0;
+
+    bool rgbGelukt = false;
+    Beeld rgb;
+    try {
+        rgb = Decodeer(jpeg);
+        rgbGelukt = true;
+        VELMORA_EIS(rgb.breedte == kop.breedte && rgb.hoogte == kop.hoogte);
+    } catch (const CodecFout&) {
+    }
+
+    const int stride = (3 * kop.breedte + 3) / 4 * 4;
+    std::vector<std::uint8_t> dib(static_cast<std::size_t>(stride) * kop.hoogte, 0xAB);
+    try {
+        DecodeerBgr(jpeg, BgrBuffer{dib.data(), kop.breedte, kop.hoogte, stride});
+        if (rgbGelukt) {
+            for (int y = 0; y < kop.hoogte; ++y) {
+                const std::uint8_t* a = rgb.Rij(y);
+                const std::uint8_t* b = dib.data() + static_cast<std::size_t>(kop.hoogte - 1 - y) * stride;
+                for (int x = 0; x < kop.breedte; ++x)
+                    VELMORA_EIS(a[3 * x] == b[3 * x + 2] && a[3 * x + 1] == b[3 * x + 1] && a[3 * x + 2] == b[3 * x]);
+            }
+        }
+    } catch (const CodecFout&) {
+    }
+
+    if (rgbGelukt) {
+        const std::string opnieuw = Codeer(rgb, 90);
+        const JpegKop k2 = LeesKop(opnieuw);
+        VELMORA_EIS(k2.breedte == kop.breedte && k2.hoogte == kop.hoogte);
+    }
+
+    if (auto gedraaid = DraaiVerliesloos(jpeg, grootte % 2 ? Draai::Linksom : Draai::Rechtsom)) {
+        try {
+            const JpegKop k3 = LeesKop(*gedraaid);
+            VELMORA_EIS(k3.breedte == kop.hoogte && k3.hoogte == kop.breedte);
+        } catch (const CodecFout&) {
+            VELMORA_EIS(!"a lossless turn gave data without a header");
+        }
+    }
+    return 0;
+}
