@@ -8,7 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "common/Log.h"
+#include "imaging/Codec.h"
 #include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
 
 namespace velmora::imaging::test {
 
@@ -47,5 +52,46 @@ public:
 private:
     std::filesystem::path host_;
 };
+
+// Records, in order, every log line ("log: ...") and every message box ("melding: ...").
+class Opname {
+public:
+    Opname() {
+        common::ZetLogVolger([this](const std::string& regel) { regels.push_back("log: " + regel); });
+        platform::ZetMeldingHandler([this](const platform::Melding& m) {
+            regels.push_back("melding: " + m.tekst);
+            return platform::Antwoord::OK;
+        });
+    }
+    ~Opname() {
+        common::ZetLogVolger(nullptr);
+        platform::ZetMeldingHandler(nullptr);
+    }
+    Opname(const Opname&) = delete;
+    Opname& operator=(const Opname&) = delete;
+    std::vector<std::string> Meldingen() const {
+        std::vector<std::string> m;
+        for (const auto& r : regels)
+            if (r.starts_with("melding: ")) m.push_back(r.substr(9));
+        return m;
+    }
+    std::vector<std::string> regels;
+};
+
+// A test picture: a smooth pattern with a few sharp features, different for each seed.
+inline Beeld Patroon(int breedte, int hoogte, int zaad = 0) {
+    Beeld b(breedte, hoogte);
+    for (int y = 0; y < hoogte; ++y)
+        for (int x = 0; x < breedte; ++x) {
+            std::uint8_t* p = b.Rij(y) + 3 * x;
+            p[0] = static_cast<std::uint8_t>((x * 255) / std::max(1, breedte - 1));
+            p[1] = static_cast<std::uint8_t>((y * 255) / std::max(1, hoogte - 1));
+            p[2] = static_cast<std::uint8_t>(((x / 16 + y / 16 + zaad) % 2) * 200 + 20);
+        }
+    return b;
+}
+inline std::string PatroonJpeg(int breedte, int hoogte, int zaad = 0, int kwaliteit = 92) {
+    return Codeer(Patroon(breedte, hoogte, zaad), kwaliteit);
+}
 
 }  // namespace velmora::imaging::test
