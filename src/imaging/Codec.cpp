@@ -40,14 +40,26 @@ tjhandle Transformer() {
     return handles.transformer;
 }
 
-[[noreturn]] void Faal(tjhandle h) { throw CodecFout(-1, tjGetErrorStr2(h)); }
+// After a failed call a handle may be left mid-stream, so it is discarded and made anew.
+void Vergeet(tjhandle h) {
+    for (tjhandle* slot : {&handles.decoder, &handles.encoder, &handles.transformer})
+        if (*slot == h) *slot = nullptr;
+    tjDestroy(h);
+}
+[[noreturn]] void Faal(tjhandle h) {
+    const std::string tekst = tjGetErrorStr2(h);
+    Vergeet(h);
+    throw CodecFout(-1, tekst);
+}
 
 const unsigned char* Bytes(std::string_view jpeg) { return reinterpret_cast<const unsigned char*>(jpeg.data()); }
 
 // A decode that ends in a warning (a truncated or slightly damaged file) has still produced
 // the whole image, with grey where data was missing; only fatal errors fail.
 void ControleerDecodeer(tjhandle h, int resultaat) {
-    if (resultaat != 0 && tjGetErrorCode(h) != TJERR_WARNING) Faal(h);
+    if (resultaat == 0) return;
+    if (tjGetErrorCode(h) != TJERR_WARNING) Faal(h);
+    Vergeet(h);
 }
 
 struct TjBuffer {
@@ -136,7 +148,10 @@ std::optional<std::string> DraaiVerliesloos(std::string_view jpeg, Draai draai) 
     x.options = TJXOPT_PERFECT;
     TjBuffer uit;
     unsigned long grootte = 0;
-    if (tjTransform(t, Bytes(jpeg), jpeg.size(), 1, &uit.data, &grootte, &x, 0) != 0) return std::nullopt;
+    if (tjTransform(t, Bytes(jpeg), jpeg.size(), 1, &uit.data, &grootte, &x, 0) != 0) {
+        Vergeet(t);
+        return std::nullopt;
+    }
     return std::string(reinterpret_cast<const char*>(uit.data), grootte);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include <mutex>
 #include <vector>
 
 #include "common/Log.h"
@@ -40,6 +41,7 @@ public:
     static std::string Pad(const std::string& naam) { return "T:\\" + naam; }
 
     void Schrijf(const std::string& naam, std::string_view inhoud) const {
+        std::filesystem::create_directories(Host(naam).parent_path());
         std::ofstream uit(Host(naam), std::ios::binary | std::ios::trunc);
         uit.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
     }
@@ -92,6 +94,49 @@ inline Beeld Patroon(int breedte, int hoogte, int zaad = 0) {
 }
 inline std::string PatroonJpeg(int breedte, int hoogte, int zaad = 0, int kwaliteit = 92) {
     return Codeer(Patroon(breedte, hoogte, zaad), kwaliteit);
+}
+
+// Runs a rotation once to list every file operation it makes, then again with each of those
+// operations failing in turn: the photo must always remain, unrotated or rotated.
+template <typename Roteer>
+inline void FaalElkeStap(TijdelijkeMap& map, Roteer roteer, const std::string& tijdelijk) {
+    const std::string origineel = PatroonJpeg(64, 32, 3);
+    const auto zet = [&] {
+        std::filesystem::remove_all(map.Host("Backup"));
+        std::filesystem::remove(map.Host(tijdelijk));
+        map.Schrijf("zee.jpg", origineel);
+    };
+    zet();
+    std::vector<std::pair<platform::Operatie, std::string>> stappen;
+    std::mutex slot;
+    platform::ZetFoutHaak([&](platform::Operatie op, const std::string& pad) -> std::optional<long> {
+        std::lock_guard lock(slot);
+        stappen.emplace_back(op, pad);
+        return std::nullopt;
+    });
+    {
+        Opname o;
+        roteer();
+        ASSERT_TRUE(o.regels.empty());
+    }
+    ASSERT_GE(stappen.size(), 4u);
+    for (std::size_t k = 0; k < stappen.size(); ++k) {
+        zet();
+        std::size_t teller = 0;
+        platform::ZetFoutHaak([&](platform::Operatie, const std::string&) -> std::optional<long> {
+            std::lock_guard lock(slot);
+            return teller++ == k ? std::optional<long>(57) : std::nullopt;
+        });
+        Opname o;
+        roteer();
+        platform::ZetFoutHaak(nullptr);
+        ASSERT_TRUE(map.Bestaat("zee.jpg")) << "step " << k << " lost the photo";
+        const JpegKop kop = LeesKop(map.Lees("zee.jpg"));
+        const bool gedraaid = kop.breedte == 32;
+        EXPECT_TRUE(gedraaid || map.Lees("zee.jpg") == origineel) << "step " << k;
+        EXPECT_EQ(kop.breedte * kop.hoogte, 64 * 32);
+        if (!gedraaid) EXPECT_EQ(o.Meldingen().size(), 1u) << "step " << k << ": an unrotated photo is reported";
+    }
 }
 
 }  // namespace velmora::imaging::test
