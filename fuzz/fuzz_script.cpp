@@ -17,10 +17,12 @@ namespace {
 
 bool IsKaleNaam(const std::string& n) { return n.find_first_of("\\/:") == std::string::npos; }
 
-// A photo name as the writer stores it: one line, lower case.
+// A photo name as it comes back from the file: made one line and lower case by the writer,
+// without the leading blanks that reading a value drops.
 std::string AlsGeschreven(std::string naam) {
     for (char& c : naam)
         if (c == '\r' || c == '\n') c = ' ';
+    naam.erase(0, naam.find_first_not_of(' '));
     return platform::KleineLetters(naam);
 }
 
@@ -70,8 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     }
     VELMORA_EIS(j == s2.Fotos.size());
 
-    const script::GalerijScript s3 = LeesTerug(s2, "twee.vms", gelukt);
+    // s2's file may still carry captions of entries that were no photo (an old-format name of 5
+    // characters); the file written from s2 only holds those of its photos.
+    script::GalerijScript s3 = LeesTerug(s2, "twee.vms", gelukt);
     VELMORA_EIS(gelukt);
+    bool bijschriften = false;
+    for (const auto& f : s2.Fotos) bijschriften = bijschriften || !f.Bijschrift.empty();
+    VELMORA_EIS(s3.BijschriftenInScript == bijschriften);
+    s3.BijschriftenInScript = s2.BijschriftenInScript;
     VELMORA_EIS(s3 == s2);
     return 0;
 }
