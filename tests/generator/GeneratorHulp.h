@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,25 @@ inline std::vector<std::string> Regels(const std::string& tekst) {
     }
     if (van < tekst.size()) uit.push_back(tekst.substr(van));
     return uit;
+}
+
+// Compares a generated file with its golden copy under tests/data/golden/ ("@VERSIE@" there stands for
+// VersieTekst). With VELMORA_GOLDEN_BIJWERKEN=1 the golden copy is rewritten instead (review it by eye).
+inline void VergelijkGolden(const std::string& naam, const std::string& inhoud) {
+    const std::string versie = app::Publics().VersieTekst;
+    const std::string pad = std::string(VELMORA_TESTDATA) + "/golden/" + naam;
+    auto vervang = [](std::string t, const std::string& van, const std::string& naar) {
+        for (std::size_t p = 0; (p = t.find(van, p)) != std::string::npos; p += naar.size()) t.replace(p, van.size(), naar);
+        return t;
+    };
+    if (const char* bij = std::getenv("VELMORA_GOLDEN_BIJWERKEN"); bij && std::string(bij) == "1") {
+        velmora::test::SchrijfHost(pad, vervang(inhoud, versie, "@VERSIE@"));
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(pad)) << pad;
+    const std::string golden = vervang(velmora::test::LeesHost(pad), "@VERSIE@", versie);
+    EXPECT_EQ(Regels(inhoud), Regels(golden)) << "golden file " << naam;
+    EXPECT_EQ(inhoud, golden) << "golden file " << naam << " (line ends)";
 }
 
 class GeneratorTest : public ::testing::Test {
