@@ -29,7 +29,8 @@ VerkleinInstellingen& VerkleinWaarden();
 
 // Start-up without windows: fills Publics from its defaults and MetBackslash(programmaMap) + "Velmo.ini".
 void LeesInstallatie(const std::string& programmaMap);
-// Back to the start values (tests).
+// Back to the start values (tests): the defaults above, with VersieTekst and MakerWebadres set
+// (they do not depend on the installation); the resize settings back to their defaults too.
 void ResetPublics();
 
 }  // namespace velmora::app

@@ -5,6 +5,9 @@
 
 namespace velmora::common {
 
+// A log that cannot be created leaves the log closed. A line while no log is open (also after
+// such a failure) is not written anywhere but still goes to the follower; a line that cannot be
+// written is dropped and the log stays open.
 void SchrijfLog(const std::string& tekst);
 bool LogIsOpen();
 // Called with every line written to the log (the command line echoes them); empty: none.
