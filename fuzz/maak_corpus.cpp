@@ -1,6 +1,6 @@
 // Writes the seed corpora of the fuzz targets: small JPEG files, INI texts and scripts, each
 // made by the program's own code (codec, line lists, script writer). Run from the build:
-//   maak_corpus <fuzz/corpus folder>
+//   maak_corpus <fuzz/corpus folder> <programma folder>
 // Every seed is small (a few KB at most); the same run always writes the same files.
 #include <turbojpeg.h>
 
@@ -92,6 +92,7 @@ void JpegSeeds() {
     for (const auto& [naam, inhoud] : s) {
         Seed("fuzz_afmetingen", naam, inhoud);
         Seed("fuzz_codec", naam, inhoud);
+        Seed("fuzz_engine", naam, inhoud);
     }
 }
 
@@ -195,11 +196,54 @@ void ScriptSeeds() {
     Seed("fuzz_script", "oud.vms", AlsBestand(l));
 }
 
+// Caches for the thumbnail step's photos of 40 x 30 (written by the fuzz target with a fixed
+// write time): entries of other photos, an up-to-date entry, a wrong date.
+void ThumbcacheSeeds() {
+    imaging::Beeld b(40, 30);
+    for (std::size_t i = 0; i < b.pixels.size(); ++i) b.pixels[i] = static_cast<std::uint8_t>(i * 7);
+    const std::string grootte = std::to_string(imaging::Codeer(b, 80).size());
+    const std::string stempel = platform::AlgemeneDatum(platform::DatumTijd{2026, 12, 18, 15, 58, 1});
+    auto seed = [](const std::string& naam, int vlaggen, common::RegelLijst& l) {
+        Seed("fuzz_thumbcache", naam, std::string(1, static_cast<char>(vlaggen)) + AlsBestand(l));
+    };
+    common::RegelLijst l(1000);
+    seed("leeg", 0, l);
+    common::SchrijfIni(l, "a", "datumtijd", stempel);
+    common::SchrijfIni(l, "a", "grootte", grootte);
+    common::SchrijfIni(l, "oud_001", "datumtijd", "1-1-2001 0:00:00");
+    common::SchrijfIni(l, "oud_001", "grootte", "12");
+    seed("actueel", 0, l);
+    seed("ijl_zonder_thumbs", 1 | 4 | 8 | 16 | 32, l);
+    common::SchrijfIni(l, "b", "datumtijd", "18-12-2026 15:58:02");
+    common::SchrijfIni(l, "b", "grootte", grootte);
+    common::SchrijfIni(l, "c", "datumtijd", stempel);
+    common::SchrijfIni(l, "c", "grootte", grootte);
+    seed("twee_draden", 2, l);
+    seed("foto_weg", 64, l);
+}
+
+// The shipped template sets' pages, each followed by a value for the fields.
+void SjabloonSeeds(const fs::path& programma) {
+    const std::pair<const char*, const char*> s[] = {
+        {"Klassiek/vmtitel.html", "Zomer & zee"},
+        {"Klassiek/vmovz.html", "Jan's \\<b\\>boot\\</b\\>"},
+        {"Klassiek/vmfoto1a.html", "[Velmora Veld=Titel]"},
+        {"Modern/vmfoto2m.html", "12"},
+        {"Modern/vmfoto3.html", "regel 1<br>regel 2 \xE9\xEB\""},
+    };
+    for (const auto& [bestand, waarde] : s) {
+        std::string naam = bestand;
+        for (char& c : naam)
+            if (c == '/') c = '_';
+        Seed("fuzz_sjabloon", naam, LeesHost(programma / "Sjabloon" / bestand) + '\0' + waarde);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "gebruik: maak_corpus <map voor de corpora>\n";
+    if (argc != 3) {
+        std::cerr << "gebruik: maak_corpus <map voor de corpora> <programmamap>\n";
         return 2;
     }
     uitMap = argv[1];
@@ -211,6 +255,8 @@ int main(int argc, char** argv) {
     JpegSeeds();
     RegelLijstSeeds();
     ScriptSeeds();
+    ThumbcacheSeeds();
+    SjabloonSeeds(argv[2]);
 
     fs::remove_all(werkMap);
     return 0;
