@@ -47,7 +47,7 @@ for script in "${scripts[@]}"; do
   # The pages this variant must have.
   verwacht=(index.html vm001.html)
   if grep -q '^Thumbnails=1' "$script"; then verwacht+=(vmovz.html); fi
-  if grep -q '^Presentatie=1' "$script" && grep -q '^AantalFotosPerPagina=1$' "$script"; then
+  if grep -q '^Presentatie=1' "$script" && grep -Eq $'^AantalFotosPerPagina=1\r?$' "$script"; then
     verwacht+=(vmpresentatie.js)
     cp "$album/vmpresentatie.js" "$doel"/ 2>/dev/null || true
   fi
