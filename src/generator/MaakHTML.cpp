@@ -90,26 +90,19 @@ bool IsFoto(const std::string& naam) {
 }
 
 void LeesFotos(const common::RegelLijst& s, RunWaarden& w) {
-    // A section needs a line of its own, so no photo section lies beyond the script's capacity.
+    // A section needs a line of its own, so no photo section lies beyond the script's capacity; an
+    // absurd count therefore cannot keep the run busy.
     const long long n = std::min<long long>(common::Val(w.aantalFotos), ScriptRegels);
-    bool vol = false;
-    for (long long i = 1; i <= n; ++i) {
+    for (long long i = 1; i <= n && w.aantal < MaxFotos; ++i) {
         const std::string sectie = "Foto" + DrieCijfers(static_cast<long>(i));
         const std::string foto = common::LeesIni(s, sectie, "Foto", "");
         const std::string bijschrift = common::LeesIni(s, sectie, "Bijschrift", "");
         if (!IsFoto(foto)) continue;
         if (bijschrift.empty() && w.fotosZonderBijschrift != "0") continue;
-        if (w.aantal == MaxFotos) {
-            vol = true;
-            break;
-        }
         ++w.aantal;
         w.fotos[static_cast<std::size_t>(w.aantal)] = foto;
         w.bijschriften[static_cast<std::size_t>(w.aantal)] = bijschrift;
     }
-    if (vol)
-        common::SchrijfLog("Meer dan " + std::to_string(MaxFotos) + " foto's in script; alleen de eerste " +
-                           std::to_string(MaxFotos) + " zijn opgenomen.");
 }
 
 SjabloonPaden BepaalSjablonen(const RunWaarden& w) {
