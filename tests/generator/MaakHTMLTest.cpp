@@ -311,6 +311,19 @@ TEST_F(MaakHTMLTest, OnschrijfbareUitvoermapLaatGeenHalvePagina) {
     EXPECT_TRUE(TemporaireBestanden("album").empty());
 }
 
+TEST_F(MaakHTMLTest, OudePaginaNietTeVerwijderenStoptDeRun) {
+    MaakFotos(DrieFotos());
+    Schrijf("album/vm007.html", "oud");
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
+        if (op == platform::Operatie::Verwijder) return platform::FoutToegang;
+        return std::nullopt;
+    });
+    EXPECT_TRUE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));
+    EXPECT_EQ(std::vector<std::string>(log_.end() - 3, log_.end()),
+              (std::vector<std::string>{"Verwijderen oude fotopagina's...", "70 Toegang geweigerd", "Abnormaal einde."}));
+    EXPECT_FALSE(Bestaat("album/index.html"));
+}
+
 TEST_F(MaakHTMLTest, FoutHalverwegeDeFotopaginas) {
     MaakFotos(DrieFotos());
     platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
