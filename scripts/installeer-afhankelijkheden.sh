@@ -10,8 +10,11 @@ pakketten=(
   libexiv2-dev                              # photo metadata (orientation)
   clang libclang-rt-14-dev                  # fuzz targets (libFuzzer)
   valgrind                                  # memory check of the generation tests
-  nodejs npm                                # html-validate for the template sets
 )
+# html-validate for the template sets needs Node.js with npm; a Node.js from elsewhere will do.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  pakketten+=(nodejs npm)
+fi
 if [ "${VELMORA_MET_BENCH:-0}" = 1 ]; then
   pakketten+=(libbenchmark-dev libvips-tools graphicsmagick imagemagick)
 fi
