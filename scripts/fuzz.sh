@@ -37,6 +37,13 @@ max_len() {
   esac
 }
 
+# The targets that read photos get the JPEG marker dictionary.
+woordenboek() {
+  case "$1" in
+    fuzz_codec|fuzz_afmetingen|fuzz_engine) echo "-dict=$bron/fuzz/jpeg.dict" ;;
+  esac
+}
+
 echo "== Fuzzing ${#doelen[@]} targets for $seconden s each, in parallel"
 pids=()
 for d in "${doelen[@]}"; do
@@ -47,7 +54,7 @@ for d in "${doelen[@]}"; do
     cd "$art"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "$bouw/fuzz/$d" -max_total_time="$seconden" -rss_limit_mb=2048 -timeout=25 \
-      -max_len="$(max_len "$d")" -print_final_stats=1 -artifact_prefix="$art/" \
+      -max_len="$(max_len "$d")" $(woordenboek "$d") -print_final_stats=1 -artifact_prefix="$art/" \
       "$werk" "$bron/fuzz/corpus/$d" >"$bouw/$d.log" 2>&1
   ) &
   pids+=($!)

@@ -17,3 +17,23 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== Fuzz smoke run: every libFuzzer target for 30 s (clang, ASan + UBSan)"
+bash scripts/fuzz.sh 30
+
+# The generation tests once under valgrind, on the optimised build above (no sanitizer runtime,
+# which valgrind cannot run beside). Any memory error or definite leak fails the run; the
+# suppressions cover only GoogleTest printing the padding of test parameters.
+echo "== Valgrind over the generation tests"
+generatie='*MaakHTMLTest.*:*TitelpaginaTest.*:*Overzicht*.*:*FotopaginasTest.*:*OpmaakbestandTest.*'
+generatie+=':*SjabloonBestandenTest.*:*NavigatieTest.*:*MetaTest.*:*ThumbnailsTest.*:*ParallelTest.*'
+generatie+=':*GeneratieFoutenTest.*:*VolleSchijfTest.*:*VerdwijnendeFotoTest.*:*OnleesbaarSjabloonTest.*'
+rapport=build/release/valgrind-generatie.xml
+rm -f "$rapport"
+valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite \
+  --suppressions=tests/hardening/valgrind.supp --quiet \
+  build/release/tests/velmora_tests --gtest_filter="$generatie" --gtest_brief=1 --gtest_output="xml:$rapport"
+totaal=$(grep -o '<testsuites tests="[0-9]*" failures="[0-9]*"' "$rapport" | grep -o '[0-9][0-9]*' | head -1)
+mislukt=$(grep -o '<testsuites tests="[0-9]*" failures="[0-9]*"' "$rapport" | grep -o '[0-9][0-9]*' | tail -1)
+overgeslagen=$(grep -c 'result="skipped"' "$rapport" || true)
+echo "valgrind: $((totaal - mislukt - overgeslagen)) passed, $mislukt failed, $overgeslagen skipped"

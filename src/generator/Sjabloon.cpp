@@ -235,17 +235,24 @@ void VulVeld(std::string& regel, const std::string& naam, const std::string& waa
             const auto a = GeheelGetal(tekst), b = GeheelGetal(veld->optel);
             if (a && b) vervanging = std::to_string(*a + *b);
         }
-        // Every occurrence of the token, left to right, as Vervang does it.
+        // Every occurrence of the token, left to right, as Vervang does it; an occurrence inside
+        // text this call inserted is data and stays.
         std::string nieuw;
         std::vector<bool> nieuwMerk;
-        std::size_t van = 0, r;
-        while ((r = regel.find(token, van)) != std::string::npos) {
+        std::size_t van = 0, r, zoekVan = 0;
+        while ((r = regel.find(token, zoekVan)) != std::string::npos) {
+            const auto merk = ingevoegd.begin() + static_cast<std::ptrdiff_t>(r);
+            if (std::find(merk, merk + static_cast<std::ptrdiff_t>(token.size()), true) !=
+                merk + static_cast<std::ptrdiff_t>(token.size())) {
+                zoekVan = r + 1;
+                continue;
+            }
             nieuw.append(regel, van, r - van);
             nieuwMerk.insert(nieuwMerk.end(), ingevoegd.begin() + static_cast<std::ptrdiff_t>(van),
                              ingevoegd.begin() + static_cast<std::ptrdiff_t>(r));
             nieuw += vervanging;
             nieuwMerk.insert(nieuwMerk.end(), vervanging.size(), true);
-            van = r + token.size();
+            van = zoekVan = r + token.size();
         }
         nieuw.append(regel, van, std::string::npos);
         nieuwMerk.insert(nieuwMerk.end(), ingevoegd.begin() + static_cast<std::ptrdiff_t>(van), ingevoegd.end());

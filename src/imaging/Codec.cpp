@@ -85,6 +85,8 @@ JpegKop LeesKop(std::string_view jpeg) {
     tjhandle h = Decoder();
     int b = 0, hg = 0, samp = 0, kleur = 0;
     if (tjDecompressHeader3(h, Bytes(jpeg), jpeg.size(), &b, &hg, &samp, &kleur) != 0) Faal(h);
+    // A stream of tables only (or one that ends before its frame) is read without an error but holds no image.
+    if (b <= 0 || hg <= 0) throw CodecFout(-1, "No image in the JPEG data");
     JpegKop kop;
     kop.breedte = b;
     kop.hoogte = hg;

@@ -331,6 +331,7 @@ struct VerdwijnGeval {
     int draden;
     bool faalt;
 };
+void PrintTo(const VerdwijnGeval& g, std::ostream* uit) { *uit << g.naam; }
 
 class VerdwijnendeFotoTest : public GeneratieFoutenTest, public ::testing::WithParamInterface<VerdwijnGeval> {};
 
@@ -391,6 +392,7 @@ struct SjabloonGeval {
     const char* bestand;
     const char* pagina;  // the page made from it
 };
+void PrintTo(const SjabloonGeval& g, std::ostream* uit) { *uit << g.bestand; }
 
 class OnleesbaarSjabloonTest : public GeneratieFoutenTest, public ::testing::WithParamInterface<SjabloonGeval> {};
 

@@ -1,0 +1,138 @@
+// Inputs the fuzz targets found, kept as regression tests: photos that are no image the codec
+// can read, and what the header reader and both engines make of them; field values that look
+// like fields themselves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestHulp.h"
+#include "generator/Sjabloon.h"
+#include "imaging/Codec.h"
+#include "imaging/GdiEdit.h"
+#include "imaging/ImgEdit.h"
+#include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
+
+namespace velmora::test {
+namespace {
+
+std::string Jpeg() {
+    imaging::Beeld b(16, 12);
+    for (std::size_t i = 0; i < b.pixels.size(); ++i) b.pixels[i] = static_cast<std::uint8_t>(i * 13);
+    return imaging::Codeer(b, 90);
+}
+
+// The segments of a JPEG before its frame header: start of image and the tables, no image.
+std::string Tabellen(const std::string& jpeg) {
+    std::size_t p = 2;
+    while (p + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[p + 1]) != 0xC0)
+        p += 2 + (static_cast<unsigned char>(jpeg[p + 2]) << 8 | static_cast<unsigned char>(jpeg[p + 3]));
+    return jpeg.substr(0, p);
+}
+
+struct Onleesbaar {
+    const char* naam;
+    std::string bytes;
+};
+void PrintTo(const Onleesbaar& o, std::ostream* uit) { *uit << o.naam; }
+
+std::vector<Onleesbaar> OnleesbareFotos() {
+    const std::string j = Jpeg();
+    return {
+        {"Leeg", ""},
+        {"AlleenStartVanBeeld", "\xFF\xD8"},
+        // Found by fuzz_codec: the header reader answered 0 x 0 for a stream of tables only,
+        // instead of reporting that it holds no image.
+        {"AlleenTabellen", Tabellen(j) + "\xFF\xD9"},
+        {"TabellenZonderEinde", Tabellen(j)},
+        {"GeenJpeg", "GIF89a\x01\x00\x01\x00"},
+    };
+}
+
+class OnleesbareFotoTest : public ::testing::TestWithParam<Onleesbaar> {
+protected:
+    void SetUp() override {
+        platform::ZetMeldingHandler([this](const platform::Melding& m) {
+            meldingen_.push_back(m.tekst);
+            return platform::Antwoord::OK;
+        });
+        SchrijfHost(station_.Host("foto.jpg"), GetParam().bytes);
+    }
+    void TearDown() override { platform::ZetMeldingHandler({}); }
+
+    TijdelijkeStation station_{'T'};
+    std::vector<std::string> meldingen_;
+};
+
+TEST_P(OnleesbareFotoTest, TheCodecRefusesItWithACodecError) {
+    const std::string& bytes = GetParam().bytes;
+    EXPECT_THROW(imaging::LeesKop(bytes), imaging::CodecFout);
+    EXPECT_THROW(imaging::DecodeerGeschaald(bytes, 150, 150), imaging::CodecFout);
+    EXPECT_THROW(imaging::Decodeer(bytes), imaging::CodecFout);
+}
+
+TEST_P(OnleesbareFotoTest, TheIjlEngineReportsTheReadAndTheFailedWriteAndMakesNoThumbnail) {
+    imaging::IJLMaakThumb("T:\\foto.jpg", "T:\\foto_tn.jpg");
+    ASSERT_EQ(meldingen_.size(), 2u);
+    EXPECT_EQ(meldingen_[0], "Failed to read JPG");
+    EXPECT_EQ(meldingen_[1].rfind("Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG ", 0), 0u)
+        << meldingen_[1];
+    EXPECT_FALSE(platform::Bestaat("T:\\foto_tn.jpg"));
+    EXPECT_EQ(LeesHost(station_.Host("foto.jpg")), GetParam().bytes);
+}
+
+TEST_P(OnleesbareFotoTest, TheGdiEngineWritesNoThumbnailAndRaisesNothing) {
+    EXPECT_NO_THROW(imaging::GDIMaakThumb("T:\\foto.jpg", "T:\\foto_tn.jpg"));
+    EXPECT_TRUE(meldingen_.empty());
+    EXPECT_FALSE(platform::Bestaat("T:\\foto_tn.jpg"));
+}
+
+TEST_P(OnleesbareFotoTest, TurningOrResizingLeavesThePhotoAsItWas) {
+    imaging::GDIRoteerImg("T:\\foto.jpg", "linksom", false);
+    imaging::IJLRoteerImg("T:\\foto.jpg", "rechtsom", false);
+    imaging::GDIVerkleinImg("T:\\foto.jpg", 8, 6, 0, false);
+    EXPECT_EQ(LeesHost(station_.Host("foto.jpg")), GetParam().bytes);
+    EXPECT_FALSE(platform::Bestaat("T:\\foto_tmp.jpg"));
+    EXPECT_FALSE(platform::Bestaat("T:\\foto.jpg_tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fotos, OnleesbareFotoTest, ::testing::ValuesIn(OnleesbareFotos()),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- field values that look like fields ---------------------------------------------------------
+
+// The same field written in several ways on one line ("[Velmora Veld=Foto]", "[velmora veld= Foto]").
+std::vector<std::string> Schrijfwijzen(int aantal) {
+    std::vector<std::string> s;
+    for (int i = 0; i < aantal; ++i)
+        s.push_back(std::string("[") + (i & 1 ? "velmora" : "Velmora") + " " + (i & 2 ? "veld" : "Veld") + "=" +
+                    std::string(static_cast<std::size_t>(i >> 2), ' ') + "Foto]");
+    return s;
+}
+
+// Found by fuzz_sjabloon: a value holding another way of writing the same field was filled in
+// again where that other way occurred later in the line, so the value appeared inside itself.
+TEST(VeldWaardeTest, AValueThatHoldsTheSameFieldIsInsertedOnceAtEveryField) {
+    std::string regel = "[Velmora Veld=Foto] [velmora veld=foto]";
+    generator::VulVeld(regel, "FOTO", "<img>[velmora veld=foto]");
+    EXPECT_EQ(regel, "<img>[velmora veld=foto] <img>[velmora veld=foto]");
+}
+
+// With every way of writing the field also in the value, each one filled in again would double
+// the line: twelve of them made it thousands of times longer.
+TEST(VeldWaardeTest, ALineGrowsByTheValueOncePerFieldWhateverTheValueHolds) {
+    const std::vector<std::string> velden = Schrijfwijzen(12);
+    std::string regel, waarde = "x";
+    for (const auto& v : velden) {
+        regel += v + " ";
+        waarde += v;
+    }
+    generator::VulVeld(regel, "FOTO", waarde);
+    std::string verwacht;
+    for (std::size_t i = 0; i < velden.size(); ++i) verwacht += waarde + " ";
+    EXPECT_EQ(regel, verwacht);
+}
+
+}  // namespace
+}  // namespace velmora::test
