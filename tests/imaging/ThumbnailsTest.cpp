@@ -93,9 +93,9 @@ protected:
     }
     // Sets a photo's write time to a fixed moment plus `seconden`.
     void ZetTijd(const std::string& naam, int seconden) {
-        const auto basis = fs::file_time_type::clock::now() - std::chrono::hours(24);
-        const auto vast = std::chrono::floor<std::chrono::hours>(basis) + std::chrono::seconds(seconden);
-        fs::last_write_time(map_.Host("album/" + naam), vast);
+        using namespace std::chrono;
+        const auto vast = sys_days{year{2024} / May / 1} + hours(12) + seconds(seconden);
+        fs::last_write_time(map_.Host("album/" + naam), file_clock::from_sys(vast));
     }
     bool Draai(const std::vector<std::string>& namen) {
         std::vector<std::string> fotos{""};
@@ -325,7 +325,13 @@ protected:
         const Uitkomst veel = Run(8, bouw, namen);
         EXPECT_EQ(een.fout, veel.fout);
         EXPECT_EQ(een.regels, veel.regels);
-        EXPECT_EQ(een.bestanden, veel.bestanden);
+        ASSERT_EQ(een.bestanden.size(), veel.bestanden.size());
+        for (const auto& [naam, inhoud] : een.bestanden) {
+            const auto it = veel.bestanden.find(naam);
+            ASSERT_NE(it, veel.bestanden.end()) << naam;
+            EXPECT_TRUE(it->second == inhoud) << naam << " differs";
+            if (naam == "vm_tn.txt") EXPECT_EQ(it->second, inhoud);
+        }
     }
     std::vector<std::string> namen_;
     void Gallerij(int aantal) {
@@ -344,6 +350,7 @@ TEST_F(ParallelTest, GdiRunEqualsSequentialUpToTheFirstFailure) {
     auto bouw = [&] {
         Gallerij(24);
         map_.Schrijf("album/p5.jpg", "kapot");  // silently no thumbnail with this engine
+        ZetTijd("p5.jpg", 5);
         fs::remove(map_.Host("album/p17.jpg"));  // vanished: ends the step here
     };
     namen_.clear();
@@ -381,6 +388,8 @@ TEST_F(ParallelTest, IjlRunEqualsSequentialAndTriesEveryPhoto) {
         map_.Schrijf("album/p9_tn.jpg", "oud");
         fs::permissions(map_.Host("album/p9_tn.jpg"), fs::perms::owner_read);
         map_.Schrijf("album/p13.jpg", PatroonJpeg(300, 200).substr(0, 400));  // truncated
+        ZetTijd("p4.jpg", 4);
+        ZetTijd("p13.jpg", 13);
     };
     namen_.clear();
     Gallerij(18);
