@@ -44,6 +44,27 @@ TEST_F(GdiTest, UnreadablePhotoGetsNoThumbnailAndRaisesNothing) {
     EXPECT_FALSE(map_.Bestaat("kapot_tn.jpg"));
 }
 
+TEST_F(GdiTest, ErrorIsLoggedShownAndPassedOnAsErrorCreatingThumbnail) {
+    for (bool voorLog : {true, false}) {
+        ThumbVoorbereiding v;
+        v.fout = platform::VbFout(7, "Onvoldoende geheugen");
+        v.foutVoorLog = voorLog;
+        Opname o;
+        try {
+            GDIVoltooiThumb("T:\\a_tn.jpg", v);
+            ADD_FAILURE() << "no error passed on";
+        } catch (const platform::VbFout& e) {
+            EXPECT_EQ(e.Nummer(), 26002);
+            EXPECT_EQ(e.Beschrijving(), "Error creating thumbnail.");
+            EXPECT_EQ(e.Bron(), "Velmora.GDIMaakThumb");
+        }
+        std::vector<std::string> verwacht = {"log: Error: Onvoldoende geheugen",
+                                             "melding: Fout 7 tijdens aanmaken GDI thumbnail.\r\n(Onvoldoende geheugen)"};
+        if (!voorLog) verwacht.insert(verwacht.begin(), "log: Aanmaken (GDI) thumbnail T:\\a_tn.jpg...");
+        EXPECT_EQ(o.regels, verwacht);
+    }
+}
+
 TEST_F(GdiTest, FourLosslessQuarterTurnsGiveThePhotoBack) {
     map_.Schrijf("zee.jpg", PatroonJpeg(64, 48, 1));
     const Beeld voor = Decodeer(map_.Lees("zee.jpg"));
