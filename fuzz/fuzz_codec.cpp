@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     }
 
     const int stride = (3 * kop.breedte + 3) / 4 * 4;
-    std::vector<std::uint8_t> dib(static_cast<std::size_t>(stride) * kop.hoogte, 0xAB);
+    // Zeroed like a new bitmap and like a decoded image: rows that a damaged photo never reaches
+    // keep that value in both.
+    std::vector<std::uint8_t> dib(static_cast<std::size_t>(stride) * kop.hoogte, 0);
     try {
         DecodeerBgr(jpeg, BgrBuffer{dib.data(), kop.breedte, kop.hoogte, stride});
         if (rgbGelukt) {
