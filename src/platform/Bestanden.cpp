@@ -625,6 +625,8 @@ void Verwijder(const std::string& pad) {
     struct stat st {};
     if (lstat(h.c_str(), &st) != 0) Werp(FoutBestandNietGevonden);
     if (S_ISDIR(st.st_mode)) Werp(FoutPadToegang);
+    // A read-only file is not deleted, as on Windows (POSIX would let the folder's owner do it).
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Werp(FoutPadToegang);
     if (unlink(h.c_str()) != 0) WerpErrno(pad);
 }
 

@@ -101,7 +101,7 @@ private:
 // Copies a file (keeping its write time). Without overschrijven an existing target raises 58.
 void Kopieer(const std::string& bron, const std::string& doel, bool overschrijven = true);
 void Hernoem(const std::string& oud, const std::string& nieuw);  // raises 58 when the target exists
-void Verwijder(const std::string& pad);
+void Verwijder(const std::string& pad);  // raises 75 for a read-only file, as on Windows
 void VerwijderPatroon(const std::string& patroon);  // every file matching (like Kill)
 void MaakMap(const std::string& pad);               // one level, like MkDir
 void VerwijderMap(const std::string& pad);          // an empty folder

@@ -99,6 +99,8 @@ TEST_F(BestandenTest, LengthTimesAndReadOnly) {
     // A read-only file is not replaced, even by a user whom the host would let write.
     EXPECT_THROW(SchrijfAlles("T:\\f.bin", "nieuw"), VbFout);
     EXPECT_EQ(LeesHost(t.Host("f.bin")).size(), 1234u);
+    EXPECT_THROW(Verwijder("T:\\f.bin"), VbFout);
+    EXPECT_TRUE(Bestaat("T:\\f.bin"));
     ZetAlleenLezen("T:\\f.bin", false);
     EXPECT_FALSE(IsAlleenLezen("T:\\f.bin"));
 }
