@@ -122,8 +122,14 @@ SjabloonPaden BepaalSjablonen(const RunWaarden& w) {
     return s;
 }
 
-void ControleerSjabloon(const std::string& pad, const std::string& voor, bool& fout) {
-    if (platform::IsBestand(pad)) return;
+// A template set is a folder directly under the template root: a name from the script that holds a
+// separator, a drive colon or "..", and so would lead elsewhere, names no set.
+bool IsSjabloonNaam(const std::string& naam) {
+    return naam.find_first_of("\\/:") == std::string::npos && naam != "." && naam != "..";
+}
+
+void ControleerSjabloon(const std::string& pad, const std::string& voor, bool geldig, bool& fout) {
+    if (geldig && platform::IsBestand(pad)) return;
     common::SchrijfLog("Sjabloon " + pad + " voor " + voor + " niet gevonden.");
     fout = true;
 }
@@ -158,10 +164,11 @@ void Genereer(const std::string& scriptPad, bool& fout) {
 
     const SjabloonPaden s = BepaalSjablonen(w);
     const bool metOverzicht = w.thumbnails == "1";
-    ControleerSjabloon(s.titel, "titelpagina", fout);
-    if (metOverzicht) ControleerSjabloon(s.overzicht, "overzichtspagina", fout);
-    ControleerSjabloon(s.opmaak, "opmaak", fout);
-    ControleerSjabloon(s.foto, "fotopagina's", fout);
+    const bool geldig = IsSjabloonNaam(w.sjabloon);
+    ControleerSjabloon(s.titel, "titelpagina", geldig, fout);
+    if (metOverzicht) ControleerSjabloon(s.overzicht, "overzichtspagina", geldig, fout);
+    ControleerSjabloon(s.opmaak, "opmaak", geldig, fout);
+    ControleerSjabloon(s.foto, "fotopagina's", geldig, fout);
 
     ZetStandaardLinks();
     if (!fout) LeesNavigatieLinks(s.ini);

@@ -254,6 +254,22 @@ TEST_F(MaakHTMLTest, OntbrekendeSjablonenSchrijvenNiets) {
     EXPECT_FALSE(Bestaat("album/vm.css"));
 }
 
+TEST_F(MaakHTMLTest, SjabloonnaamBuitenDeSjabloonmapIsGeenSet) {
+    // A complete set outside the template root, which a script from elsewhere could point at.
+    for (const char* naam : {"vmtitel.html", "vm.css", "vmfoto1.html"})
+        std::filesystem::copy_file(Host(std::string("prog/Sjabloon/Test/") + naam), Host(std::string("prog/") + naam));
+    MaakFotos(DrieFotos());
+    const std::string ander = "T:\\prog\\Sjabloon\\..\\";
+    ASSERT_TRUE(RunAlbum(Script(DrieFotos(), {"Sjabloon=.."})));
+    EXPECT_EQ(log_, Plus(Begin(), {"Sjabloon " + ander + "vmtitel.html voor titelpagina niet gevonden.",
+                                   "Sjabloon " + ander + "vm.css voor opmaak niet gevonden.",
+                                   "Sjabloon " + ander + "vmfoto1.html voor fotopagina's niet gevonden.",
+                                   "Abnormaal einde."}));
+    ASSERT_TRUE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test\\..\\.."})));
+    EXPECT_FALSE(Bestaat("album/index.html"));
+    ASSERT_FALSE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));  // the set itself still works
+}
+
 TEST_F(MaakHTMLTest, OverzichtSjabloonAlleenNodigMetThumbnails) {
     MaakFotos(DrieFotos());
     std::filesystem::remove(Host("prog/Sjabloon/Test/vm.css"));
