@@ -12,8 +12,8 @@ namespace velmora::imaging {
 
 namespace {
 
-// One set of TurboJPEG handles per thread: creating them costs allocations, and a handle must
-// not be used by two threads at once.
+// One set of TurboJPEG handles per thread: a handle must not be used by two threads at once, and
+// the encoder is kept because creating it costs allocations.
 struct Handles {
     tjhandle decoder = nullptr, encoder = nullptr, transformer = nullptr;
     ~Handles() {
@@ -24,21 +24,22 @@ struct Handles {
 };
 thread_local Handles handles;
 
-tjhandle Decoder() {
-    if (!handles.decoder) handles.decoder = tjInitDecompress();
-    if (!handles.decoder) throw CodecFout(-1, tjGetErrorStr2(nullptr));
-    return handles.decoder;
+// A decompressing handle keeps the tables of the last image it read, and a later image without
+// tables of its own would be read with them: a damaged photo would then decode, or not,
+// depending on the photo before it on the same thread. So each image is read with a new handle.
+tjhandle Vers(tjhandle& slot, tjhandle (*maak)()) {
+    if (slot) tjDestroy(slot);
+    slot = maak();
+    if (!slot) throw CodecFout(-1, tjGetErrorStr2(nullptr));
+    return slot;
 }
+tjhandle Decoder() { return Vers(handles.decoder, tjInitDecompress); }
 tjhandle Encoder() {
     if (!handles.encoder) handles.encoder = tjInitCompress();
     if (!handles.encoder) throw CodecFout(-1, tjGetErrorStr2(nullptr));
     return handles.encoder;
 }
-tjhandle Transformer() {
-    if (!handles.transformer) handles.transformer = tjInitTransform();
-    if (!handles.transformer) throw CodecFout(-1, tjGetErrorStr2(nullptr));
-    return handles.transformer;
-}
+tjhandle Transformer() { return Vers(handles.transformer, tjInitTransform); }
 
 // After a failed call a handle may be left mid-stream, so it is discarded and made anew.
 void Vergeet(tjhandle h) {

@@ -3,7 +3,9 @@
 // like fields themselves.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestHulp.h"
@@ -99,6 +101,80 @@ TEST_P(OnleesbareFotoTest, TurningOrResizingLeavesThePhotoAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Fotos, OnleesbareFotoTest, ::testing::ValuesIn(OnleesbareFotos()),
                          [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- a photo without tables of its own -----------------------------------------------------------
+
+// The JPEG without its quantization tables: a damaged photo whose image data cannot be read.
+std::string ZonderTabellen(const std::string& jpeg) {
+    std::string uit = jpeg.substr(0, 2);
+    std::size_t p = 2;
+    while (p + 4 <= jpeg.size()) {
+        const unsigned code = static_cast<unsigned char>(jpeg[p + 1]);
+        if (code == 0xDA) return uit + jpeg.substr(p);
+        const std::size_t lengte = static_cast<unsigned char>(jpeg[p + 2]) << 8 | static_cast<unsigned char>(jpeg[p + 3]);
+        if (code != 0xDB) uit += jpeg.substr(p, 2 + lengte);
+        p += 2 + lengte;
+    }
+    return uit;
+}
+
+// Found while checking a fuzz_codec report: the decoder kept the tables of the photo it read
+// before, so a photo without tables decoded after another one (and failed on a fresh thread):
+// its thumbnail depended on the photo before it and on the thread that made it.
+class FotoNaFotoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ZetMeldingHandler([this](const platform::Melding& m) {
+            meldingen_.push_back(m.tekst);
+            return platform::Antwoord::OK;
+        });
+        SchrijfHost(station_.Host("goed.jpg"), goed_);
+        SchrijfHost(station_.Host("kapot.jpg"), kapot_);
+    }
+    void TearDown() override { platform::ZetMeldingHandler({}); }
+
+    const std::string goed_ = Jpeg();
+    const std::string kapot_ = ZonderTabellen(goed_);
+    TijdelijkeStation station_{'T'};
+    std::vector<std::string> meldingen_;
+};
+
+TEST_F(FotoNaFotoTest, TheCodecReadsEveryPhotoWithItsOwnTablesOnly) {
+    ASSERT_NO_THROW(imaging::Decodeer(goed_));
+    EXPECT_THROW(imaging::Decodeer(kapot_), imaging::CodecFout);
+    ASSERT_NO_THROW(imaging::DecodeerGeschaald(goed_, 8, 6));
+    EXPECT_THROW(imaging::DecodeerGeschaald(kapot_, 8, 6), imaging::CodecFout);
+    ASSERT_TRUE(imaging::DraaiVerliesloos(goed_, imaging::Draai::Linksom).has_value());
+    EXPECT_FALSE(imaging::DraaiVerliesloos(kapot_, imaging::Draai::Linksom).has_value());
+}
+
+// What an engine makes of the damaged photo: the thumbnail's bytes, or nullopt for none.
+std::optional<std::string> Thumb(const std::string& naam) {
+    if (!platform::Bestaat("T:\\" + naam)) return std::nullopt;
+    return platform::LeesAlles("T:\\" + naam);
+}
+
+TEST_F(FotoNaFotoTest, EachEngineMakesOfTheDamagedPhotoWhatItMakesOfItAlone) {
+    // Alone: on a thread of its own, which has read no photo before.
+    std::thread([] {
+        imaging::GDIMaakThumb("T:\\kapot.jpg", "T:\\alleen_gdi.jpg");
+        imaging::IJLMaakThumb("T:\\kapot.jpg", "T:\\alleen_ijl.jpg");
+    }).join();
+    const std::vector<std::string> alleen = meldingen_;
+    meldingen_.clear();
+
+    imaging::GDIMaakThumb("T:\\goed.jpg", "T:\\goed_gdi.jpg");
+    imaging::GDIMaakThumb("T:\\kapot.jpg", "T:\\na_gdi.jpg");
+    imaging::IJLMaakThumb("T:\\goed.jpg", "T:\\goed_ijl.jpg");
+    imaging::IJLMaakThumb("T:\\kapot.jpg", "T:\\na_ijl.jpg");
+    ASSERT_TRUE(platform::Bestaat("T:\\goed_gdi.jpg") && platform::Bestaat("T:\\goed_ijl.jpg"));
+    EXPECT_FALSE(Thumb("alleen_gdi.jpg").has_value());  // GDI+: a photo it cannot decode gets none
+    EXPECT_EQ(Thumb("na_gdi.jpg"), Thumb("alleen_gdi.jpg"));
+    EXPECT_EQ(Thumb("na_ijl.jpg"), Thumb("alleen_ijl.jpg"));
+    EXPECT_EQ(meldingen_, alleen);
+    ASSERT_FALSE(alleen.empty());
+    EXPECT_EQ(alleen.front(), "Cannot read Image Data from file.");
+}
 
 // ---- field values that look like fields ---------------------------------------------------------
 
