@@ -2,12 +2,14 @@
 // header, the DCT-scaled decode of a thumbnail, the full decode into RGB and into a bottom-up
 // BGR bitmap, lossless turns and the orientation tag.
 //
-// Checked: every failure is a CodecFout; a decoded image has the size its header gives; the
-// RGB and the BGR decode hold the same pixels; an image that decoded can be encoded and its
-// header read back.
+// Checked: every failure is a CodecFout; a decoded image has the size its header gives and is
+// the same on a fresh thread; the RGB and the BGR decode hold the same pixels; an image that
+// decoded can be encoded and its header read back.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FuzzHulp.h"
@@ -47,13 +49,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     const long long pixels = static_cast<long long>(kop.breedte) * kop.hoogte;
 
     if (pixels <= GrootsteGeschaald) {
+        std::optional<Beeld> klein;
         try {
-            const Beeld klein = DecodeerGeschaald(jpeg, 150, 150);
+            klein = DecodeerGeschaald(jpeg, 150, 150);
             const auto maat = GeschaaldeMaat(kop.breedte, kop.hoogte, 150, 150);
-            VELMORA_EIS(klein.breedte == maat.first && klein.hoogte == maat.second);
-            VELMORA_EIS(klein.pixels.size() == static_cast<std::size_t>(klein.breedte) * klein.hoogte * 3);
+            VELMORA_EIS(klein->breedte == maat.first && klein->hoogte == maat.second);
+            VELMORA_EIS(klein->pixels.size() == static_cast<std::size_t>(klein->breedte) * klein->hoogte * 3);
         } catch (const CodecFout&) {
         }
+        // The thumbnail step decodes on worker threads: a thread that has read nothing before
+        // must see the same image (or the same failure) as this one, which read other inputs.
+        std::optional<Beeld> vers;
+        std::thread([&] {
+            try {
+                vers = DecodeerGeschaald(jpeg, 150, 150);
+            } catch (const CodecFout&) {
+            }
+        }).join();
+        VELMORA_EIS(klein.has_value() == vers.has_value());
+        if (klein) VELMORA_EIS(klein->pixels == vers->pixels);
     }
     if (pixels > GrootsteVolledig) return 0;
 
