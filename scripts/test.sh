@@ -27,7 +27,7 @@ bash scripts/fuzz.sh 30
 echo "== Valgrind over the generation tests"
 generatie='*MaakHTMLTest.*:*TitelpaginaTest.*:*Overzicht*.*:*FotopaginasTest.*:*OpmaakbestandTest.*'
 generatie+=':*SjabloonBestandenTest.*:*NavigatieTest.*:*MetaTest.*:*ThumbnailsTest.*:*ParallelTest.*'
-generatie+=':*GeneratieFoutenTest.*:*VolleSchijfTest.*:*VerdwijnendeFotoTest.*:*OnleesbaarSjabloonTest.*'
+generatie+=':*GeneratieFoutenTest.*:*VolleSchijfTest.*:*AlleenLezenTest.*:*VerdwijnendeFotoTest.*:*OnleesbaarSjabloonTest.*'
 rapport=build/release/valgrind-generatie.xml
 rm -f "$rapport"
 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite \

@@ -300,16 +300,20 @@ TEST_F(VolleSchijfTest, AFullDiskFailsTheRunAndKeepsScriptPhotosAndPreviousGalle
 // ---- a read-only output folder -------------------------------------------------------------------
 
 // A folder whose permission bits forbid writing does not stop root, so as root the fault seam
-// refuses every change below the folder, as the host would for another user.
-TEST_F(GeneratieFoutenTest, AReadOnlyOutputFolderFailsTheRunAndChangesNothing) {
+// refuses every change below the folder, as the host would for another user. The first change
+// the run tries is deleting the previous pages when there are some, else copying the link icon
+// for the title page; either failure is logged with its number and ends the run.
+class AlleenLezenTest : public GeneratieFoutenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AlleenLezenTest, AReadOnlyOutputFolderFailsTheRunAndChangesNothing) {
+    const bool vorigeGalerij = GetParam();
     fs::create_directories(Host("galerij"));
     const std::string script = "T:\\galerij\\zomer.vms";
     Bewaar(script, Galerij("T:\\galerij", Host("galerij"), 3, "Zomer"));
-    ASSERT_FALSE(Genereer(script)) << Log();
+    if (vorigeGalerij) ASSERT_FALSE(Genereer(script)) << Log();
     const Inhoud voor = LeesMap(Host("galerij"));
 
-    const bool root = geteuid() == 0;
-    if (root) platform::ZetFoutHaak(WeigerWijzigingen("T:\\galerij\\", platform::FoutToegang));
+    if (geteuid() == 0) platform::ZetFoutHaak(WeigerWijzigingen("T:\\galerij\\", platform::FoutToegang));
     else fs::permissions(Host("galerij"), fs::perms::owner_read | fs::perms::owner_exec);
 
     std::string fout;
@@ -317,11 +321,15 @@ TEST_F(GeneratieFoutenTest, AReadOnlyOutputFolderFailsTheRunAndChangesNothing) {
     EXPECT_EQ(fout.rfind("Error 70 ", 0), 0u) << fout;
     EXPECT_TRUE(Genereer(script)) << Log();
     EXPECT_TRUE(Gelogd("70 Toegang geweigerd")) << Log();
+    EXPECT_EQ(Gelogd("Verwijderen oude fotopagina's..."), vorigeGalerij) << Log();
 
     platform::ZetFoutHaak({});
     fs::permissions(Host("galerij"), fs::perms::owner_all);
     EXPECT_EQ(LeesMap(Host("galerij")), voor);
 }
+
+INSTANTIATE_TEST_SUITE_P(Galerijen, AlleenLezenTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "MetVorigeGalerij" : "ZonderVorigeGalerij"; });
 
 // ---- a photo that disappears during a run ---------------------------------------------------
 
