@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "imaging/Orientatie.h"
+
 namespace velmora::imaging {
 
 namespace {
@@ -68,9 +70,17 @@ struct TjBuffer {
     ~TjBuffer() { tjFree(data); }
 };
 
+bool BinnenBudget(long long breedte, long long hoogte) { return breedte * hoogte <= GrootsteAantalPixels; }
+
+[[noreturn]] void TeGroot(long long breedte, long long hoogte) {
+    throw CodecFout(-1, "Image too large (" + std::to_string(breedte) + "x" + std::to_string(hoogte) +
+                            " pixels, at most " + std::to_string(GrootsteAantalPixels) + ")");
+}
+
 std::string Codeer(const unsigned char* pixels, int breedte, int hoogte, int stride, int formaat, int vlaggen,
                    int kwaliteit, Subsampling subsampling) {
     if (breedte <= 0 || hoogte <= 0) throw CodecFout(-1, "Empty image");
+    if (!BinnenBudget(breedte, hoogte)) TeGroot(breedte, hoogte);
     tjhandle h = Encoder();
     TjBuffer uit;
     unsigned long grootte = 0;
@@ -88,6 +98,7 @@ JpegKop LeesKop(std::string_view jpeg) {
     if (tjDecompressHeader3(h, Bytes(jpeg), jpeg.size(), &b, &hg, &samp, &kleur) != 0) Faal(h);
     // A stream of tables only (or one that ends before its frame) is read without an error but holds no image.
     if (b <= 0 || hg <= 0) throw CodecFout(-1, "No image in the JPEG data");
+    if (!BinnenBudget(b, hg)) TeGroot(b, hg);
     JpegKop kop;
     kop.breedte = b;
     kop.hoogte = hg;
@@ -143,11 +154,23 @@ std::string CodeerBgr(const BgrBuffer& bron, int kwaliteit, Subsampling subsampl
                   subsampling);
 }
 
-std::optional<std::string> DraaiVerliesloos(std::string_view jpeg, Draai draai) {
+int AlsOrientatie(Draai draai) {
+    return draai == Draai::Linksom ? OrientatieLinksom : draai == Draai::Rechtsom ? OrientatieRechtsom : OrientatieHalfrond;
+}
+
+std::optional<std::string> TransformeerVerliesloos(std::string_view jpeg, int orientatie) {
+    // The transform holds all coefficients of the image: the header must be within the budget first.
+    try {
+        LeesKop(jpeg);
+    } catch (const CodecFout&) {
+        return std::nullopt;
+    }
+    static constexpr int operaties[9] = {TJXOP_NONE,      TJXOP_NONE,  TJXOP_HFLIP,      TJXOP_ROT180, TJXOP_VFLIP,
+                                         TJXOP_TRANSPOSE, TJXOP_ROT90, TJXOP_TRANSVERSE, TJXOP_ROT270};
     tjhandle t = Transformer();
     tjtransform x;
     std::memset(&x, 0, sizeof x);
-    x.op = draai == Draai::Linksom ? TJXOP_ROT270 : draai == Draai::Rechtsom ? TJXOP_ROT90 : TJXOP_ROT180;
+    x.op = operaties[GeldigeOrientatie(orientatie)];
     x.options = TJXOPT_PERFECT;
     TjBuffer uit;
     unsigned long grootte = 0;
@@ -158,23 +181,26 @@ std::optional<std::string> DraaiVerliesloos(std::string_view jpeg, Draai draai) 
     return std::string(reinterpret_cast<const char*>(uit.data), grootte);
 }
 
-Beeld DraaiBeeld(const Beeld& bron, Draai draai) {
+std::optional<std::string> DraaiVerliesloos(std::string_view jpeg, Draai draai) {
+    return TransformeerVerliesloos(jpeg, AlsOrientatie(draai));
+}
+
+Beeld Orienteer(const Beeld& bron, int orientatie) {
+    orientatie = GeldigeOrientatie(orientatie);
+    if (orientatie == 1) return bron;
     const int w = bron.breedte, h = bron.hoogte;
-    Beeld doel = draai == Draai::Halfrond ? Beeld(w, h) : Beeld(h, w);
+    Beeld doel = DraaitKwart(orientatie) ? Beeld(h, w) : Beeld(w, h);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* s = bron.Rij(y);
         for (int x = 0; x < w; ++x, s += 3) {
-            int dx, dy;
-            switch (draai) {
-                case Draai::Linksom: dx = y, dy = w - 1 - x; break;
-                case Draai::Rechtsom: dx = h - 1 - y, dy = x; break;
-                default: dx = w - 1 - x, dy = h - 1 - y; break;
-            }
+            const auto [dx, dy] = Plaats(orientatie, x, y, w, h);
             std::memcpy(doel.Rij(dy) + static_cast<std::size_t>(dx) * 3, s, 3);
         }
     }
     return doel;
 }
+
+Beeld DraaiBeeld(const Beeld& bron, Draai draai) { return Orienteer(bron, AlsOrientatie(draai)); }
 
 const CodecVersie& VersieVanCodec() {
     static const CodecVersie versie = [] {

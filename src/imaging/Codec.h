@@ -46,7 +46,15 @@ struct JpegKop {
     int kanalen = 3;  // 1 for a greyscale image, else 3 (4 for CMYK)
 };
 
-// The header of a JPEG image. Raises CodecFout when it is not a JPEG the codec can read.
+// The largest image the codec reads or makes: 2^28 pixels (268 megapixels, for instance
+// 16384 x 16384). Every camera photo fits, medium-format and 200-megapixel phone sensors and
+// pixel-shift composites of 240 megapixels included, while a forged header (up to 65535 x 65535)
+// cannot make a decoder allocate gigabytes per image.
+constexpr long long GrootsteAantalPixels = 1LL << 28;
+
+// The header of a JPEG image. Raises CodecFout when it is not a JPEG the codec can read, or
+// when the image has more pixels than GrootsteAantalPixels. Every decode and lossless transform
+// checks the header so before it allocates anything for the image.
 JpegKop LeesKop(std::string_view jpeg);
 
 // Decodes the whole image at full size.
@@ -54,12 +62,14 @@ Beeld Decodeer(std::string_view jpeg);
 
 // Decodes at the smallest DCT scale (1/8, 1/4, 3/8, 1/2, ... 1) whose result is at least
 // minBreedte x minHoogte (full size when no scale is that large). Far cheaper than a full decode.
+// Sizes are those of the image as stored, before any orientation is applied.
 Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte);
 
 // The size DecodeerGeschaald gives for an image of breedte x hoogte.
 std::pair<int, int> GeschaaldeMaat(int breedte, int hoogte, int minBreedte, int minHoogte);
 
 // Encodes at the quality (1..100) with the chroma subsampling (4:2:0 unless asked otherwise).
+// An image of more than GrootsteAantalPixels pixels is refused.
 std::string Codeer(const Beeld& beeld, int kwaliteit, Subsampling subsampling = Subsampling::S420);
 
 // 24-bit pixels in blue-green-red order with a row stride, rows stored bottom-up (a Windows DIB).
@@ -74,11 +84,17 @@ void DecodeerBgr(std::string_view jpeg, const BgrBuffer& doel);
 std::string CodeerBgr(const BgrBuffer& bron, int kwaliteit, Subsampling subsampling = Subsampling::S420);
 
 enum class Draai { Linksom, Rechtsom, Halfrond };
+// The orientation (imaging/Orientatie.h) of a turn.
+int AlsOrientatie(Draai draai);
 
-// The image turned without re-encoding, or nullopt when its size is not a whole number of
-// blocks in the direction that needs it (the turn would then not be exact). Markers are kept.
+// The image with orientation o (1..8) applied without re-encoding, or nullopt when its size is
+// not a whole number of blocks in the direction that needs it (the result would then not be
+// exact) or it cannot be read. Markers, the EXIF orientation tag among them, are kept as they are.
+std::optional<std::string> TransformeerVerliesloos(std::string_view jpeg, int orientatie);
 std::optional<std::string> DraaiVerliesloos(std::string_view jpeg, Draai draai);
 
+// A decoded image with orientation o applied (5 to 8 swap the sides).
+Beeld Orienteer(const Beeld& bron, int orientatie);
 // Pixel turns of a decoded image (a quarter turn swaps the sides).
 Beeld DraaiBeeld(const Beeld& bron, Draai draai);
 

@@ -6,6 +6,7 @@
 #include "imaging/Codec.h"
 #include "imaging/Fouten.h"
 #include "imaging/MaakBackup.h"
+#include "imaging/Metadata.h"
 #include "imaging/Schalen.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
@@ -23,10 +24,18 @@ std::string Bron(const char* procedure) { return std::string(ApplicatieTitel) + 
 
 platform::VbFout OpslaanMislukt() { return platform::VbFout(platform::FoutProgramma1, "Error saving image."); }
 
-// The upright image of a decoded photo. Photos are taken as they are stored; a step that reads
-// the camera's orientation belongs here, before any size is derived from the image.
-Beeld RechtOp(Beeld beeld) { return beeld; }
-JpegKop RechtOp(JpegKop kop) { return kop; }
+// The photo as a viewer shows it: its EXIF orientation applied, before any size is derived.
+Beeld RechtOp(const Beeld& beeld, int orientatie) { return Orienteer(beeld, orientatie); }
+JpegKop RechtOp(JpegKop kop, int orientatie) {
+    if (DraaitKwart(orientatie)) std::swap(kop.breedte, kop.hoogte);
+    return kop;
+}
+// A scaled decode no smaller than minBreedte x minHoogte of the photo as shown: the decoder
+// works on the stored image, whose sides a quarter orientation swaps.
+Beeld DecodeerRechtOp(std::string_view jpeg, int orientatie, int minBreedte, int minHoogte) {
+    if (DraaitKwart(orientatie)) std::swap(minBreedte, minHoogte);
+    return RechtOp(DecodeerGeschaald(jpeg, minBreedte, minHoogte), orientatie);
+}
 
 // Replaces the photo by `nieuw` through the temporary file. Whatever step fails, the photo stays
 // under its own name: the old one until the new one has taken its place.
@@ -84,9 +93,12 @@ ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
         // whose status codes are not errors: no thumbnail is written.
         std::string jpeg;
         JpegKop kop;
+        int orientatie = 1;
         try {
             jpeg = platform::LeesAlles(fotoPad);
-            kop = RechtOp(LeesKop(jpeg));
+            kop = LeesKop(jpeg);
+            orientatie = OrientatieVan(jpeg);
+            kop = RechtOp(kop, orientatie);
         } catch (const platform::VbFout&) {
             return v;
         } catch (const CodecFout&) {
@@ -97,7 +109,7 @@ ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
         Beeld beeld;
         try {
             // Decoded at no less than twice the thumbnail, then averaged down to its exact size.
-            beeld = RechtOp(DecodeerGeschaald(jpeg, 2 * static_cast<int>(maat.breedte), 2 * static_cast<int>(maat.hoogte)));
+            beeld = DecodeerRechtOp(jpeg, orientatie, 2 * static_cast<int>(maat.breedte), 2 * static_cast<int>(maat.hoogte));
         } catch (const CodecFout&) {
             return v;
         }
@@ -143,14 +155,21 @@ void GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
         if (maakBackup && MaakBackup(fotoPad).empty())
             throw platform::VbFout(platform::FoutProgramma2, "Error creating backup.", Bron("GDIRoteerImg"));
         const std::string oud = platform::LeesAlles(fotoPad);
-        const Draai draai = IsLinksom(richting) ? Draai::Linksom : Draai::Rechtsom;
+        // The turn applies to the photo as shown: the orientation it carries comes first, and
+        // the result stands upright in its pixels, with orientation 1.
+        const int orientatie = OrientatieVan(oud);
+        const int totaal = Samengesteld(orientatie, IsLinksom(richting) ? OrientatieLinksom : OrientatieRechtsom);
         std::string nieuw;
-        if (auto verliesloos = DraaiVerliesloos(oud, draai)) {
-            nieuw = std::move(*verliesloos);
+        if (auto verliesloos = totaal == 1 ? std::optional<std::string>(oud) : TransformeerVerliesloos(oud, totaal)) {
+            // The markers came along; the orientation and pixel dimensions they state are set right.
+            const JpegKop kop = LeesKop(*verliesloos);
+            nieuw = MaakRechtOp(*verliesloos, kop.breedte, kop.hoogte);
         } else {
             try {
                 const JpegKop kop = LeesKop(oud);
-                nieuw = Codeer(DraaiBeeld(Decodeer(oud), draai), RotatieKwaliteit, kop.subsampling);
+                const Beeld beeld = Orienteer(Decodeer(oud), totaal);
+                nieuw = KopieerMetadata(oud, Codeer(beeld, RotatieKwaliteit, kop.subsampling), beeld.breedte,
+                                        beeld.hoogte);
             } catch (const CodecFout&) {
                 throw OpslaanMislukt();
             }
@@ -170,9 +189,13 @@ void GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwa
         std::string nieuw;
         try {
             if (breedte < 1 || hoogte < 1) throw CodecFout(-1, "Empty image");
+            if (static_cast<long long>(breedte) * hoogte > GrootsteAantalPixels) throw CodecFout(-1, "Image too large");
             const JpegKop kop = LeesKop(oud);
-            const Beeld beeld = RechtOp(DecodeerGeschaald(oud, 2 * breedte, 2 * hoogte));
-            nieuw = Codeer(Schaal(beeld, breedte, hoogte), kwaliteit, kop.subsampling);
+            // The new size is that of the photo as shown; the result stands upright in its pixels.
+            const int orientatie = OrientatieVan(oud);
+            const Beeld beeld = DecodeerRechtOp(oud, orientatie, 2 * breedte, 2 * hoogte);
+            nieuw = KopieerMetadata(oud, Codeer(Schaal(beeld, breedte, hoogte), kwaliteit, kop.subsampling), breedte,
+                                    hoogte);
         } catch (const CodecFout&) {
             throw OpslaanMislukt();
         }

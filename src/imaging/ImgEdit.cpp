@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "imaging/Fouten.h"
 #include "imaging/MaakBackup.h"
+#include "imaging/Metadata.h"
 #include "imaging/mIntelJPEGLibrary.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
@@ -29,16 +30,32 @@ void BemonsterDib(const cDIBSection& bron, cDIBSection& doel, long f) {
     }
 }
 
-void DraaiDib(const cDIBSection& bron, cDIBSection& doel, bool linksom) {
+void BemonsterDib(const cDIBSection& bron, cDIBSection& doel, long f, int orientatie) {
+    if (GeldigeOrientatie(orientatie) == 1) return BemonsterDib(bron, doel, f);
+    // Shown pixel (X, Y) of the upright picture is stored pixel Plaats(undo, X, Y, shown size).
+    const int terug = Omgekeerd(orientatie);
+    const bool kwart = DraaitKwart(orientatie);
+    const int getoondB = static_cast<int>(kwart ? bron.Height() : bron.Width());
+    const int getoondH = static_cast<int>(kwart ? bron.Width() : bron.Height());
+    for (long y = 0; y < doel.Height(); ++y)
+        for (long x = 0; x < doel.Width(); ++x) {
+            const auto [bx, by] = Plaats(terug, static_cast<int>(x * f), static_cast<int>(y * f), getoondB, getoondH);
+            doel.SetPixel(x, y, bron.GetPixel(bx, by));
+        }
+}
+
+void OrienteerDib(const cDIBSection& bron, cDIBSection& doel, int orientatie) {
     const long w = bron.Width(), h = bron.Height();
     for (long y = 0; y < h; ++y)
         for (long x = 0; x < w; ++x) {
-            const Bgr kleur = bron.GetPixel(x, y);
-            if (linksom)
-                doel.SetPixel(y, w - 1 - x, kleur);
-            else
-                doel.SetPixel(h - 1 - y, x, kleur);
+            const auto [dx, dy] = Plaats(orientatie, static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
+                                         static_cast<int>(h));
+            doel.SetPixel(dx, dy, bron.GetPixel(x, y));
         }
+}
+
+void DraaiDib(const cDIBSection& bron, cDIBSection& doel, bool linksom) {
+    OrienteerDib(bron, doel, linksom ? OrientatieLinksom : OrientatieRechtsom);
 }
 
 ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad) {
@@ -46,10 +63,14 @@ ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad) {
     bool gelezen = false;
     try {
         cDIBSection bron, doel;
-        IJLLeesJPG(bron, fotoPad, v.leesMelding);  // after a failed read the source is empty
+        IJLBron gelezenBron;
+        IJLLeesJPG(bron, fotoPad, v.leesMelding, gelezenBron);  // after a failed read the source is empty
         gelezen = true;
-        const ThumbMaat maat = BepaalThumbMaat(bron.Width(), bron.Height());
-        if (doel.Create(maat.breedte, maat.hoogte)) BemonsterDib(bron, doel, maat.deler);
+        // The size rule and the sampling apply to the photo as shown, its orientation applied.
+        const int orientatie = gelezenBron.orientatie;
+        const bool kwart = DraaitKwart(orientatie);
+        const ThumbMaat maat = BepaalThumbMaat(kwart ? bron.Height() : bron.Width(), kwart ? bron.Width() : bron.Height());
+        if (doel.Create(maat.breedte, maat.hoogte)) BemonsterDib(bron, doel, maat.deler, orientatie);
         const IJLCodering c = IJLCodeer(doel, ThumbKwaliteit);
         v.jpeg = c.jpeg;
         v.code = c.code;
@@ -84,10 +105,23 @@ void IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
             throw platform::VbFout(platform::FoutProgramma2, "Error creating backup.",
                                    std::string(ApplicatieTitel) + ".IJLRoteerImg");
         cDIBSection bron, doel;
-        if (!IJLLeesJPG(bron, fotoPad)) return;
-        if (!doel.Create(bron.Height(), bron.Width())) return;
-        DraaiDib(bron, doel, IsLinksom(richting));
-        const IJLCodering codering = IJLCodeer(doel, RotatieKwaliteit);
+        IJLBron gelezen;
+        std::string melding;
+        const bool gelezenOk = IJLLeesJPG(bron, fotoPad, melding, gelezen);
+        if (!melding.empty()) platform::ToonUitroep(melding);
+        if (!gelezenOk) return;
+        // The turn applies to the photo as shown: its orientation first, then the turn, in one
+        // pass; the result stands upright in its pixels and carries orientation 1.
+        const int totaal =
+            Samengesteld(gelezen.orientatie, IsLinksom(richting) ? OrientatieLinksom : OrientatieRechtsom);
+        const bool kwart = DraaitKwart(totaal);
+        if (!doel.Create(kwart ? bron.Height() : bron.Width(), kwart ? bron.Width() : bron.Height())) return;
+        OrienteerDib(bron, doel, totaal);
+        bron.ClearUp();
+        IJLCodering codering = IJLCodeer(doel, RotatieKwaliteit);
+        // The photo's other metadata (camera, date, place, captions) is carried over.
+        if (!codering.jpeg.empty())
+            codering.jpeg = KopieerMetadata(gelezen.jpeg, codering.jpeg, doel.Width(), doel.Height());
 
         const std::string tijdelijk = fotoPad + "_tmp";
         platform::Hernoem(fotoPad, tijdelijk);

@@ -21,6 +21,11 @@ void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voor
 
 // Target pixel (x, y) takes source pixel (x * f, y * f); the target has its size already.
 void BemonsterDib(const cDIBSection& bron, cDIBSection& doel, long f);
+// The same from the source as shown with its orientation applied: exactly the result of
+// OrienteerDib followed by BemonsterDib, without the upright copy of the whole source.
+void BemonsterDib(const cDIBSection& bron, cDIBSection& doel, long f, int orientatie);
+// The source with orientation 1..8 applied, into a target of its size (sides swapped for 5 to 8).
+void OrienteerDib(const cDIBSection& bron, cDIBSection& doel, int orientatie);
 // A quarter turn into a target of swapped sides: counter-clockwise source (x, y) goes to
 // (y, W - 1 - x), clockwise to (H - 1 - y, x).
 void DraaiDib(const cDIBSection& bron, cDIBSection& doel, bool linksom);

@@ -15,11 +15,21 @@
 namespace velmora::imaging {
 namespace {
 
+// The XMP toolkit keeps shared state; photos are read on several threads at once, so it is
+// given a lock to take around it.
+std::recursive_mutex xmpSlot;
+void XmpSlot(void*, bool vast) {
+    if (vast)
+        xmpSlot.lock();
+    else
+        xmpSlot.unlock();
+}
+
 void Initialiseer() {
     static std::once_flag klaar;
     std::call_once(klaar, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize();
+        Exiv2::XmpParser::initialize(XmpSlot, nullptr);
     });
 }
 
@@ -85,6 +95,30 @@ std::string MetOrientatie(std::string_view jpeg, int orientatie) {
     }
 }
 
+std::string MaakRechtOp(std::string_view jpeg, int breedte, int hoogte) {
+    try {
+        auto beeld = OpenData(jpeg);
+        Exiv2::ExifData& exif = beeld->exifData();
+        Exiv2::XmpData& xmp = beeld->xmpData();
+        const auto xo = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation"));
+        if (exif.empty() && xo == xmp.end()) return std::string(jpeg);
+        if (xo != xmp.end()) xmp.erase(xo);
+        if (!exif.empty()) {
+            exif["Exif.Image.Orientation"] = static_cast<uint16_t>(1);
+            for (auto [sleutel, waarde] : {std::pair{"Exif.Photo.PixelXDimension", breedte},
+                                           std::pair{"Exif.Photo.PixelYDimension", hoogte}}) {
+                const auto it = exif.findKey(Exiv2::ExifKey(sleutel));
+                if (it == exif.end()) continue;
+                exif.erase(it);
+                exif[sleutel] = static_cast<uint32_t>(waarde);
+            }
+        }
+        return Schrijf(*beeld);
+    } catch (...) {
+        return std::string(jpeg);
+    }
+}
+
 std::string KopieerMetadata(std::string_view bron, std::string_view doel, int breedte, int hoogte) {
     try {
         auto van = OpenData(bron);
@@ -132,6 +166,23 @@ std::string LeesMetadataWaarde(std::string_view jpeg, const std::string& sleutel
     } catch (...) {
     }
     return {};
+}
+
+std::string MetMetadataWaarde(std::string_view jpeg, const std::string& sleutel, const std::string& waarde) {
+    try {
+        auto beeld = OpenData(jpeg);
+        if (sleutel.rfind("Exif.", 0) == 0)
+            beeld->exifData()[sleutel] = waarde;
+        else if (sleutel.rfind("Iptc.", 0) == 0)
+            beeld->iptcData()[sleutel] = waarde;
+        else if (sleutel.rfind("Xmp.", 0) == 0)
+            beeld->xmpData()[sleutel] = waarde;
+        else
+            return std::string(jpeg);
+        return Schrijf(*beeld);
+    } catch (...) {
+        return std::string(jpeg);
+    }
 }
 
 }  // namespace velmora::imaging

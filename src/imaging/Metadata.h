@@ -4,18 +4,23 @@
 #include <string>
 #include <string_view>
 
+#include "imaging/Orientatie.h"
+
 namespace velmora::imaging {
 
 // The EXIF orientation 1..8 of a JPEG file or JPEG data; 1 when it has none or it is unreadable.
 int LeesOrientatie(const std::string& pad);
 int OrientatieVan(std::string_view jpeg);
 
-// Orientations 5 to 8 turn the picture a quarter: its shown width is the stored height.
-inline bool DraaitKwart(int orientatie) { return orientatie >= 5 && orientatie <= 8; }
-
 // The JPEG data with its orientation tag set (EXIF is added when it had none and the
 // orientation is not 1). Unreadable data comes back unchanged.
 std::string MetOrientatie(std::string_view jpeg, int orientatie);
+
+// The JPEG data of a picture that now stands as it is shown (its pixels were turned without
+// re-encoding): the EXIF orientation set to 1 where there is EXIF, an XMP orientation removed,
+// and EXIF pixel dimensions that are present set to breedte x hoogte. Everything else is kept.
+// Unreadable data comes back unchanged.
+std::string MaakRechtOp(std::string_view jpeg, int breedte, int hoogte);
 
 // `doel` with the metadata of `bron` (EXIF, IPTC, XMP, comment), its orientation set to 1 and
 // the EXIF pixel dimensions set to breedte x hoogte. `doel` unchanged when `bron` has none or
@@ -25,5 +30,8 @@ std::string KopieerMetadata(std::string_view bron, std::string_view doel, int br
 // A metadata value by its exiv2 key ("Exif.Image.Make", "Iptc.Application2.Caption",
 // "Xmp.dc.description"); "" when absent.
 std::string LeesMetadataWaarde(std::string_view jpeg, const std::string& sleutel);
+// The JPEG data with the value set under its key (as text, read as the tag's own type);
+// unchanged when the key is unknown or the data unreadable.
+std::string MetMetadataWaarde(std::string_view jpeg, const std::string& sleutel, const std::string& waarde);
 
 }  // namespace velmora::imaging

@@ -1,6 +1,7 @@
 // The IJL engine's codec services, built on the program's codec wrapper.
 #include "imaging/mIntelJPEGLibrary.h"
 
+#include "imaging/Metadata.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "velmora/versie.h"
@@ -11,9 +12,10 @@ namespace {
 std::string Bron() { return std::string(ApplicatieTitel) + ".mIntelJPEGLibrary"; }
 }  // namespace
 
-bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& melding) {
+bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& melding, IJLBron& bron) {
     melding.clear();
-    std::string jpeg;
+    bron = IJLBron{};
+    std::string& jpeg = bron.jpeg;
     JpegKop kop;
     try {
         jpeg = platform::LeesAlles(pad);
@@ -25,6 +27,7 @@ bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& meldin
         melding = "Failed to read JPG";
         return false;
     }
+    bron.orientatie = OrientatieVan(jpeg);
     if (!bitmap.Create(kop.breedte, kop.hoogte)) return false;
     try {
         DecodeerBgr(jpeg, BgrBuffer{bitmap.DIBSectionBitsPtr(), static_cast<int>(bitmap.Width()),
@@ -34,6 +37,11 @@ bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& meldin
         return false;
     }
     return true;
+}
+
+bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& melding) {
+    IJLBron bron;
+    return IJLLeesJPG(bitmap, pad, melding, bron);
 }
 
 bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad) {

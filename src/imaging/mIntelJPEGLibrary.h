@@ -22,6 +22,13 @@ const CodecVersie& IJLVersie();
 //
 // As IJLLeesJPG, but the message it would show goes into `melding` ("" when none).
 bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& melding);
+// What a read found besides the pixels: the file's bytes and the EXIF orientation they carry
+// (1 when there is none, and after a failed read).
+struct IJLBron {
+    std::string jpeg;
+    int orientatie = 1;
+};
+bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& melding, IJLBron& bron);
 // A bitmap encoded as JPEG, or the codec's nonzero code when it cannot be encoded.
 struct IJLCodering {
     std::string jpeg;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestMap.h"
+#include "imaging/Orientatie.h"
 #include "imaging/Schalen.h"
 
 namespace velmora::imaging {
@@ -73,6 +74,57 @@ TEST(Codec, LosslessTurnOnlyForWholeBlocks) {
     EXPECT_LT(verschil / static_cast<double>(a.pixels.size()), 2.0);
     EXPECT_FALSE(DraaiVerliesloos(test::PatroonJpeg(60, 48), Draai::Linksom));
     EXPECT_FALSE(DraaiVerliesloos("geen jpeg", Draai::Linksom));
+}
+
+TEST(Codec, LosslessTransformOfEveryOrientationEqualsMovingThePixels) {
+    const std::string jpeg = test::PatroonJpeg(48, 32);  // whole 16x16 blocks both ways
+    const Beeld bron = Decodeer(jpeg);
+    for (int o = 1; o <= 8; ++o) {
+        const auto uit = TransformeerVerliesloos(jpeg, o);
+        ASSERT_TRUE(uit) << o;
+        const Beeld a = Decodeer(*uit), b = Orienteer(bron, o);
+        ASSERT_EQ(a.breedte, DraaitKwart(o) ? 32 : 48) << o;
+        ASSERT_EQ(a.breedte, b.breedte) << o;
+        ASSERT_EQ(a.hoogte, b.hoogte) << o;
+        long verschil = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) verschil += std::abs(a.pixels[i] - b.pixels[i]);
+        EXPECT_LT(verschil / static_cast<double>(a.pixels.size()), 2.0) << o;
+    }
+    // A transpose never needs whole blocks; a mirror left-right needs them across.
+    EXPECT_TRUE(TransformeerVerliesloos(test::PatroonJpeg(60, 44), 5));
+    EXPECT_FALSE(TransformeerVerliesloos(test::PatroonJpeg(60, 48), 2));
+}
+
+// A real JPEG whose frame header claims breedte x hoogte; the data after it stays that of 16 x 16.
+std::string MetKopMaat(int breedte, int hoogte) {
+    std::string jpeg = test::PatroonJpeg(16, 16);
+    const std::size_t sof = jpeg.find("\xFF\xC0");
+    EXPECT_NE(sof, std::string::npos);
+    jpeg[sof + 5] = static_cast<char>(hoogte >> 8), jpeg[sof + 6] = static_cast<char>(hoogte & 0xFF);
+    jpeg[sof + 7] = static_cast<char>(breedte >> 8), jpeg[sof + 8] = static_cast<char>(breedte & 0xFF);
+    return jpeg;
+}
+
+TEST(Codec, ImagesBeyondThePixelBudgetAreRefusedBeforeAnythingIsAllocated) {
+    EXPECT_EQ(GrootsteAantalPixels, 16384LL * 16384);
+    const JpegKop grootste = LeesKop(MetKopMaat(16384, 16384));
+    EXPECT_EQ(grootste.breedte, 16384);
+    EXPECT_EQ(LeesKop(MetKopMaat(32000, 8192)).breedte, 32000);
+    for (auto [b, h] : {std::pair{16385, 16384}, {20000, 20000}, {30000, 30000}, {65000, 65000}, {65500, 4100}}) {
+        const std::string jpeg = MetKopMaat(b, h);
+        try {
+            LeesKop(jpeg);
+            ADD_FAILURE() << b << "x" << h << " accepted";
+        } catch (const CodecFout& e) {
+            EXPECT_EQ(std::string(e.what()), "Image too large (" + std::to_string(b) + "x" + std::to_string(h) +
+                                                 " pixels, at most 268435456)");
+            EXPECT_NE(e.Code(), 0);
+        }
+        // Without the check each of these would allocate the whole picture and decode it grey.
+        EXPECT_THROW(Decodeer(jpeg), CodecFout) << b << "x" << h;
+        EXPECT_THROW(DecodeerGeschaald(jpeg, 150, 150), CodecFout) << b << "x" << h;
+        EXPECT_FALSE(TransformeerVerliesloos(jpeg, 6)) << b << "x" << h;
+    }
 }
 
 TEST(Codec, PixelTurns) {

@@ -8,12 +8,15 @@
 
 #include "TestMap.h"
 #include "imaging/Codec.h"
+#include "imaging/Metadata.h"
 #include "imaging/mIntelJPEGLibrary.h"
 #include "platform/Bestanden.h"
 
 namespace velmora::imaging {
 namespace {
 
+using test::GeorienteerdeFoto;
+using test::Hoeken;
 using test::Opname;
 using test::PatroonJpeg;
 using test::TijdelijkeMap;
@@ -91,6 +94,22 @@ TEST(IJLPixels, QuarterTurns) {
         }
         for (long y = 0; y < 3; ++y)
             for (long x = 0; x < 5; ++x) EXPECT_EQ(a.GetPixel(x, y), Kleur(x, y));
+    }
+}
+
+TEST(IJLPixels, SamplingThroughAnOrientationEqualsSamplingTheUprightCopy) {
+    cDIBSection bron;
+    VulGenummerd(bron, 200, 120);
+    for (int o = 1; o <= 8; ++o) {
+        cDIBSection recht, verwacht, doel;
+        ASSERT_TRUE(DraaitKwart(o) ? recht.Create(120, 200) : recht.Create(200, 120));
+        OrienteerDib(bron, recht, o);
+        const ThumbMaat m = BepaalThumbMaat(recht.Width(), recht.Height());
+        ASSERT_TRUE(verwacht.Create(m.breedte, m.hoogte));
+        ASSERT_TRUE(doel.Create(m.breedte, m.hoogte));
+        BemonsterDib(recht, verwacht, m.deler);
+        BemonsterDib(bron, doel, m.deler, o);
+        ASSERT_EQ(std::memcmp(doel.DIBSectionBitsPtr(), verwacht.DIBSectionBitsPtr(), doel.Kop().biSizeImage), 0) << o;
     }
 }
 
@@ -190,6 +209,65 @@ TEST_F(IJLTest, BackupFailureRefusesRotation) {
 
 TEST_F(IJLTest, NoFailingStepLosesThePhoto) {
     test::FaalElkeStap(map_, [] { IJLRoteerImg("T:\\zee.jpg", "linksom", true); }, "zee.jpg_tmp");
+}
+
+Beeld LeesBeeld(const std::string& jpeg) { return Decodeer(jpeg); }
+
+TEST_F(IJLTest, ThumbnailStandsAsTheViewerShowsThePhotoAndCarriesNoOrientation) {
+    for (int o = 1; o <= 8; ++o) {
+        map_.Schrijf("zee.jpg", GeorienteerdeFoto(o, 320, 160));
+        Opname opname;
+        IJLMaakThumb("T:\\zee.jpg", "T:\\zee_tn.jpg");
+        EXPECT_EQ(opname.Meldingen().size(), 0u) << o;
+        const std::string thumb = map_.Lees("zee_tn.jpg");
+        const Beeld beeld = LeesBeeld(thumb);
+        EXPECT_EQ(beeld.breedte, 107) << o;
+        EXPECT_EQ(beeld.hoogte, 53) << o;
+        EXPECT_EQ(Hoeken(beeld), "RGWB") << o;
+        EXPECT_EQ(LeesMetadataWaarde(thumb, "Exif.Image.Orientation"), "") << o;
+    }
+}
+
+TEST_F(IJLTest, RotationTurnsThePhotoAsShownAndLeavesItUprightWithItsMetadata) {
+    for (int o = 1; o <= 8; ++o) {
+        for (const char* richting : {"linksom", "rechtsom"}) {
+            const std::string waar = "orientation " + std::to_string(o) + " " + richting;
+            map_.Schrijf("zee.jpg", GeorienteerdeFoto(o, 312, 152));
+            Opname opname;
+            IJLRoteerImg("T:\\zee.jpg", richting, false);
+            EXPECT_TRUE(opname.regels.empty()) << waar;
+            const std::string uit = map_.Lees("zee.jpg");
+            const Beeld beeld = LeesBeeld(uit);
+            EXPECT_EQ(beeld.breedte, 152) << waar;
+            EXPECT_EQ(beeld.hoogte, 312) << waar;
+            EXPECT_EQ(Hoeken(beeld), std::string(richting) == "linksom" ? "GWBR" : "BRGW") << waar;
+            EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Image.Orientation"), "1") << waar;
+            EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Photo.PixelXDimension"), "152") << waar;
+            for (const auto& [sleutel, waarde] : test::FotoMetadata())
+                EXPECT_NE(LeesMetadataWaarde(uit, sleutel).find(waarde), std::string::npos) << waar << ": " << sleutel;
+        }
+    }
+}
+
+TEST_F(IJLTest, PhotoBeyondThePixelBudgetIsReportedAsUnreadable) {
+    // A header claiming 20000 x 20000 pixels (a bitmap of 1.2 GB) in front of a small photo's data.
+    std::string foto = PatroonJpeg(16, 16);
+    const std::size_t sof = foto.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    for (std::size_t i : {sof + 5, sof + 7}) foto[i] = static_cast<char>(20000 >> 8), foto[i + 1] = static_cast<char>(20000 & 0xFF);
+    map_.Schrijf("zee.jpg", foto);
+    Opname o;
+    IJLMaakThumb("T:\\zee.jpg", "T:\\zee_tn.jpg");
+    IJLRoteerImg("T:\\zee.jpg", "linksom", false);
+    EXPECT_EQ(o.regels, (std::vector<std::string>{
+                            "melding: Failed to read JPG",
+                            "log: Aanmaken (IJL) thumbnail T:\\zee_tn.jpg...",
+                            "log: Failed to save to JPG -1",
+                            "melding: Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG -1)",
+                            "melding: Failed to read JPG",
+                        }));
+    EXPECT_FALSE(map_.Bestaat("zee_tn.jpg"));
+    EXPECT_EQ(map_.Lees("zee.jpg"), foto);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include "common/Log.h"
 #include "imaging/Codec.h"
+#include "imaging/Metadata.h"
+#include "imaging/Orientatie.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 
@@ -94,6 +96,58 @@ inline Beeld Patroon(int breedte, int hoogte, int zaad = 0) {
 }
 inline std::string PatroonJpeg(int breedte, int hoogte, int zaad = 0, int kwaliteit = 92) {
     return Codeer(Patroon(breedte, hoogte, zaad), kwaliteit);
+}
+
+// A picture of four coloured quarters: red top left, green top right, white bottom right, blue
+// bottom left, so that its corners tell how it stands.
+inline Beeld Kwadranten(int breedte, int hoogte) {
+    Beeld b(breedte, hoogte);
+    for (int y = 0; y < hoogte; ++y)
+        for (int x = 0; x < breedte; ++x) {
+            const bool rechts = 2 * x >= breedte, onder = 2 * y >= hoogte;
+            std::uint8_t* p = b.Rij(y) + 3 * x;
+            p[0] = rechts == onder ? 230 : 20;
+            p[1] = rechts ? 230 : 20;
+            p[2] = onder ? 230 : 20;
+        }
+    return b;
+}
+
+// The corners of a picture clockwise from the top left, one letter each (R, G, W, B; ? for
+// anything else): "RGWB" for Kwadranten as it stands, "GWBR" turned counter-clockwise,
+// "BRGW" turned clockwise.
+inline std::string Hoeken(const Beeld& beeld) {
+    const int w = beeld.breedte, h = beeld.hoogte;
+    std::string uit;
+    for (auto [x, y] : {std::pair{3, 3}, {w - 4, 3}, {w - 4, h - 4}, {3, h - 4}}) {
+        const std::uint8_t* p = beeld.Rij(y) + 3 * x;
+        const bool r = p[0] > 128, g = p[1] > 128, b = p[2] > 128;
+        uit += r && g && b ? 'W' : r && !g && !b ? 'R' : g && !r && !b ? 'G' : b && !r && !g ? 'B' : '?';
+    }
+    return uit;
+}
+
+// The metadata every oriented test photo carries besides its orientation.
+inline const std::vector<std::pair<std::string, std::string>>& FotoMetadata() {
+    static const std::vector<std::pair<std::string, std::string>> waarden = {
+        {"Exif.Image.Make", "Velmora Camera"},
+        {"Exif.Photo.DateTimeOriginal", "2026:07:14 09:05:01"},
+        {"Exif.GPSInfo.GPSLatitude", "52/1 22/1 30/1"},
+        {"Iptc.Application2.Caption", "Strand bij Zandvoort"},
+        {"Xmp.dc.title", "Zee"},
+    };
+    return waarden;
+}
+
+// A photo that a viewer shows as Kwadranten(breedte, hoogte): stored turned or mirrored the
+// other way and carrying orientation o, plus FotoMetadata and EXIF pixel dimensions.
+inline std::string GeorienteerdeFoto(int orientatie, int breedte, int hoogte) {
+    const Beeld opgeslagen = Orienteer(Kwadranten(breedte, hoogte), Omgekeerd(orientatie));
+    std::string jpeg = Codeer(opgeslagen, 95);
+    for (const auto& [sleutel, waarde] : FotoMetadata()) jpeg = MetMetadataWaarde(jpeg, sleutel, waarde);
+    jpeg = MetMetadataWaarde(jpeg, "Exif.Photo.PixelXDimension", std::to_string(opgeslagen.breedte));
+    jpeg = MetMetadataWaarde(jpeg, "Exif.Photo.PixelYDimension", std::to_string(opgeslagen.hoogte));
+    return MetOrientatie(jpeg, orientatie);
 }
 
 // Runs a rotation once to list every file operation it makes, then again with each of those
