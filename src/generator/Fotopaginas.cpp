@@ -11,6 +11,7 @@
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
 #include "imaging/Afmetingen.h"
+#include "imaging/Metadata.h"
 #include "platform/Bestanden.h"
 
 namespace velmora::generator {
@@ -197,6 +198,9 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
                 const std::string afmetingen = imaging::BepaalAfmetingen(pad);
                 m.breedte = std::to_string(imaging::BepaalBreedte(afmetingen));
                 m.hoogte = std::to_string(imaging::BepaalHoogte(afmetingen));
+                // The browser shows the photo with its EXIF orientation applied: a quarter turn
+                // swaps the sides the image tag must give.
+                if (imaging::DraaitKwart(imaging::LeesOrientatie(pad))) std::swap(m.breedte, m.hoogte);
                 m.attributen = " width=" + q + m.breedte + q + " height=" + q + m.hoogte + q;
             }
             return m;

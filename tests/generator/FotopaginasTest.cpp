@@ -13,6 +13,8 @@
 #include "common/Log.h"
 #include "generator/Meta.h"
 #include "generator/Navigatie.h"
+#include "imaging/Codec.h"
+#include "imaging/Metadata.h"
 #include "platform/Bestanden.h"
 #include "platform/Regio.h"
 
@@ -368,6 +370,31 @@ TEST_F(FotopaginasTest, GeenFotosGeeftGeenPaginas) {
     ASSERT_FALSE(fout);
     EXPECT_FALSE(Bestaat("vm001.html"));
     EXPECT_EQ(log.back(), "0 fotopagina's aangemaakt.");
+}
+
+TEST_F(FotopaginasTest, ImageTagsGiveTheSizeOfThePhotoAsTheBrowserShowsIt) {
+    // Photo k is stored as 48 x 32 pixels with EXIF orientation k; the four that turn a quarter
+    // are shown 32 wide and 48 high.
+    for (int o = 1; o <= 8; ++o) {
+        const std::string naam = "foto0" + std::to_string(o) + ".jpg";
+        fotos.push_back(naam);
+        bijschriften.push_back("");
+        test::SchrijfHost(station.Host("album/" + naam), imaging::MetOrientatie(imaging::Codeer(imaging::Beeld(48, 32), 90), o));
+    }
+    Maak("S:\\vmfoto1m.html", "8");
+    ASSERT_FALSE(fout);
+    const auto regels = Regels(Pagina(1));
+    for (int o = 1; o <= 8; ++o) {
+        const bool kwart = o >= 5;
+        const std::string n = "00" + std::to_string(o);
+        EXPECT_TRUE(Bevat(regels, "<div align=\"center\"><img name=\"img" + n + "\" id=\"img" + n + "\" src=\"foto0" +
+                                      std::to_string(o) + ".jpg\"" + (kwart ? " width=\"32\" height=\"48\"" : " width=\"48\" height=\"32\"") +
+                                      " alt=\"foto " + std::to_string(o) + " van 8\"></div>"))
+            << "orientation " << o;
+    }
+    // The head shows the first photo's size, the foot the last one's (orientation 8).
+    EXPECT_TRUE(Bevat(regels, "<p>kop 48x32</p>"));
+    EXPECT_TRUE(Bevat(regels, "<p>voet 32x48</p>"));
 }
 
 }  // namespace
