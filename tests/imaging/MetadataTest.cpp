@@ -70,5 +70,27 @@ TEST(Metadata, ReEncodedPhotoKeepsItsMetadataStandingUpright) {
     EXPECT_EQ(KopieerMetadata(KleineFoto(8, 8), nieuw, 16, 32), nieuw);
 }
 
+TEST(Metadata, PhotoTurnedWithoutLossIsSetUprightAndKeepsTheRest) {
+    std::string bron = FotoMetMetadata(6);
+    bron = MetMetadataWaarde(bron, "Xmp.tiff.Orientation", "6");
+    ASSERT_EQ(LeesMetadataWaarde(bron, "Xmp.tiff.Orientation"), "6");
+    const std::string uit = MaakRechtOp(bron, 16, 32);
+    EXPECT_EQ(OrientatieVan(uit), 1);
+    EXPECT_EQ(LeesMetadataWaarde(uit, "Xmp.tiff.Orientation"), "");
+    EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Image.Make"), "Velmora Camera");
+    EXPECT_EQ(LeesMetadataWaarde(uit, "Iptc.Application2.Caption"), "Strand bij Zandvoort");
+    EXPECT_EQ(LeesMetadataWaarde(uit, "Xmp.dc.description"), "lang=\"x-default\" Zee");
+    // Pixel dimensions are corrected where the photo states them, and not added otherwise.
+    EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Photo.PixelXDimension"), "");
+    const std::string metMaat = MaakRechtOp(MetMetadataWaarde(bron, "Exif.Photo.PixelXDimension", "32"), 16, 32);
+    EXPECT_EQ(LeesMetadataWaarde(metMaat, "Exif.Photo.PixelXDimension"), "16");
+    EXPECT_EQ(LeesMetadataWaarde(metMaat, "Exif.Photo.PixelYDimension"), "");
+    // The pixels are not touched, and a photo without metadata stays byte for byte.
+    EXPECT_EQ(LeesKop(uit).breedte, 32);
+    const std::string kaal = KleineFoto(16, 16);
+    EXPECT_EQ(MaakRechtOp(kaal, 16, 16), kaal);
+    EXPECT_EQ(MetMetadataWaarde(kaal, "Onbekend.Sleutel", "x"), kaal);
+}
+
 }  // namespace
 }  // namespace velmora::imaging

@@ -403,5 +403,28 @@ TEST_F(ParallelTest, IjlRunEqualsSequentialAndTriesEveryPhoto) {
     EXPECT_EQ(std::count(u.regels.begin(), u.regels.end(), "log: 18 Thumbnails (opnieuw) aangemaakt."), 1);
 }
 
+TEST_F(ThumbnailsTest, ParallelStepMakesEveryThumbnailUprightWithBothEngines) {
+    // Photos of every orientation, read on several threads at once.
+    for (bool gdi : {true, false}) {
+        ZetEngine(gdi);
+        ZetThumbnailDraden(4);
+        std::vector<std::string> namen;
+        for (int k = 0; k < 16; ++k) {
+            const std::string naam = "o" + std::to_string(k) + ".jpg";
+            map_.Schrijf("album/" + naam, test::GeorienteerdeFoto(k % 8 + 1, 320, 160));
+            namen.push_back(naam);
+        }
+        fs::remove(map_.Host("album/vm_tn.txt"));
+        Opname o;
+        EXPECT_FALSE(Draai(namen));
+        EXPECT_TRUE(o.Meldingen().empty());
+        for (int k = 0; k < 16; ++k) {
+            const Beeld thumb = Decodeer(map_.Lees("album/o" + std::to_string(k) + "_tn.jpg"));
+            EXPECT_EQ(thumb.breedte, 107) << k << (gdi ? " GDI" : " IJL");
+            EXPECT_EQ(test::Hoeken(thumb), "RGWB") << k << (gdi ? " GDI" : " IJL");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora::imaging
