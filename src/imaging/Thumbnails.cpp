@@ -14,6 +14,8 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
+#include "imaging/Afmetingen.h"
+#include "imaging/Codec.h"
 #include "imaging/Fouten.h"
 #include "imaging/GdiEdit.h"
 #include "imaging/ImgEdit.h"
@@ -30,6 +32,44 @@ constexpr long ThumbBox = 150;
 constexpr int CacheRegels = 1000;
 
 std::atomic<int> gevraagdeDraden{0};
+std::atomic<long long> pixelGrens{0};
+std::atomic<long long> pixelsHoogst{0};
+
+// The pixels of a photo by its header, read without decoding.
+long long PixelsVan(const std::string& pad) {
+    const std::string afmetingen = BepaalAfmetingen(pad);
+    const long long n = static_cast<long long>(BepaalBreedte(afmetingen)) * BepaalHoogte(afmetingen);
+    return n > 0 ? n : GrootsteAantalPixels;
+}
+
+// Pixels in preparation: a claim waits until it fits beside the others, or until it is alone.
+class PixelPot {
+public:
+    explicit PixelPot(long long grens) : grens_(grens) {}
+    void Neem(long long n) {
+        std::unique_lock lock(slot_);
+        wekker_.wait(lock, [&] { return bezet_ == 0 || bezet_ + n <= grens_; });
+        bezet_ += n;
+        hoogst_ = std::max(hoogst_, bezet_);
+    }
+    void Geef(long long n) {
+        {
+            std::lock_guard lock(slot_);
+            bezet_ -= n;
+        }
+        wekker_.notify_all();
+    }
+    long long Hoogst() {
+        std::lock_guard lock(slot_);
+        return hoogst_;
+    }
+
+private:
+    const long long grens_;
+    std::mutex slot_;
+    std::condition_variable wekker_;
+    long long bezet_ = 0, hoogst_ = 0;
+};
 
 int AantalDraden() {
     const int gevraagd = gevraagdeDraden.load();
@@ -51,8 +91,8 @@ class Voorwerk {
 public:
     using Werk = std::function<ThumbVoorbereiding(const std::string&)>;
 
-    Voorwerk(std::vector<std::string> fotos, Werk werk, int draden, int venster)
-        : fotos_(std::move(fotos)), werk_(std::move(werk)), venster_(venster),
+    Voorwerk(std::vector<std::string> fotos, Werk werk, int draden, int venster, long long pixelGrens)
+        : fotos_(std::move(fotos)), werk_(std::move(werk)), venster_(venster), pot_(pixelGrens),
           klaar_(fotos_.size(), false), uitkomst_(fotos_.size()) {
         for (int i = 0; i < draden; ++i) draden_.emplace_back([this] { Werker(); });
     }
@@ -63,6 +103,7 @@ public:
         }
         wekker_.notify_all();
         for (auto& d : draden_) d.join();
+        pixelsHoogst.store(pot_.Hoogst());
     }
     Voorwerk(const Voorwerk&) = delete;
     Voorwerk& operator=(const Voorwerk&) = delete;
@@ -95,10 +136,15 @@ public:
     }
 
 private:
-    ThumbVoorbereiding Veilig(const std::string& foto) const {
+    ThumbVoorbereiding Veilig(const std::string& foto) {
+        const long long pixels = PixelsVan(foto);
+        pot_.Neem(pixels);
         try {
-            return werk_(foto);
+            ThumbVoorbereiding v = werk_(foto);
+            pot_.Geef(pixels);
+            return v;
         } catch (...) {
+            pot_.Geef(pixels);
             ThumbVoorbereiding v;
             v.fout = AlsVbFout(std::current_exception());
             v.foutVoorLog = true;
@@ -125,6 +171,7 @@ private:
     const std::vector<std::string> fotos_;
     const Werk werk_;
     const std::size_t venster_;
+    PixelPot pot_;
     std::mutex slot_;
     std::condition_variable wekker_;
     std::vector<bool> klaar_;
@@ -197,6 +244,8 @@ ThumbMaat BepaalThumbMaat(long breedte, long hoogte) {
 }
 
 void ZetThumbnailDraden(int aantal) { gevraagdeDraden.store(std::max(0, aantal)); }
+void ZetThumbnailPixelGrens(long long pixels) { pixelGrens.store(std::max(0LL, pixels)); }
+long long ThumbnailPixelsHoogst() { return pixelsHoogst.load(); }
 
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos, bool& fout) {
     fout = false;
@@ -252,7 +301,8 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
         const Voorwerk::Werk werk = gdi ? Voorwerk::Werk(GDIBereidThumbVoor) : Voorwerk::Werk(IJLBereidThumbVoor);
         std::optional<Voorwerk> voorwerk;
         if (voorspeld.size() > 1)
-            voorwerk.emplace(voorspeld, werk, std::min<int>(draden, static_cast<int>(voorspeld.size())), 4 * draden);
+            voorwerk.emplace(voorspeld, werk, std::min<int>(draden, static_cast<int>(voorspeld.size())), 4 * draden,
+                             pixelGrens.load() > 0 ? pixelGrens.load() : 2 * GrootsteAantalPixels);
 
         // Files this step has written: a photo among them must be read again, not taken from before.
         std::set<std::string> geschreven;

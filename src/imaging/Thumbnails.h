@@ -26,6 +26,14 @@ ThumbMaat BepaalThumbMaat(long breedte, long hoogte);
 // Whatever the number, the step shows and writes exactly what it does with 1.
 void ZetThumbnailDraden(int aantal);
 
+// The photos prepared at once hold at most this many pixels together (a photo whose size cannot
+// be read counts as the largest the codec takes), so that a gallery of very large photos needs
+// the memory of two at a time, not one per core; a single photo is always let through. 0 sets
+// the default, twice GrootsteAantalPixels.
+void ZetThumbnailPixelGrens(long long pixels);
+// The most pixels that were in preparation at once during the last step that used threads.
+long long ThumbnailPixelsHoogst();
+
 // A thumbnail prepared away from the calling thread: everything the engine found out, so that
 // the calling thread can log, show and write it later, in gallery order.
 struct ThumbVoorbereiding {

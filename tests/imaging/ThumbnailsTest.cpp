@@ -77,6 +77,7 @@ protected:
         platform::ZetWindowsVersie(nullptr);
         platform::ZetFoutHaak(nullptr);
         ZetThumbnailDraden(0);
+        ZetThumbnailPixelGrens(0);
     }
     // GDI+ through the marker on an unknown version, or IJL on "Server 2003" without it.
     void ZetEngine(bool gdi) {
@@ -378,6 +379,35 @@ TEST_F(ParallelTest, GdiRunEqualsSequentialWithUnchangedAndSharedEntries) {
     std::vector<std::string> namen = namen_;
     namen.insert(namen.begin() + 4, {"a.1.jpg", "a.2.jpg", "p2.jpg"});
     Vergelijk(bouw, namen);
+}
+
+TEST_F(ParallelTest, PhotosPreparedAtOnceStayWithinThePixelLimit) {
+    const long long foto = 800 * 600;
+    std::vector<std::string> namen;
+    for (int i = 0; i < 16; ++i) namen.push_back("g" + std::to_string(i) + ".jpg");
+    bool metKapot = false;
+    auto bouw = [&] {
+        for (int i = 0; i < 16; ++i) Foto(namen[i], 800, 600, i);
+        if (metKapot) map_.Schrijf("album/g5.jpg", "geen jpeg");
+    };
+    for (bool gdi : {true, false}) {
+        ZetEngine(gdi);
+        // Two photos at a time, with the same outcome as one thread.
+        ZetThumbnailPixelGrens(2 * foto);
+        Vergelijk(bouw, namen);
+        EXPECT_LE(ThumbnailPixelsHoogst(), 2 * foto) << gdi;
+        EXPECT_GE(ThumbnailPixelsHoogst(), foto) << gdi;
+        // A limit below every photo lets each through alone.
+        ZetThumbnailPixelGrens(1000);
+        EXPECT_EQ(Run(8, bouw, namen).bestanden.count("g15_tn.jpg"), 1u) << gdi;
+        EXPECT_EQ(ThumbnailPixelsHoogst(), foto) << gdi;
+        // A photo whose size cannot be read counts as the largest the codec takes.
+        metKapot = true;
+        ZetThumbnailPixelGrens(2 * foto);
+        Run(8, bouw, namen);
+        EXPECT_EQ(ThumbnailPixelsHoogst(), GrootsteAantalPixels) << gdi;
+        metKapot = false;
+    }
 }
 
 TEST_F(ParallelTest, IjlRunEqualsSequentialAndTriesEveryPhoto) {
