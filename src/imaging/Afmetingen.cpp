@@ -54,6 +54,7 @@ private:
 struct Frame {
     unsigned breedte, hoogte;
     std::int64_t positie;  // offset of the frame's length field
+    unsigned code;         // the start-of-frame marker's second byte
 };
 
 std::optional<Frame> ZoekFrame(platform::InvoerBestand& bestand) {
@@ -83,7 +84,7 @@ std::optional<Frame> ZoekFrame(platform::InvoerBestand& bestand) {
             continue;
         }
         if (breedte > GrootsteAfmeting || hoogte > GrootsteAfmeting) return std::nullopt;
-        return Frame{breedte, hoogte, q};
+        return Frame{breedte, hoogte, q, c};
     }
     return std::nullopt;
 }
@@ -102,6 +103,19 @@ std::string BepaalAfmetingen(const std::string& pad) {
     std::string tekst = std::to_string(frame->breedte) + "x" + std::to_string(frame->hoogte);
     if (frame->positie - 2 >= LaatFrameBegin) tekst += "!";
     return tekst;
+}
+
+std::optional<FrameKop> LeesFrameKop(const std::string& pad) {
+    try {
+        platform::InvoerBestand bestand(pad);
+        const auto frame = ZoekFrame(bestand);
+        if (!frame) return std::nullopt;
+        // Progressive frames: 0xC2 (Huffman), 0xCA (arithmetic) and their differential forms.
+        const bool progressief = frame->code == 0xC2 || frame->code == 0xC6 || frame->code == 0xCA || frame->code == 0xCE;
+        return FrameKop{frame->breedte, frame->hoogte, progressief};
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 long BepaalBreedte(const std::string& afmetingen) {

@@ -35,11 +35,16 @@ std::atomic<int> gevraagdeDraden{0};
 std::atomic<long long> pixelGrens{0};
 std::atomic<long long> pixelsHoogst{0};
 
-// The pixels of a photo by its header, read without decoding.
-long long PixelsVan(const std::string& pad) {
-    const std::string afmetingen = BepaalAfmetingen(pad);
-    const long long n = static_cast<long long>(BepaalBreedte(afmetingen)) * BepaalHoogte(afmetingen);
-    return n > 0 ? n : GrootsteAantalPixels;
+// The pixels a photo's preparation holds in memory at once, by its frame header (read without
+// decoding): the IJL engine decodes into a bitmap of the whole photo; the GDI+ engine decodes
+// at a small scale, which needs the whole photo only when it is coded progressively. A photo
+// whose header cannot be read counts as the largest the codec takes.
+long long PixelsVan(const std::string& pad, bool gdi) {
+    const auto kop = LeesFrameKop(pad);
+    if (!kop) return GrootsteAantalPixels;
+    const long long n = static_cast<long long>(kop->breedte) * kop->hoogte;
+    if (gdi) return kop->progressief ? n : 0;
+    return kop->progressief ? 2 * n : n;
 }
 
 // Pixels in preparation: a claim waits until it fits beside the others, or until it is alone.
@@ -91,8 +96,8 @@ class Voorwerk {
 public:
     using Werk = std::function<ThumbVoorbereiding(const std::string&)>;
 
-    Voorwerk(std::vector<std::string> fotos, Werk werk, int draden, int venster, long long pixelGrens)
-        : fotos_(std::move(fotos)), werk_(std::move(werk)), venster_(venster), pot_(pixelGrens),
+    Voorwerk(std::vector<std::string> fotos, Werk werk, bool gdi, int draden, int venster, long long pixelGrens)
+        : fotos_(std::move(fotos)), werk_(std::move(werk)), gdi_(gdi), venster_(venster), pot_(pixelGrens),
           klaar_(fotos_.size(), false), uitkomst_(fotos_.size()) {
         for (int i = 0; i < draden; ++i) draden_.emplace_back([this] { Werker(); });
     }
@@ -137,7 +142,7 @@ public:
 
 private:
     ThumbVoorbereiding Veilig(const std::string& foto) {
-        const long long pixels = PixelsVan(foto);
+        const long long pixels = PixelsVan(foto, gdi_);
         pot_.Neem(pixels);
         try {
             ThumbVoorbereiding v = werk_(foto);
@@ -170,6 +175,7 @@ private:
 
     const std::vector<std::string> fotos_;
     const Werk werk_;
+    const bool gdi_;
     const std::size_t venster_;
     PixelPot pot_;
     std::mutex slot_;
@@ -301,7 +307,7 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
         const Voorwerk::Werk werk = gdi ? Voorwerk::Werk(GDIBereidThumbVoor) : Voorwerk::Werk(IJLBereidThumbVoor);
         std::optional<Voorwerk> voorwerk;
         if (voorspeld.size() > 1)
-            voorwerk.emplace(voorspeld, werk, std::min<int>(draden, static_cast<int>(voorspeld.size())), 4 * draden,
+            voorwerk.emplace(voorspeld, werk, gdi, std::min<int>(draden, static_cast<int>(voorspeld.size())), 4 * draden,
                              pixelGrens.load() > 0 ? pixelGrens.load() : 2 * GrootsteAantalPixels);
 
         // Files this step has written: a photo among them must be read again, not taken from before.

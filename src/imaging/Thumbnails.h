@@ -26,10 +26,11 @@ ThumbMaat BepaalThumbMaat(long breedte, long hoogte);
 // Whatever the number, the step shows and writes exactly what it does with 1.
 void ZetThumbnailDraden(int aantal);
 
-// The photos prepared at once hold at most this many pixels together (a photo whose size cannot
-// be read counts as the largest the codec takes), so that a gallery of very large photos needs
-// the memory of two at a time, not one per core; a single photo is always let through. 0 sets
-// the default, twice GrootsteAantalPixels.
+// The photos prepared at once hold at most this many pixels in memory together, so that a
+// gallery of very large photos needs the memory of about two at a time, not one per core; a
+// single photo is always let through. A photo counts with the pixels its engine holds whole:
+// the IJL bitmap, and with GDI+ only a progressive photo (a photo whose header cannot be read
+// counts as the largest the codec takes). 0 sets the default, twice GrootsteAantalPixels.
 void ZetThumbnailPixelGrens(long long pixels);
 // The most pixels that were in preparation at once during the last step that used threads.
 long long ThumbnailPixelsHoogst();

@@ -104,6 +104,21 @@ TEST_F(AfmetingenTest, EveryTruncationYieldsErrorOrTheTrueSize) {
     }
 }
 
+TEST_F(AfmetingenTest, FrameHeaderTellsWhetherTheImageIsProgressive) {
+    for (auto [code, progressief] : {std::pair{0xC0u, false}, {0xC1u, false}, {0xC2u, true}, {0xC3u, false},
+                                     {0xC6u, true}, {0xC9u, false}, {0xCAu, true}, {0xCEu, true}}) {
+        map_.Schrijf("f.jpg", SOI + Segment(0xE1, 300) + Frame(640, 480, code) + Staart);
+        const auto kop = LeesFrameKop(TijdelijkeMap::Pad("f.jpg"));
+        ASSERT_TRUE(kop) << std::hex << code;
+        EXPECT_EQ(kop->breedte, 640);
+        EXPECT_EQ(kop->hoogte, 480);
+        EXPECT_EQ(kop->progressief, progressief) << std::hex << code;
+    }
+    map_.Schrijf("f.jpg", SOI + Frame(40000, 480, 0xC2) + Staart);  // beyond 16 bits: "Error"
+    EXPECT_FALSE(LeesFrameKop(TijdelijkeMap::Pad("f.jpg")));
+    EXPECT_FALSE(LeesFrameKop(TijdelijkeMap::Pad("ontbreekt.jpg")));
+}
+
 TEST_F(AfmetingenTest, MissingFileAndFolderGiveError) {
     EXPECT_EQ(BepaalAfmetingen(TijdelijkeMap::Pad("weg.jpg")), "Error");
     EXPECT_EQ(BepaalAfmetingen("T:\\"), "Error");

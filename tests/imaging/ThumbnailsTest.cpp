@@ -382,6 +382,8 @@ TEST_F(ParallelTest, GdiRunEqualsSequentialWithUnchangedAndSharedEntries) {
 }
 
 TEST_F(ParallelTest, PhotosPreparedAtOnceStayWithinThePixelLimit) {
+    // The IJL engine holds a bitmap of each photo it prepares.
+    ZetEngine(false);
     const long long foto = 800 * 600;
     std::vector<std::string> namen;
     for (int i = 0; i < 16; ++i) namen.push_back("g" + std::to_string(i) + ".jpg");
@@ -390,24 +392,25 @@ TEST_F(ParallelTest, PhotosPreparedAtOnceStayWithinThePixelLimit) {
         for (int i = 0; i < 16; ++i) Foto(namen[i], 800, 600, i);
         if (metKapot) map_.Schrijf("album/g5.jpg", "geen jpeg");
     };
-    for (bool gdi : {true, false}) {
-        ZetEngine(gdi);
-        // Two photos at a time, with the same outcome as one thread.
-        ZetThumbnailPixelGrens(2 * foto);
-        Vergelijk(bouw, namen);
-        EXPECT_LE(ThumbnailPixelsHoogst(), 2 * foto) << gdi;
-        EXPECT_GE(ThumbnailPixelsHoogst(), foto) << gdi;
-        // A limit below every photo lets each through alone.
-        ZetThumbnailPixelGrens(1000);
-        EXPECT_EQ(Run(8, bouw, namen).bestanden.count("g15_tn.jpg"), 1u) << gdi;
-        EXPECT_EQ(ThumbnailPixelsHoogst(), foto) << gdi;
-        // A photo whose size cannot be read counts as the largest the codec takes.
-        metKapot = true;
-        ZetThumbnailPixelGrens(2 * foto);
-        Run(8, bouw, namen);
-        EXPECT_EQ(ThumbnailPixelsHoogst(), GrootsteAantalPixels) << gdi;
-        metKapot = false;
-    }
+    // Two photos at a time, with the same outcome as one thread.
+    ZetThumbnailPixelGrens(2 * foto);
+    Vergelijk(bouw, namen);
+    EXPECT_LE(ThumbnailPixelsHoogst(), 2 * foto);
+    EXPECT_GE(ThumbnailPixelsHoogst(), foto);
+    // A limit below every photo lets each through alone.
+    ZetThumbnailPixelGrens(1000);
+    EXPECT_EQ(Run(8, bouw, namen).bestanden.count("g15_tn.jpg"), 1u);
+    EXPECT_EQ(ThumbnailPixelsHoogst(), foto);
+    // A photo whose header cannot be read counts as the largest the codec takes.
+    metKapot = true;
+    ZetThumbnailPixelGrens(2 * foto);
+    Run(8, bouw, namen);
+    EXPECT_EQ(ThumbnailPixelsHoogst(), GrootsteAantalPixels);
+    // GDI+ decodes a photo that is not progressive at a small scale: it holds no whole photo.
+    metKapot = false;
+    ZetEngine(true);
+    Vergelijk(bouw, namen);
+    EXPECT_EQ(ThumbnailPixelsHoogst(), 0);
 }
 
 TEST_F(ParallelTest, IjlRunEqualsSequentialAndTriesEveryPhoto) {
