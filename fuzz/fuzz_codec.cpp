@@ -2,9 +2,12 @@
 // header, the DCT-scaled decode of a thumbnail, the full decode into RGB and into a bottom-up
 // BGR bitmap, lossless turns and the orientation tag.
 //
-// Checked: every failure is a CodecFout; a decoded image has the size its header gives and is
-// the same on a fresh thread; the RGB and the BGR decode hold the same pixels; an image that
-// decoded can be encoded and its header read back.
+// Checked: every failure is a CodecFout, and only for data that libjpeg-turbo itself cannot
+// decode; a decoded image has the size its header gives and is the same on a fresh thread; the
+// RGB and the BGR decode hold the same pixels; an image that decoded can be encoded and its
+// header read back.
+#include <turbojpeg.h>
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -26,6 +29,26 @@ namespace {
 constexpr long long GrootsteVolledig = 1LL << 20;
 constexpr long long GrootsteGeschaald = 1LL << 22;
 
+// Whether TurboJPEG, asked directly, reads the header and decodes the whole image of at most
+// GrootsteVolledig pixels with no more than warnings.
+bool BiblioteekDecodeert(std::string_view jpeg) {
+    tjhandle h = tjInitDecompress();
+    const auto* d = reinterpret_cast<const unsigned char*>(jpeg.data());
+    int b = 0, hg = 0, samp = 0, kleur = 0;
+    bool gelukt = false;
+    const bool kop = tjDecompressHeader3(h, d, jpeg.size(), &b, &hg, &samp, &kleur) == 0 ||
+                     tjGetErrorCode(h) == TJERR_WARNING;
+    if (kop && b > 0 && hg > 0 && static_cast<long long>(b) * hg <= GrootsteVolledig) {
+        tjDestroy(h);
+        h = tjInitDecompress();
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(b) * hg * 3);
+        gelukt = tjDecompress2(h, d, jpeg.size(), pixels.data(), b, 0, hg, TJPF_RGB, 0) == 0 ||
+                 tjGetErrorCode(h) == TJERR_WARNING;
+    }
+    tjDestroy(h);
+    return gelukt;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte) {
@@ -43,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
             VELMORA_EIS(!"decoded without a header");
         } catch (const CodecFout&) {
         }
+        // No photo is refused that libjpeg-turbo itself decodes (with warnings at most) within
+        // the pixel budget.
+        VELMORA_EIS(!BiblioteekDecodeert(jpeg));
         return 0;
     }
     VELMORA_EIS(kop.breedte > 0 && kop.hoogte > 0);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Velmora and runs every test: an optimised build, then a build under
-# AddressSanitizer + UndefinedBehaviorSanitizer. Any failure or sanitizer report fails the run.
+# AddressSanitizer + UndefinedBehaviorSanitizer, then every fuzz target for 30 seconds and the
+# generation tests under valgrind. Any failure, sanitizer or valgrind report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/installeer-afhankelijkheden.sh

@@ -95,7 +95,9 @@ std::string Codeer(const unsigned char* pixels, int breedte, int hoogte, int str
 JpegKop LeesKop(std::string_view jpeg) {
     tjhandle h = Decoder();
     int b = 0, hg = 0, samp = 0, kleur = 0;
-    if (tjDecompressHeader3(h, Bytes(jpeg), jpeg.size(), &b, &hg, &samp, &kleur) != 0) Faal(h);
+    // A warning while reading the header (stray bytes before a marker) leaves the header read, as a
+    // warning in a decode leaves the image decoded: only fatal errors fail.
+    ControleerDecodeer(h, tjDecompressHeader3(h, Bytes(jpeg), jpeg.size(), &b, &hg, &samp, &kleur));
     // A stream of tables only (or one that ends before its frame) is read without an error but holds no image.
     if (b <= 0 || hg <= 0) throw CodecFout(-1, "No image in the JPEG data");
     if (!BinnenBudget(b, hg)) TeGroot(b, hg);

@@ -176,6 +176,32 @@ TEST_F(FotoNaFotoTest, EachEngineMakesOfTheDamagedPhotoWhatItMakesOfItAlone) {
     EXPECT_EQ(alleen.front(), "Cannot read Image Data from file.");
 }
 
+// ---- a photo with junk before a marker ---------------------------------------------------------
+
+// Found by fuzz_engine: a few stray bytes before a marker (as a damaged card or a careless tool
+// leaves them) make the codec warn while it reads the header; the header reader took that
+// warning for a failure, so the photo got no thumbnail and could not be turned, although it
+// decodes whole.
+TEST(RommelVoorMarkerTest, ThePhotoIsReadAndBothEnginesMakeItsThumbnail) {
+    TijdelijkeStation station('T');
+    platform::ZetMeldingHandler([](const platform::Melding&) { return platform::Antwoord::OK; });
+    const std::string goed = Jpeg();
+    const std::size_t p = goed.find("\xFF\xC4");
+    ASSERT_NE(p, std::string::npos);
+    const std::string foto = goed.substr(0, p) + std::string("\x01\x02\x03\x04\x05\x06") + goed.substr(p);
+    SchrijfHost(station.Host("foto.jpg"), foto);
+
+    const imaging::JpegKop kop = imaging::LeesKop(foto);
+    EXPECT_EQ(kop.breedte, 16);
+    EXPECT_EQ(kop.hoogte, 12);
+    EXPECT_EQ(imaging::Decodeer(foto).pixels, imaging::Decodeer(goed).pixels);
+    imaging::GDIMaakThumb("T:\\foto.jpg", "T:\\gdi_tn.jpg");
+    imaging::IJLMaakThumb("T:\\foto.jpg", "T:\\ijl_tn.jpg");
+    EXPECT_TRUE(platform::Bestaat("T:\\gdi_tn.jpg"));
+    EXPECT_TRUE(platform::Bestaat("T:\\ijl_tn.jpg"));
+    platform::ZetMeldingHandler({});
+}
+
 // ---- field values that look like fields ---------------------------------------------------------
 
 // The same field written in several ways on one line ("[Velmora Veld=Foto]", "[velmora veld= Foto]").
