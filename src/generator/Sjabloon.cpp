@@ -171,10 +171,18 @@ void LeesSjabloon(const std::string& pad, common::RegelLijst& regels) {
             regel = regel.substr(tag);
         }
         std::string verzameld = VerwijderDubbeleSpaties(" " + TabsNaarSpaties(regel));
-        while (verzameld.find('>') == std::string::npos) {
+        // The collected text is already free of double blanks, so each following line is cleaned
+        // on its own and appended: the same text as cleaning the whole again, in time linear in
+        // the tag's length.
+        bool gesloten = verzameld.find('>') != std::string::npos;
+        while (!gesloten) {
             auto volgende = VolgendeInhoudsregel(lezer);
             if (!volgende) break;
-            verzameld = VerwijderDubbeleSpaties(verzameld + " " + TabsNaarSpaties(*volgende));
+            const std::string deel = VerwijderDubbeleSpaties(TabsNaarSpaties(*volgende));
+            if (deel.empty()) continue;
+            if (!verzameld.empty()) verzameld += ' ';
+            verzameld += deel;
+            gesloten = deel.find('>') != std::string::npos;
         }
         const std::size_t gt = verzameld.find('>');
         if (gt == std::string::npos || gt + 1 == verzameld.size()) {

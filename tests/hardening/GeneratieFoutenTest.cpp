@@ -471,6 +471,31 @@ TEST_F(GeneratieFoutenTest, AMegabyteOfRandomBytesAsScriptEndsTheRunAbnormallyAn
     for (const auto& f : s.Fotos) EXPECT_TRUE(f.Naam.ends_with(".jpg")) << f.Naam;
 }
 
+// A template of some megabytes whose head tag runs over a million lines: reading it joins the tag
+// into one line. Joining used to clean the whole collected text again for every line, which for
+// this template took hours (the test then ends by the test runner's time limit).
+TEST_F(GeneratieFoutenTest, ATemplateOfMegabytesWithOneLongTagIsJoinedAndTheRunGoesOn) {
+    const int regels = 1000000;
+    std::string tag = "<head";
+    std::string sjabloon = "<html>\r\n<head\r\n";
+    for (int i = 0; i < regels; ++i) {
+        sjabloon += i % 2 ? "a\r\n" : "\tb   c\t\r\n";
+        tag += i % 2 ? " a" : " b c";
+    }
+    sjabloon += ">\r\n<title>[Velmora Veld=Titel]</title></head>\r\n<body>\r\n<h1>[Velmora Veld=Titel]</h1>\r\n</body>\r\n</html>\r\n";
+    tag += " >";
+    SchrijfHost(Host("prog/Sjabloon/Klassiek/vmtitel.html"), sjabloon);
+    fs::create_directories(Host("galerij"));
+    script::GalerijScript g = Galerij("T:\\galerij", Host("galerij"), 2, "Lang");
+    g.Thumbnails = false;
+    Bewaar("T:\\lang.vms", g);
+
+    EXPECT_FALSE(Genereer("T:\\lang.vms")) << Log();
+    const std::string pagina = LeesHost(Host("galerij/index.html"));
+    EXPECT_NE(pagina.find("\r\n" + tag + "\r\n"), std::string::npos);
+    EXPECT_NE(pagina.find("<h1>Lang</h1>"), std::string::npos);
+}
+
 TEST_F(GeneratieFoutenTest, AScriptNamingTenThousandPhotosIsReadUpToItsCapacity) {
     // The script as the writer would lay it out, had it room: 13 lines of [Velmora] and
     // [Algemeen], then three lines per photo. Its line list holds 1024 lines, so the photos of
