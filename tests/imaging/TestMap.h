@@ -140,11 +140,14 @@ inline const std::vector<std::pair<std::string, std::string>>& FotoMetadata() {
 }
 
 // A photo that a viewer shows as Kwadranten(breedte, hoogte): stored turned or mirrored the
-// other way and carrying orientation o, plus FotoMetadata and EXIF pixel dimensions.
-inline std::string GeorienteerdeFoto(int orientatie, int breedte, int hoogte) {
+// other way and carrying orientation o, plus FotoMetadata and EXIF pixel dimensions. Without
+// IPTC it carries only the XMP title of FotoMetadata (exiv2 writes an IPTC block with bytes that
+// valgrind sees as uninitialised, so the tests that also run under valgrind leave it out).
+inline std::string GeorienteerdeFoto(int orientatie, int breedte, int hoogte, bool metIptc = true) {
     const Beeld opgeslagen = Orienteer(Kwadranten(breedte, hoogte), Omgekeerd(orientatie));
     std::string jpeg = Codeer(opgeslagen, 95);
-    for (const auto& [sleutel, waarde] : FotoMetadata()) jpeg = MetMetadataWaarde(jpeg, sleutel, waarde);
+    for (const auto& [sleutel, waarde] : FotoMetadata())
+        if (metIptc || sleutel.starts_with("Xmp.")) jpeg = MetMetadataWaarde(jpeg, sleutel, waarde);
     jpeg = MetMetadataWaarde(jpeg, "Exif.Photo.PixelXDimension", std::to_string(opgeslagen.breedte));
     jpeg = MetMetadataWaarde(jpeg, "Exif.Photo.PixelYDimension", std::to_string(opgeslagen.hoogte));
     return MetOrientatie(jpeg, orientatie);

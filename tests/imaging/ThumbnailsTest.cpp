@@ -444,7 +444,7 @@ TEST_F(ThumbnailsTest, ParallelStepMakesEveryThumbnailUprightWithBothEngines) {
         std::vector<std::string> namen;
         for (int k = 0; k < 16; ++k) {
             const std::string naam = "o" + std::to_string(k) + ".jpg";
-            map_.Schrijf("album/" + naam, test::GeorienteerdeFoto(k % 8 + 1, 320, 160));
+            map_.Schrijf("album/" + naam, test::GeorienteerdeFoto(k % 8 + 1, 320, 160, false));
             namen.push_back(naam);
         }
         fs::remove(map_.Host("album/vm_tn.txt"));
