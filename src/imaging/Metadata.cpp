@@ -105,6 +105,8 @@ std::string MaakRechtOp(std::string_view jpeg, int breedte, int hoogte) {
         if (xo != xmp.end()) xmp.erase(xo);
         if (!exif.empty()) {
             exif["Exif.Image.Orientation"] = static_cast<uint16_t>(1);
+            // The embedded preview still shows the picture as it was stored, which no tag now turns.
+            Exiv2::ExifThumb(exif).erase();
             for (auto [sleutel, waarde] : {std::pair{"Exif.Photo.PixelXDimension", breedte},
                                            std::pair{"Exif.Photo.PixelYDimension", hoogte}}) {
                 const auto it = exif.findKey(Exiv2::ExifKey(sleutel));
@@ -128,6 +130,8 @@ std::string KopieerMetadata(std::string_view bron, std::string_view doel, int br
         Exiv2::ExifData exif = van->exifData();
         if (!exif.empty()) {
             exif["Exif.Image.Orientation"] = static_cast<uint16_t>(1);
+            // The embedded preview shows the picture as it was stored, which no tag now turns.
+            Exiv2::ExifThumb(exif).erase();
             for (const char* sleutel : {"Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension"}) {
                 const auto it = exif.findKey(Exiv2::ExifKey(sleutel));
                 if (it != exif.end()) exif.erase(it);

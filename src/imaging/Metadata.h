@@ -18,12 +18,13 @@ std::string MetOrientatie(std::string_view jpeg, int orientatie);
 
 // The JPEG data of a picture that now stands as it is shown (its pixels were turned without
 // re-encoding): the EXIF orientation set to 1 where there is EXIF, an XMP orientation removed,
-// and EXIF pixel dimensions that are present set to breedte x hoogte. Everything else is kept.
+// EXIF pixel dimensions that are present set to breedte x hoogte, and the embedded EXIF preview
+// (of the picture as it was stored) removed. Everything else is kept.
 // Unreadable data comes back unchanged.
 std::string MaakRechtOp(std::string_view jpeg, int breedte, int hoogte);
 
-// `doel` with the metadata of `bron` (EXIF, IPTC, XMP, comment), its orientation set to 1 and
-// the EXIF pixel dimensions set to breedte x hoogte. `doel` unchanged when `bron` has none or
+// `doel` with the metadata of `bron` (EXIF, IPTC, XMP, comment), its orientation set to 1, the
+// EXIF pixel dimensions set to breedte x hoogte and without the embedded EXIF preview. `doel` unchanged when `bron` has none or
 // either is unreadable.
 std::string KopieerMetadata(std::string_view bron, std::string_view doel, int breedte, int hoogte);
 

@@ -70,6 +70,30 @@ TEST(Metadata, ReEncodedPhotoKeepsItsMetadataStandingUpright) {
     EXPECT_EQ(KopieerMetadata(KleineFoto(8, 8), nieuw, 16, 32), nieuw);
 }
 
+// The photo with an embedded EXIF preview.
+std::string MetVoorbeeld(const std::string& jpeg) {
+    auto beeld = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.data()), static_cast<long>(jpeg.size()));
+    beeld->readMetadata();
+    const std::string klein = KleineFoto(8, 8);
+    Exiv2::ExifThumb(beeld->exifData()).setJpegThumbnail(reinterpret_cast<const Exiv2::byte*>(klein.data()),
+                                                         static_cast<long>(klein.size()));
+    beeld->writeMetadata();
+    auto& io = beeld->io();
+    io.seek(0, Exiv2::BasicIo::beg);
+    Exiv2::DataBuf buf = io.read(io.size());
+    return std::string(reinterpret_cast<const char*>(buf.pData_), static_cast<std::size_t>(buf.size_));
+}
+
+TEST(Metadata, TheEmbeddedPreviewOfTheStoredPictureGoesWhenThePhotoIsSetUpright) {
+    const std::string bron = MetVoorbeeld(FotoMetMetadata(6));
+    ASSERT_NE(LeesMetadataWaarde(bron, "Exif.Thumbnail.JPEGInterchangeFormat"), "");
+    for (const std::string& uit : {MaakRechtOp(bron, 16, 32), KopieerMetadata(bron, KleineFoto(16, 32), 16, 32)}) {
+        EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Thumbnail.JPEGInterchangeFormat"), "");
+        EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Image.Make"), "Velmora Camera");
+        EXPECT_EQ(OrientatieVan(uit), 1);
+    }
+}
+
 TEST(Metadata, PhotoTurnedWithoutLossIsSetUprightAndKeepsTheRest) {
     std::string bron = FotoMetMetadata(6);
     bron = MetMetadataWaarde(bron, "Xmp.tiff.Orientation", "6");
