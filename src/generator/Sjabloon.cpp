@@ -282,20 +282,33 @@ std::string CodeerHTML(const std::string& tekst) {
         {'\xEA', "&ecirc;"}, {'\xE8', "&egrave;"}, {'\xE9', "&eacute;"}, {'\xEB', "&euml;"},   {'\xEF', "&iuml;"},
         {'\xF6', "&ouml;"},  {'\xFC', "&uuml;"},  {'"', "&quot;"},
     };
+    // One pass per table character, building the result as it goes (replacing in place would
+    // move the rest of the text at every occurrence: hours for a caption of some megabytes).
+    // After an entity the search goes on behind the character it replaced (no entity holds its
+    // own character); after an escaped character it skips the character behind it.
     std::string s = " " + tekst + " ";
+    std::string uit;
     for (const Entiteit& e : Tabel) {
+        uit.clear();
+        uit.reserve(s.size());
+        std::size_t klaar = 0;  // s[0, klaar) is in uit
         std::size_t p = s.find(e.teken);
         while (p != std::string::npos) {
             std::size_t verder;
             if (p > 0 && s[p - 1] == '\\') {
-                s.erase(p - 1, 1);  // an escaped character: the backslash goes, the character stays
-                verder = p + 1;
-            } else {
-                s.replace(p, 1, e.vervanging);
+                uit.append(s, klaar, p - 1 - klaar);  // an escaped character: the backslash goes, the character stays
+                uit += e.teken;
                 verder = p + 2;
+            } else {
+                uit.append(s, klaar, p - klaar);
+                uit += e.vervanging;
+                verder = p + 1;
             }
+            klaar = p + 1;
             p = verder < s.size() ? s.find(e.teken, verder) : std::string::npos;
         }
+        uit.append(s, klaar, std::string::npos);
+        s.swap(uit);
     }
     return Trim(s);
 }

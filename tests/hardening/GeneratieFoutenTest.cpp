@@ -496,6 +496,23 @@ TEST_F(GeneratieFoutenTest, ATemplateOfMegabytesWithOneLongTagIsJoinedAndTheRunG
     EXPECT_NE(pagina.find("<h1>Lang</h1>"), std::string::npos);
 }
 
+// A caption of megabytes, every character one that HTML encoding replaces. Encoding used to
+// replace each one in place, moving the rest of the text every time: hours for this caption.
+TEST_F(GeneratieFoutenTest, ACaptionOfMegabytesIsEncodedAndTheRunGoesOn) {
+    std::string bijschrift;
+    for (int i = 0; i < 3000000; ++i) bijschrift += i % 2 ? "\xE9" : "&";
+    fs::create_directories(Host("galerij"));
+    script::GalerijScript g = Galerij("T:\\galerij", Host("galerij"), 2, "Lang");
+    g.Fotos[0].Bijschrift = bijschrift;
+    Bewaar("T:\\lang.vms", g);
+
+    EXPECT_FALSE(Genereer("T:\\lang.vms")) << Log();
+    std::string verwacht;
+    for (int i = 0; i < 3000000; ++i) verwacht += i % 2 ? "&eacute;" : "&amp;";
+    EXPECT_NE(LeesHost(Host("galerij/vm001.html")).find(verwacht), std::string::npos);
+    EXPECT_NE(LeesHost(Host("galerij/vmovz.html")).find(verwacht), std::string::npos);
+}
+
 TEST_F(GeneratieFoutenTest, AScriptNamingTenThousandPhotosIsReadUpToItsCapacity) {
     // The script as the writer would lay it out, had it room: 13 lines of [Velmora] and
     // [Algemeen], then three lines per photo. Its line list holds 1024 lines, so the photos of
