@@ -101,10 +101,8 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
             bijschriftenLijst += common::Vervang(Element(bijschriften, k), "'", "\\'") + " ";
         }
 
-        // Page division. 0 photos per page is taken as 1; so is a negative number, which would
-        // otherwise give no pages at all.
-        long long perPagina = common::Val(fotosPerPagina);
-        if (perPagina < 1) perPagina = 1;
+        // Page division.
+        const long long perPagina = FotosPerPagina(fotosPerPagina);
         long n = static_cast<long>(std::min<long long>(perPagina, aantalFotos + 1LL));
         long paginas;
         if (n < aantalFotos) {

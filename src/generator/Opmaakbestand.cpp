@@ -76,17 +76,7 @@ void MaakOpmaakbestand(const std::string& sjabloon, const std::string& uitvoerDi
             regels[i] = regel;
         }
 
-        if (!fout) {
-            const std::string pad = uitvoerDir + "vm.css";
-            common::SchrijfLog("Aanmaken opmaakbestand " + pad + "...");
-            common::SchrijfBestand(pad, regels);
-            if (regels.IsFout()) {
-                common::SchrijfLog("Fout bij aanmaken opmaakbestand: " + regels[0]);
-                fout = true;
-            } else {
-                common::SchrijfLog("Opmaakbestand " + pad + " aangemaakt.");
-            }
-        }
+        if (!fout) SchrijfPaginaLijst(uitvoerDir + "vm.css", regels, "opmaakbestand", fout);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     }

@@ -106,9 +106,7 @@ void MaakOverzichtspagina(const std::string& sjabloon, const std::string& uitvoe
         });
         const int laatsteRegel = regels.Aantal();
 
-        long long perPagina = common::Val(fotosPerPagina);
-        // 0 is taken as 1; a negative number would give page numbers below 1, so it is taken as 1 too.
-        if (perPagina < 1) perPagina = 1;
+        const long long perPagina = FotosPerPagina(fotosPerPagina);
         const bool automatisch = presentatie == "1" && perPagina <= 1;
 
         const auto waardenVan = [&](int k) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
 #include "generator/Sjabloon.h"
@@ -39,6 +40,21 @@ std::string Uitlijning(const std::string& positieFotos) {
     const long long positie = common::Val(positieFotos);
     const int index = static_cast<int>(std::clamp<long long>(positie, -1000, 1000)) + 1;
     return HaalVeld(index, ";", "left;center;right");
+}
+
+long long FotosPerPagina(const std::string& fotosPerPagina) {
+    return std::max<long long>(common::Val(fotosPerPagina), 1);
+}
+
+void SchrijfPaginaLijst(const std::string& pad, common::RegelLijst& regels, const std::string& soort, bool& fout) {
+    common::SchrijfLog("Aanmaken " + soort + " " + pad + "...");
+    common::SchrijfBestand(pad, regels);
+    if (regels.IsFout()) {
+        common::SchrijfLog("Fout bij aanmaken " + soort + ": " + regels[0]);
+        fout = true;
+    } else {
+        common::SchrijfLog(common::EersteHoofdletter(soort) + " " + pad + " aangemaakt.");
+    }
 }
 
 std::string DrieCijfers(long getal) {

@@ -25,6 +25,14 @@ void LogFout(const platform::VbFout& e, bool& fout);
 // "left;center;right").
 std::string Uitlijning(const std::string& positieFotos);
 
+// Photos per page as a number: 0 is taken as 1, and so is a negative number, which would give
+// page numbers below 1 or no pages at all.
+long long FotosPerPagina(const std::string& fotosPerPagina);
+
+// Writes a filled template list as the page `pad`, logging "Aanmaken <soort> <pad>..." and then
+// "<Soort> <pad> aangemaakt." or "Fout bij aanmaken <soort>: <slot 0>" (which sets the flag).
+void SchrijfPaginaLijst(const std::string& pad, common::RegelLijst& regels, const std::string& soort, bool& fout);
+
 // A number with leading zeros to (at least) three digits: 7 -> "007".
 std::string DrieCijfers(long getal);
 

@@ -90,17 +90,7 @@ void MaakTitelpagina(const std::string& sjabloon, const std::string& uitvoerDir,
             regels[i] = regel;
         }
 
-        if (!fout) {
-            const std::string pad = uitvoerDir + "index" + p.SjabloonType;
-            common::SchrijfLog("Aanmaken titelpagina " + pad + "...");
-            common::SchrijfBestand(pad, regels);
-            if (regels.IsFout()) {
-                common::SchrijfLog("Fout bij aanmaken titelpagina: " + regels[0]);
-                fout = true;
-            } else {
-                common::SchrijfLog("Titelpagina " + pad + " aangemaakt.");
-            }
-        }
+        if (!fout) SchrijfPaginaLijst(uitvoerDir + "index" + p.SjabloonType, regels, "titelpagina", fout);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     }

@@ -192,7 +192,9 @@ inline void FaalElkeStap(TijdelijkeMap& map, Roteer roteer, const std::string& t
         const bool gedraaid = kop.breedte == 32;
         EXPECT_TRUE(gedraaid || map.Lees("zee.jpg") == origineel) << "step " << k;
         EXPECT_EQ(kop.breedte * kop.hoogte, 64 * 32);
-        if (!gedraaid) EXPECT_EQ(o.Meldingen().size(), 1u) << "step " << k << ": an unrotated photo is reported";
+        if (!gedraaid) {
+            EXPECT_EQ(o.Meldingen().size(), 1u) << "step " << k << ": an unrotated photo is reported";
+        }
     }
 }
 

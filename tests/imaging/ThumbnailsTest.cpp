@@ -190,7 +190,9 @@ TEST_F(ThumbnailsTest, EngineChoiceByVersionAndMarker) {
         ASSERT_GE(o.regels.size(), 4u);
         EXPECT_EQ(o.regels[1], std::string("log: ") + g.windowsRegel);
         std::size_t i = 2;
-        if (g.marker) EXPECT_EQ(o.regels[i++], "log: (Bestand GDIplus.txt gedetecteerd.)");
+        if (g.marker) {
+            EXPECT_EQ(o.regels[i++], "log: (Bestand GDIplus.txt gedetecteerd.)");
+        }
         EXPECT_EQ(o.regels[i], g.gdi ? "log: Imagelibrary GDIplus wordt gebruikt." : "log: Imagelibrary IJL11 wordt gebruikt.");
         EXPECT_EQ(Regels(o, "log: Aanmaken (GDI)").size(), g.gdi ? 1u : 0u) << g.windowsRegel;
         EXPECT_EQ(Regels(o, "log: Aanmaken (IJL)").size(), g.gdi ? 0u : 1u) << g.windowsRegel;
@@ -331,7 +333,9 @@ protected:
             const auto it = veel.bestanden.find(naam);
             ASSERT_NE(it, veel.bestanden.end()) << naam;
             EXPECT_TRUE(it->second == inhoud) << naam << " differs";
-            if (naam == "vm_tn.txt") EXPECT_EQ(it->second, inhoud);
+            if (naam == "vm_tn.txt") {
+                EXPECT_EQ(it->second, inhoud);
+            }
         }
     }
     std::vector<std::string> namen_;
