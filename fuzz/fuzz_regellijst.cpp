@@ -206,11 +206,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         const bool vindbaar = !sectie.empty() && !sleutel.empty() && sleutel.find('=') == std::string::npos &&
                               sleutel[0] != '[' && !IsOpsomSleutel(sleutel) && sleutel.size() + 1 + waarde.size() >= 3;
         if (vindbaar) VELMORA_EIS(common::LeesIni(l, sectie, sleutel, Standaard) == ZonderVoorloop(waarde));
-        // An empty section name gives the header "[]", which is too short to count: the entry then
-        // joins the section before it, as the INI rules have it. Any other call leaves every
-        // other lookup as it was.
+        // A call with a well-formed name leaves every other lookup as it was. (An empty section
+        // gives the header "[]", too short to count, so the entry joins the section before it; a
+        // key holding "=" is an entry for the key before that "="; a key starting with "[" can
+        // make the line a header. Callers pass no such names.)
+        const bool welgevormd = !sectie.empty() && !sleutel.empty() && sleutel.find('=') == std::string::npos &&
+                                sleutel[0] != '[';
         const std::string S = platform::Hoofdletters(sectie), K = platform::Hoofdletters(sleutel);
-        for (std::size_t i = 0; i < vragen.size() && !sectie.empty(); ++i) {
+        for (std::size_t i = 0; i < vragen.size() && welgevormd; ++i) {
             const auto& [s, k] = vragen[i];
             if (platform::Hoofdletters(s) == S && platform::Hoofdletters(k) == K) continue;
             VELMORA_EIS(common::LeesIni(l, s, k, Standaard) == antwoorden[i]);
