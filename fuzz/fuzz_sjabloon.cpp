@@ -132,13 +132,12 @@ void Vul(std::string& regel, const std::string& naam, const std::string& waarde,
                 vervanging = std::to_string(a + b);
             }
         }
-        // Every occurrence of the token in the template's own text.
+        // Every occurrence of the token whose brackets are the template's own.
         std::string nieuw;
         std::vector<bool> nieuwData;
         std::size_t i = 0;
         while (i < regel.size()) {
-            bool treffer = regel.compare(i, token.size(), token) == 0;
-            for (std::size_t j = i; treffer && j < i + token.size(); ++j) treffer = !data[j];
+            const bool treffer = regel.compare(i, token.size(), token) == 0 && !data[i] && !data[i + token.size() - 1];
             if (treffer) {
                 nieuw += vervanging;
                 nieuwData.insert(nieuwData.end(), vervanging.size(), true);

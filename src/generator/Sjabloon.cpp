@@ -243,15 +243,14 @@ void VulVeld(std::string& regel, const std::string& naam, const std::string& waa
             const auto a = GeheelGetal(tekst), b = GeheelGetal(veld->optel);
             if (a && b) vervanging = std::to_string(*a + *b);
         }
-        // Every occurrence of the token, left to right, as Vervang does it; an occurrence inside
-        // text this call inserted is data and stays.
+        // Every occurrence of the token, left to right, as Vervang does it; an occurrence whose
+        // brackets this call inserted is data and stays. (The token found here has brackets of
+        // the template's own, so every round replaces at least it, and the scan ends.)
         std::string nieuw;
         std::vector<bool> nieuwMerk;
         std::size_t van = 0, r, zoekVan = 0;
         while ((r = regel.find(token, zoekVan)) != std::string::npos) {
-            const auto merk = ingevoegd.begin() + static_cast<std::ptrdiff_t>(r);
-            if (std::find(merk, merk + static_cast<std::ptrdiff_t>(token.size()), true) !=
-                merk + static_cast<std::ptrdiff_t>(token.size())) {
+            if (ingevoegd[r] || ingevoegd[r + token.size() - 1]) {
                 zoekVan = r + 1;
                 continue;
             }

@@ -221,6 +221,16 @@ TEST(VeldWaardeTest, AValueThatHoldsTheSameFieldIsInsertedOnceAtEveryField) {
     EXPECT_EQ(regel, "<img>[velmora veld=foto] <img>[velmora veld=foto]");
 }
 
+// Found by fuzz_sjabloon (in the CI smoke run) after the change above: once a field's closing
+// bracket has been replaced, an earlier "[" closes at a "]" beyond the inserted value; such a
+// field has brackets of the template's own and is filled in too, else the scan found it again
+// and again and never ended.
+TEST(VeldWaardeTest, AFieldWhoseBracketsEncloseAnInsertedValueIsFilledInToo) {
+    std::string regel = "[Velmora Veld=Foto] [Velmora Veld=Foto+ a [Velmora Veld=Foto] b]";
+    generator::VulVeld(regel, "FOTO", "<img>");
+    EXPECT_EQ(regel, "<img> <img>");
+}
+
 // With every way of writing the field also in the value, each one filled in again would double
 // the line: twelve of them made it thousands of times longer.
 TEST(VeldWaardeTest, ALineGrowsByTheValueOncePerFieldWhateverTheValueHolds) {
