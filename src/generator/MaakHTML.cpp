@@ -134,15 +134,101 @@ void ControleerSjabloon(const std::string& pad, const std::string& voor, bool ge
     fout = true;
 }
 
-void VerwijderOudePaginas(const std::string& uitvoerDir, bool& fout) {
+// The previous overview and photo pages are not deleted outright: they are moved into a folder of
+// their own and only deleted when the run has succeeded. A run that fails after this step puts back
+// every old page that no new page replaced, so a failed run never leaves the gallery without pages.
+constexpr const char* OudePaginaMap = ".velmora-oud";
+
+struct OudePaginas {
+    std::string map;                 // where the old pages wait; "" when none were moved
+    std::vector<std::string> namen;  // their file names
+};
+
+// Pages a run left aside when it was interrupted go back where no page of that name stands.
+void HerstelAchtergelatenPaginas(const std::string& uitvoerDir) {
+    const std::string map = uitvoerDir + OudePaginaMap;
+    if (!platform::IsMap(map)) return;
+    for (const std::string& naam : platform::Lijst(map + "\\*.*")) {
+        const std::string oud = map + "\\" + naam;
+        if (platform::Bestaat(uitvoerDir + naam)) platform::Verwijder(oud);
+        else platform::Hernoem(oud, uitvoerDir + naam);
+    }
+    platform::VerwijderMap(map);
+}
+
+void VerwijderOudePaginas(const std::string& uitvoerDir, OudePaginas& oud, bool& fout) {
     const std::string patroon = uitvoerDir + "vm*" + app::Publics().SjabloonType;
     try {
-        if (platform::Lijst(patroon).empty()) return;
+        HerstelAchtergelatenPaginas(uitvoerDir);
+        const std::vector<std::string> namen = platform::Lijst(patroon);
+        if (namen.empty()) return;
         common::SchrijfLog("Verwijderen oude fotopagina's...");
-        platform::VerwijderPatroon(patroon);
+        oud.map = uitvoerDir + OudePaginaMap;
+        platform::MaakMap(oud.map);
+        for (const std::string& naam : namen) {
+            platform::Hernoem(uitvoerDir + naam, oud.map + "\\" + naam);
+            oud.namen.push_back(naam);
+        }
         common::SchrijfLog("Oude fotopagina's verwijderd.");
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
+    }
+}
+
+// After the run: the old pages are deleted when it succeeded; after a failure each goes back unless
+// a new page took its name. Best effort: what cannot be tidied up stays in the folder and goes back
+// at the next run.
+void RuimOudePaginasOp(const std::string& uitvoerDir, const OudePaginas& oud, bool fout) {
+    if (oud.map.empty()) return;
+    for (const std::string& naam : oud.namen) {
+        const std::string pad = oud.map + "\\" + naam;
+        try {
+            if (fout && !platform::Bestaat(uitvoerDir + naam)) {
+                platform::Hernoem(pad, uitvoerDir + naam);
+            } else {
+                if (platform::IsAlleenLezen(pad)) platform::ZetAlleenLezen(pad, false);
+                platform::Verwijder(pad);
+            }
+        } catch (const platform::VbFout&) {
+        }
+    }
+    try {
+        platform::VerwijderMap(oud.map);
+    } catch (const platform::VbFout&) {
+    }
+}
+
+// The producing steps, each only while nothing has failed.
+void Maak(const SjabloonPaden& s, const RunWaarden& w, bool& fout) {
+    const bool metOverzicht = w.thumbnails == "1";
+
+    if (!fout)
+        MaakTitelpagina(s.titel, w.uitvoerDir, w.positieFotos, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
+                        w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal,
+                        w.thumbnails, fout);
+
+    if (metOverzicht && !fout) {
+        imaging::MaakThumbnails(w.uitvoerDir, w.aantal, w.fotos, fout);
+        if (fout) return;
+        MaakOverzichtspagina(s.overzicht, w.uitvoerDir, w.fotosPerPagina, w.presentatie, w.positieFotos,
+                             w.kleurTekstOpAchtergrond, w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader,
+                             w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal, w.fotos, w.bijschriften, fout);
+    }
+
+    if (!fout)
+        MaakOpmaakbestand(s.opmaak, w.uitvoerDir, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
+                          w.kleurTekstInKader, w.kleurKader, w.letterTypeTitels, w.letterTypeBijschriften,
+                          w.letterGrootteBijschriften, w.letterStijlBijschriften, fout);
+
+    if (!fout)
+        MaakFotopaginas(s.foto, w.uitvoerDir, w.fotosPerPagina, w.positieFotos, w.kleurTekstOpAchtergrond,
+                        w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum,
+                        w.aantal, w.fotos, w.bijschriften, w.thumbnails, fout);
+
+    if (!fout) {
+        KopieerAfbeeldingen(s.map, w.uitvoerDir);
+        KopieerScripts(s.map, w.uitvoerDir);
+        KopieerStylesheets(s.map, w.uitvoerDir);
     }
 }
 
@@ -173,36 +259,15 @@ void Genereer(const std::string& scriptPad, bool& fout) {
     ZetStandaardLinks();
     if (!fout) LeesNavigatieLinks(s.ini);
 
-    if (!fout) VerwijderOudePaginas(w.uitvoerDir, fout);
-
-    if (!fout)
-        MaakTitelpagina(s.titel, w.uitvoerDir, w.positieFotos, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
-                        w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal,
-                        w.thumbnails, fout);
-
-    if (metOverzicht && !fout) {
-        imaging::MaakThumbnails(w.uitvoerDir, w.aantal, w.fotos, fout);
-        if (fout) return;
-        MaakOverzichtspagina(s.overzicht, w.uitvoerDir, w.fotosPerPagina, w.presentatie, w.positieFotos,
-                             w.kleurTekstOpAchtergrond, w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader,
-                             w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal, w.fotos, w.bijschriften, fout);
+    OudePaginas oud;
+    if (!fout) VerwijderOudePaginas(w.uitvoerDir, oud, fout);
+    try {
+        Maak(s, w, fout);
+    } catch (...) {
+        RuimOudePaginasOp(w.uitvoerDir, oud, true);
+        throw;
     }
-
-    if (!fout)
-        MaakOpmaakbestand(s.opmaak, w.uitvoerDir, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
-                          w.kleurTekstInKader, w.kleurKader, w.letterTypeTitels, w.letterTypeBijschriften,
-                          w.letterGrootteBijschriften, w.letterStijlBijschriften, fout);
-
-    if (!fout)
-        MaakFotopaginas(s.foto, w.uitvoerDir, w.fotosPerPagina, w.positieFotos, w.kleurTekstOpAchtergrond,
-                        w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum,
-                        w.aantal, w.fotos, w.bijschriften, w.thumbnails, fout);
-
-    if (!fout) {
-        KopieerAfbeeldingen(s.map, w.uitvoerDir);
-        KopieerScripts(s.map, w.uitvoerDir);
-        KopieerStylesheets(s.map, w.uitvoerDir);
-    }
+    RuimOudePaginasOp(w.uitvoerDir, oud, fout);
 }
 
 }  // namespace

@@ -307,6 +307,45 @@ TEST_F(MaakHTMLTest, OnleesbaarScript) {
     EXPECT_FALSE(Bestaat("album/index.html"));
 }
 
+TEST_F(MaakHTMLTest, MislukteRunZetDeOudePaginasTerug) {
+    MaakFotos(DrieFotos());
+    ASSERT_FALSE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));
+    const std::string vorigeOverzicht = Lees("album/vm001.html");
+    Schrijf("album/vm009.html", "een pagina die geen nieuwe run vervangt");
+    // The second run fails writing its second photo page, after the old pages were set aside.
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
+        if (op == platform::Operatie::Schrijf && pad.find("vm002") != std::string::npos) return platform::FoutSchijfVol;
+        return std::nullopt;
+    });
+    EXPECT_TRUE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));
+    platform::ZetFoutHaak({});
+    EXPECT_EQ(Lees("album/vm001.html"), vorigeOverzicht);  // written anew, whole
+    EXPECT_TRUE(Bestaat("album/vm002.html"));              // the previous one, put back
+    EXPECT_TRUE(Bestaat("album/vm003.html"));
+    EXPECT_EQ(Lees("album/vm009.html"), "een pagina die geen nieuwe run vervangt");
+    EXPECT_FALSE(Bestaat("album/.velmora-oud"));
+    // A successful run removes the pages it replaced, and leaves nothing aside.
+    ASSERT_FALSE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));
+    EXPECT_FALSE(Bestaat("album/vm009.html"));
+    EXPECT_FALSE(Bestaat("album/.velmora-oud"));
+}
+
+TEST_F(MaakHTMLTest, PaginasVanEenAfgebrokenRunKomenTerug) {
+    MaakFotos(DrieFotos());
+    // A run that was killed after setting the old pages aside left them in their folder.
+    Schrijf("album/.velmora-oud/vm001.html", "oud 1");
+    Schrijf("album/.velmora-oud/vmovz.html", "oud overzicht");
+    Schrijf("album/vm001.html", "nieuwer 1");
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
+        if (op == platform::Operatie::Schrijf && pad.find("index") != std::string::npos) return platform::FoutSchijfVol;
+        return std::nullopt;
+    });
+    EXPECT_TRUE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));
+    EXPECT_EQ(Lees("album/vm001.html"), "nieuwer 1");
+    EXPECT_EQ(Lees("album/vmovz.html"), "oud overzicht");
+    EXPECT_FALSE(Bestaat("album/.velmora-oud"));
+}
+
 TEST_F(MaakHTMLTest, OnschrijfbareUitvoermapLaatGeenHalvePagina) {
     MaakFotos(DrieFotos());
     Schrijf("album/vmicon.gif", test::KleinGif);
@@ -331,13 +370,14 @@ TEST_F(MaakHTMLTest, OudePaginaNietTeVerwijderenStoptDeRun) {
     MaakFotos(DrieFotos());
     Schrijf("album/vm007.html", "oud");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
-        if (op == platform::Operatie::Verwijder) return platform::FoutToegang;
+        if (op == platform::Operatie::Hernoem) return platform::FoutToegang;
         return std::nullopt;
     });
     EXPECT_TRUE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));
     EXPECT_EQ(std::vector<std::string>(log_.end() - 3, log_.end()),
               (std::vector<std::string>{"Verwijderen oude fotopagina's...", "70 Toegang geweigerd", "Abnormaal einde."}));
     EXPECT_FALSE(Bestaat("album/index.html"));
+    EXPECT_EQ(Lees("album/vm007.html"), "oud");
 }
 
 TEST_F(MaakHTMLTest, FoutHalverwegeDeFotopaginas) {

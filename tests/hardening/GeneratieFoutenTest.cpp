@@ -77,15 +77,6 @@ bool IsUitvoer(const std::string& naam) {
     return !naam.ends_with(".jpg") || naam.ends_with("_tn.jpg");
 }
 
-// The previous overview and photo pages ("vmovz.html", "vm001.html", ...). The run deletes them
-// before it writes the title page ("Verwijderen oude fotopagina's..."), so that pages of photos
-// no longer in the gallery disappear; a failure after that step leaves them missing until the
-// next run that succeeds.
-bool IsOudeFotopagina(const std::string& naam) {
-    const std::string n = naam.substr(naam.rfind('/') + 1);
-    return n.starts_with("vm") && n.ends_with(".html");
-}
-
 class GeneratieFoutenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -173,14 +164,13 @@ protected:
     }
 
     // Nothing of `voor` is lost or left half-written: every file is as it was, or is the complete
-    // version of the reference run; a file that is new is complete as well. Only the previous
-    // overview and photo pages may be missing, when the run failed after deleting them.
-    static void ControleerNietsVerloren(const Inhoud& voor, const Inhoud& na, const Inhoud& ref,
-                                        bool naVerwijderen = false) {
+    // version of the reference run; a file that is new is complete as well. This holds for the
+    // previous overview and photo pages too, also when the run failed after setting them aside.
+    static void ControleerNietsVerloren(const Inhoud& voor, const Inhoud& na, const Inhoud& ref) {
         for (const auto& [naam, inhoud] : voor) {
             const auto it = na.find(naam);
             if (it == na.end()) {
-                if (!(naVerwijderen && IsOudeFotopagina(naam))) ADD_FAILURE() << naam << " is lost";
+                ADD_FAILURE() << naam << " is lost";
             } else if (it->second != inhoud && !(ref.count(naam) && ref.at(naam) == it->second)) {
                 ADD_FAILURE() << naam << " is neither the previous version nor a complete new one ("
                               << it->second.size() << " bytes)";
@@ -281,7 +271,7 @@ TEST_F(VolleSchijfTest, AFullDiskFailsTheRunAndKeepsScriptPhotosAndPreviousGalle
         SCOPED_TRACE("after the failed run");
         Inhoud refMetPad;
         for (const auto& [naam, inhoud] : ref) refMetPad["galerij/" + naam] = inhoud;
-        ControleerNietsVerloren(voor, na, refMetPad, true);
+        ControleerNietsVerloren(voor, na, refMetPad);
     }
 
     // Saving the script on the full disk fails and keeps the saved one.
@@ -431,7 +421,7 @@ TEST_P(OnleesbaarSjabloonTest, TheRunLogsTheReadErrorFailsAndKeepsThePreviousGal
     fs::permissions(host, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(Gelogd("Fout bij inlezen sjabloon: %Error 70 Toegang geweigerd")) << Log();
     const Inhoud na = LeesMap(Host("galerij"));
-    ControleerNietsVerloren(voor, na, ref, true);
+    ControleerNietsVerloren(voor, na, ref);
     EXPECT_TRUE(Gelogd("Oude fotopagina's verwijderd.")) << Log();
     if (na.count(g.pagina)) EXPECT_EQ(na.at(g.pagina), voor.at(g.pagina)) << "made without its template";
 }
