@@ -5,7 +5,7 @@
 
 namespace velmora::imaging {
 
-// "<breedte>x<hoogte>" (with "!" as the spec'd mark where applicable) or "Error".
+// "<breedte>x<hoogte>", with "!" after the height when the frame header lies late in the file, or "Error".
 std::string BepaalAfmetingen(const std::string& pad);
 // The frame header that BepaalAfmetingen reads: the size, and whether the image is coded
 // progressively (a decoder then holds all its coefficients at once, whatever the output size).
