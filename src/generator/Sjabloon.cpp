@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Publics.h"
+#include "common/Kleur.h"
 #include "generator/Pagina.h"
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
@@ -326,25 +327,8 @@ std::string KleurNaarHTML(const std::string& kleur) {
     return "";
 }
 
-long HTMLNaarKleur(const std::string& tekst, long standaard) {
-    std::string t = Trim(Hoofdletters(tekst));
-    if (t.size() < 2) return standaard;
-    if (IsHTMLKleur(t)) t.erase(0, 1);
-    if (t.size() < 6) t.insert(0, 6 - t.size(), '0');
-    if (t.size() != 6) return standaard;
-    long waarde = 0;
-    for (int paar = 2; paar >= 0; --paar) {  // BB, GG, RR: blue in the highest byte
-        for (int j = 0; j < 2; ++j) {
-            const char c = t[static_cast<std::size_t>(paar * 2 + j)];
-            int cijfer;
-            if (c >= '0' && c <= '9') cijfer = c - '0';
-            else if (c >= 'A' && c <= 'F') cijfer = c - 'A' + 10;
-            else return standaard;
-            waarde = waarde * 16 + cijfer;
-        }
-    }
-    return waarde;
-}
+// The colour-text conversion is shared with the script reader.
+long HTMLNaarKleur(const std::string& tekst, long standaard) { return common::HexNaarKleur(tekst, standaard); }
 
 bool IsHTMLKleur(const std::string& tekst) { return tekst.size() > 1 && tekst[0] == '#'; }
 
