@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
@@ -206,29 +207,40 @@ void SchrijfBestand(const std::string& pad, RegelLijst& lijst) {
 
 // ---- INI ----------------------------------------------------------------------------------
 
+// Calls bezoek(regel, positie van "=") for every entry of the section, from the top, until it
+// answers true. Lines shorter than 3 characters, headers and lines without an "=" after the first
+// character are no entries.
+template <class Bezoeker>
+void DoorloopSectie(const RegelLijst& lijst, const std::string& gezochteSectie, Bezoeker bezoek) {
+    std::string huidige = GeenSectie;
+    const int n = lijst.Aantal();
+    for (int i = 1; i <= n; ++i) {
+        const std::string& r = lijst[i];
+        if (r.size() < 3) continue;
+        if (r[0] == '[') {
+            if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
+            continue;
+        }
+        if (huidige != gezochteSectie) continue;
+        const std::size_t p = IsGelijkPositie(r);
+        if (p != std::string::npos && bezoek(r, p)) return;
+    }
+}
+
 std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
                     const std::string& standaard) {
     const std::string gezochteSectie = platform::Hoofdletters(sectie);
-    const int n = lijst.Aantal();
+    std::optional<std::string> antwoord;
 
     const bool opsommen = sleutel.size() >= 2 && sleutel.back() == '*';
     if (!opsommen) {
         const std::string gezochteSleutel = platform::Hoofdletters(sleutel);
-        std::string huidige = GeenSectie;
-        for (int i = 1; i <= n; ++i) {
-            const std::string& r = lijst[i];
-            if (r.size() < 3) continue;
-            if (r[0] == '[') {
-                if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
-                continue;
-            }
-            if (huidige != gezochteSectie) continue;
-            std::size_t p = IsGelijkPositie(r);
-            if (p == std::string::npos) continue;
-            if (platform::Hoofdletters(std::string_view(r).substr(0, p)) == gezochteSleutel)
-                return ZonderVoorloopSpaties(r, p + 1);
-        }
-        return standaard;
+        DoorloopSectie(lijst, gezochteSectie, [&](const std::string& r, std::size_t p) {
+            if (platform::Hoofdletters(std::string_view(r).substr(0, p)) != gezochteSleutel) return false;
+            antwoord = ZonderVoorloopSpaties(r, p + 1);
+            return true;
+        });
+        return antwoord.value_or(standaard);
     }
 
     // Enumeration: successive calls with the same key answer successive matching entries.
@@ -239,21 +251,15 @@ std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const st
     }
     ++t.teller;
     const std::string prefix = platform::Hoofdletters(std::string_view(sleutel).substr(0, sleutel.size() - 1));
-    std::string huidige = GeenSectie;
     long long treffers = 0;
-    for (int i = 1; i <= n; ++i) {
-        const std::string& r = lijst[i];
-        if (r.size() < 3) continue;
-        if (r[0] == '[') {
-            if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
-            continue;
-        }
-        if (huidige != gezochteSectie) continue;
-        if (IsGelijkPositie(r) == std::string::npos) continue;
-        if (r.size() < prefix.size()) continue;
-        if (platform::Hoofdletters(std::string_view(r).substr(0, prefix.size())) != prefix) continue;
-        if (++treffers == t.teller) return ZonderVoorloopSpaties(r, prefix.size());
-    }
+    DoorloopSectie(lijst, gezochteSectie, [&](const std::string& r, std::size_t) {
+        if (r.size() < prefix.size()) return false;
+        if (platform::Hoofdletters(std::string_view(r).substr(0, prefix.size())) != prefix) return false;
+        if (++treffers != t.teller) return false;
+        antwoord = ZonderVoorloopSpaties(r, prefix.size());
+        return true;
+    });
+    if (antwoord) return *antwoord;
     t.teller = 0;
     return standaard;
 }
