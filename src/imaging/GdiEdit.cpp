@@ -40,6 +40,12 @@ Beeld DecodeerRechtOp(std::string_view jpeg, int orientatie, int minBreedte, int
 // Replaces the photo by `nieuw` through the temporary file. Whatever step fails, the photo stays
 // under its own name: the old one until the new one has taken its place.
 void VervangFoto(const std::string& fotoPad, const std::string& oud, const std::string& nieuw) {
+    // A photo is never replaced by data the codec cannot read back.
+    try {
+        LeesKop(nieuw);
+    } catch (const CodecFout&) {
+        throw OpslaanMislukt();
+    }
     const std::string tijdelijk = GDITijdelijkPad(fotoPad);
     auto ruimOp = [&] {
         try {
@@ -164,6 +170,8 @@ void GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
             // The markers came along; the orientation and pixel dimensions they state are set right.
             const JpegKop kop = LeesKop(*verliesloos);
             nieuw = MaakRechtOp(*verliesloos, kop.breedte, kop.hoogte);
+            // Turned pixels that still carry their old orientation would be turned twice by a viewer.
+            if (OrientatieVan(nieuw) != 1) throw OpslaanMislukt();
         } else {
             try {
                 const JpegKop kop = LeesKop(oud);

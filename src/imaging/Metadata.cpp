@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "imaging/Codec.h"
 #include "platform/Bestanden.h"
 
 #pragma GCC diagnostic push
@@ -55,7 +56,11 @@ std::string Schrijf(Exiv2::Image& beeld) {
     io.seek(0, Exiv2::BasicIo::beg);
     const long n = io.size();
     Exiv2::DataBuf buf = io.read(n);
-    return std::string(reinterpret_cast<const char*>(buf.pData_), static_cast<std::size_t>(buf.size_));
+    std::string uit(reinterpret_cast<const char*>(buf.pData_), static_cast<std::size_t>(buf.size_));
+    // Rewriting the markers of an odd but readable photo can leave data the codec no longer reads;
+    // such a result is refused, and the caller keeps the data it had.
+    LeesKop(uit);
+    return uit;
 }
 
 }  // namespace

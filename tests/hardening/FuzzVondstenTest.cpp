@@ -13,6 +13,7 @@
 #include "imaging/Codec.h"
 #include "imaging/GdiEdit.h"
 #include "imaging/ImgEdit.h"
+#include "imaging/Metadata.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 
@@ -200,6 +201,30 @@ TEST(RommelVoorMarkerTest, ThePhotoIsReadAndBothEnginesMakeItsThumbnail) {
     EXPECT_TRUE(platform::Bestaat("T:\\gdi_tn.jpg"));
     EXPECT_TRUE(platform::Bestaat("T:\\ijl_tn.jpg"));
     platform::ZetMeldingHandler({});
+}
+
+// Found by fuzz_engine: an odd but readable photo with orientation 6 whose markers, once exiv2 had
+// rewritten them to set the orientation upright, no longer formed a JPEG the codec reads; the turn
+// replaced the photo by that data. Metadata rewrites are now checked, and a photo is never replaced
+// by data the codec cannot read: the turn either gives a readable upright photo or leaves it.
+TEST(OnleesbaarHerschrevenTest, ATurnNeverReplacesThePhotoByUnreadableData) {
+    const std::string foto = test::LeesHost(std::string(VELMORA_TESTDATA) + "/fuzzvondsten/exif-herschreven-onleesbaar.jpg");
+    ASSERT_FALSE(foto.empty());
+    ASSERT_NO_THROW(imaging::LeesKop(foto));
+    for (const char* richting : {"linksom", "rechtsom"}) {
+        TijdelijkeStation station('T');
+        platform::ZetMeldingHandler([](const platform::Melding&) { return platform::Antwoord::OK; });
+        SchrijfHost(station.Host("foto.jpg"), foto);
+        imaging::GDIRoteerImg("T:\\foto.jpg", richting, false);
+        const std::string na = test::LeesHost(station.Host("foto.jpg"));
+        if (na != foto) {
+            EXPECT_NO_THROW(imaging::LeesKop(na)) << richting;
+            EXPECT_EQ(imaging::OrientatieVan(na), 1) << richting;
+        }
+        imaging::IJLRoteerImg("T:\\foto.jpg", richting, false);
+        EXPECT_NO_THROW(imaging::LeesKop(test::LeesHost(station.Host("foto.jpg")))) << richting;
+        platform::ZetMeldingHandler({});
+    }
 }
 
 // ---- field values that look like fields ---------------------------------------------------------
