@@ -22,6 +22,10 @@ cmake -S "$bron" -B "$bouw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$bouw" -j "$(nproc)"
 
+# VELMORA_FUZZ_SEED fixes the mutation sequence (CI: a run repeats the same inputs); unset, every run
+# explores anew.
+zaad=${VELMORA_FUZZ_SEED:-}
+
 doelen=("$@")
 if [ ${#doelen[@]} -eq 0 ]; then
   for f in fuzz/fuzz_*.cpp; do doelen+=("$(basename "$f" .cpp)"); done
@@ -53,7 +57,7 @@ for d in "${doelen[@]}"; do
   (
     cd "$art"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "$bouw/fuzz/$d" -max_total_time="$seconden" -rss_limit_mb=2048 -timeout=25 \
+      "$bouw/fuzz/$d" -max_total_time="$seconden" -rss_limit_mb=2048 -timeout=25 ${zaad:+-seed="$zaad"} \
       -max_len="$(max_len "$d")" $(woordenboek "$d") -print_final_stats=1 -artifact_prefix="$art/" \
       "$werk" "$bron/fuzz/corpus/$d" >"$bouw/$d.log" 2>&1
   ) &

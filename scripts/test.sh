@@ -19,8 +19,8 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-echo "== Fuzz smoke run: every libFuzzer target for 30 s (clang, ASan + UBSan)"
-bash scripts/fuzz.sh 30
+echo "== Fuzz smoke run: every libFuzzer target for 30 s from a fixed seed (clang, ASan + UBSan)"
+VELMORA_FUZZ_SEED=1 bash scripts/fuzz.sh 30
 
 # The generation tests once under valgrind, on the optimised build above (no sanitizer runtime,
 # which valgrind cannot run beside). Any memory error or definite leak fails the run; the
