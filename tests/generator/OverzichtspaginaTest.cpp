@@ -29,7 +29,7 @@ std::string KleineJpeg(int breedte, int hoogte) {
 }
 
 std::string Drie(int k) {
-    char b[8];
+    char b[16];
     std::snprintf(b, sizeof b, "%03d", k);
     return b;
 }

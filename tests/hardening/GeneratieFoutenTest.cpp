@@ -148,7 +148,9 @@ protected:
         bool fout = false;
         generator::MaakWebpaginas(scriptPad, fout);
         EXPECT_FALSE(log_.empty());
-        if (!log_.empty()) EXPECT_EQ(log_.back(), fout ? "Abnormaal einde." : "Normaal einde.");
+        if (!log_.empty()) {
+            EXPECT_EQ(log_.back(), fout ? "Abnormaal einde." : "Normaal einde.");
+        }
         return fout;
     }
 
@@ -300,7 +302,9 @@ TEST_P(AlleenLezenTest, AReadOnlyOutputFolderFailsTheRunAndChangesNothing) {
     fs::create_directories(Host("galerij"));
     const std::string script = "T:\\galerij\\zomer.vms";
     Bewaar(script, Galerij("T:\\galerij", Host("galerij"), 3, "Zomer"));
-    if (vorigeGalerij) ASSERT_FALSE(Genereer(script)) << Log();
+    if (vorigeGalerij) {
+        ASSERT_FALSE(Genereer(script)) << Log();
+    }
     const Inhoud voor = LeesMap(Host("galerij"));
 
     if (geteuid() == 0) platform::ZetFoutHaak(WeigerWijzigingen("T:\\galerij\\", platform::FoutToegang));
@@ -423,7 +427,9 @@ TEST_P(OnleesbaarSjabloonTest, TheRunLogsTheReadErrorFailsAndKeepsThePreviousGal
     const Inhoud na = LeesMap(Host("galerij"));
     ControleerNietsVerloren(voor, na, ref);
     EXPECT_TRUE(Gelogd("Oude fotopagina's verwijderd.")) << Log();
-    if (na.count(g.pagina)) EXPECT_EQ(na.at(g.pagina), voor.at(g.pagina)) << "made without its template";
+    if (na.count(g.pagina)) {
+        EXPECT_EQ(na.at(g.pagina), voor.at(g.pagina)) << "made without its template";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sjablonen, OnleesbaarSjabloonTest,

@@ -145,7 +145,9 @@ TEST_P(SjablonenTest, PaginaStructuurEnVeldenPerRegio) {
 
         const bool titel = naam == "vmtitel", overzicht = naam == "vmovz";
         const Regio regio = RegioVan(regels);
-        if (!titel) ASSERT_LT(regio.begin + 1, regio.einde) << "no repeated part";
+        if (!titel) {
+            ASSERT_LT(regio.begin + 1, regio.einde) << "no repeated part";
+        }
         int plusPlus = 0;
         for (int i = 1; i <= n; ++i) {
             bool vroeg = false;
