@@ -76,6 +76,8 @@ bool IJLAanwezigIn(const std::string& systeemMap) {
 
 bool IJLAanwezig() { return IJLAanwezigIn(BepaalSysteemDirectory()); }
 
+bool IsKaleNaam(const std::string& naam) { return naam.find_first_of("\\/:") == std::string::npos; }
+
 bool GeldigeMapNaam(const std::string& naam) {
     static const std::string verboden = "\\/:*? <>|\"'";
     return naam.find_first_of(verboden) == std::string::npos;

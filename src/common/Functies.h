@@ -18,5 +18,8 @@ bool IJLAanwezig();
 // Whether "IJL11.DLL" exists in the given system folder (false for an empty folder name).
 bool IJLAanwezigIn(const std::string& systeemMap);
 bool GeldigeMapNaam(const std::string& naam);
+// A plain file name: no folder separator ("\" or "/") and no drive colon. A name from a script or a
+// list that is not plain would reach outside the folder it is meant for.
+bool IsKaleNaam(const std::string& naam);
 
 }  // namespace velmora::common

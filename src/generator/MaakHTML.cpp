@@ -20,6 +20,7 @@
 #include "generator/Titelpagina.h"
 #include "imaging/Thumbnails.h"
 #include "platform/Bestanden.h"
+#include "script/Script.h"
 #include "platform/Fout.h"
 #include "platform/Tekst.h"
 #include "velmora/versie.h"
@@ -82,13 +83,6 @@ void LeesWaarden(const common::RegelLijst& s, RunWaarden& w) {
     w.uitvoerDir = common::MetBackslash(w.uitvoerDir);
 }
 
-// A photo entry: a plain file name of at least 6 characters ending in ".jpg" (lower case). A name
-// holding a folder separator or a drive colon would reach outside the output folder: not a photo.
-bool IsFoto(const std::string& naam) {
-    if (naam.size() < 6 || naam.compare(naam.size() - 4, 4, ".jpg") != 0) return false;
-    return naam.find_first_of("\\/:") == std::string::npos;
-}
-
 void LeesFotos(const common::RegelLijst& s, RunWaarden& w) {
     // A section needs a line of its own, so no photo section lies beyond the script's capacity; an
     // absurd count therefore cannot keep the run busy.
@@ -97,7 +91,7 @@ void LeesFotos(const common::RegelLijst& s, RunWaarden& w) {
         const std::string sectie = "Foto" + DrieCijfers(static_cast<long>(i));
         const std::string foto = common::LeesIni(s, sectie, "Foto", "");
         const std::string bijschrift = common::LeesIni(s, sectie, "Bijschrift", "");
-        if (!IsFoto(foto)) continue;
+        if (!script::IsFotoNaam(foto)) continue;
         if (bijschrift.empty() && w.fotosZonderBijschrift != "0") continue;
         ++w.aantal;
         w.fotos[static_cast<std::size_t>(w.aantal)] = foto;
@@ -125,7 +119,7 @@ SjabloonPaden BepaalSjablonen(const RunWaarden& w) {
 // A template set is a folder directly under the template root: a name from the script that holds a
 // separator, a drive colon or "..", and so would lead elsewhere, names no set.
 bool IsSjabloonNaam(const std::string& naam) {
-    return naam.find_first_of("\\/:") == std::string::npos && naam != "." && naam != "..";
+    return common::IsKaleNaam(naam) && naam != "." && naam != "..";
 }
 
 void ControleerSjabloon(const std::string& pad, const std::string& voor, bool geldig, bool& fout) {

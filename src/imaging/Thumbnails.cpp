@@ -196,7 +196,7 @@ struct Foto {
 // The photo of list entry `naam`, or nothing when the entry takes no part in the step.
 std::optional<Foto> AlsFoto(const std::string& uitvoerDir, const std::string& naam) {
     // A name holding a folder part is no photo of this folder.
-    if (naam.find_first_of("\\/:") != std::string::npos) return std::nullopt;
+    if (!common::IsKaleNaam(naam)) return std::nullopt;
     Foto f;
     f.pad = uitvoerDir + naam;
     f.basis = platform::KleineLetters(common::BepaalNaam(f.pad));

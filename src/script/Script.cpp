@@ -57,14 +57,6 @@ std::string BeschrijvingNaarScript(const std::string& tekst) {
     return r;
 }
 
-// A photo name must be a plain file name: a folder part or a drive would reach outside the
-// output folder.
-bool IsKaleNaam(const std::string& naam) { return naam.find_first_of("\\/:") == std::string::npos; }
-
-// A photo entry of the current format: at least 6 characters, ending in ".jpg" (exact case).
-bool IsFotoNaam(const std::string& naam) {
-    return naam.size() >= 6 && naam.compare(naam.size() - 4, 4, ".jpg") == 0 && IsKaleNaam(naam);
-}
 
 // An answer of the old format ("naam.jpg=bijschrift"): the first "=" stands directly after
 // ".jpg" (any case), at position 6 or later.
@@ -73,7 +65,7 @@ bool IsOudeFoto(const std::string& antwoord, ScriptFoto& foto) {
     if (p == std::string::npos || p + 1 < 6) return false;
     if (platform::KleineLetters(std::string_view(antwoord).substr(p - 4, 4)) != ".jpg") return false;
     std::string naam = antwoord.substr(0, p);
-    if (!IsKaleNaam(naam)) return false;
+    if (!common::IsKaleNaam(naam)) return false;
     foto = {naam, antwoord.substr(p + 1)};
     return true;
 }
@@ -103,6 +95,10 @@ std::set<long long> FotoSectieNummers(const RegelLijst& tekst) {
 }
 
 }  // namespace
+
+bool IsFotoNaam(const std::string& naam) {
+    return naam.size() >= 6 && naam.compare(naam.size() - 4, 4, ".jpg") == 0 && common::IsKaleNaam(naam);
+}
 
 RegelLijst MaakScriptTekst(const GalerijScript& s) {
     RegelLijst l(ScriptCapaciteit);

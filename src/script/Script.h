@@ -67,6 +67,10 @@ struct GalerijScript {
     bool operator==(const GalerijScript&) const = default;
 };
 
+// A photo entry of the current format: a plain file name (common::IsKaleNaam) of at least 6
+// characters ending in ".jpg" (exact case).
+bool IsFotoNaam(const std::string& naam);
+
 // The script text of a gallery, built key by key in the order of the format. Photo names are
 // written in lower case. Raises VbFout 26001 when the gallery does not fit in ScriptCapaciteit
 // lines (such a script could not be read back whole).
