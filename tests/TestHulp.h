@@ -5,6 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include <vector>
+
+#include "common/RegelLijst.h"
 #include "platform/Bestanden.h"
 
 namespace velmora::test {
@@ -50,6 +53,20 @@ inline void SchrijfHost(const std::string& hostPad, const std::string& inhoud) {
 inline std::string LeesHost(const std::string& hostPad) {
     std::ifstream f(hostPad, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A line list of the capacity holding the lines, and the lines a list holds.
+inline common::RegelLijst AlsRegelLijst(const std::vector<std::string>& regels, int capaciteit) {
+    common::RegelLijst l(capaciteit);
+    for (std::size_t i = 0; i < regels.size(); ++i) l[static_cast<int>(i) + 1] = regels[i];
+    l.ZetAantal(static_cast<int>(regels.size()));
+    return l;
+}
+
+inline std::vector<std::string> RegelsVan(const common::RegelLijst& l) {
+    std::vector<std::string> r;
+    for (int i = 1; i <= l.Aantal(); ++i) r.push_back(l[i]);
+    return r;
 }
 
 }  // namespace velmora::test

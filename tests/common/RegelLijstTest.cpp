@@ -12,17 +12,10 @@ namespace velmora::common {
 namespace {
 
 RegelLijst Lijst(const std::vector<std::string>& regels, int capaciteit = 64) {
-    RegelLijst l(capaciteit);
-    for (std::size_t i = 0; i < regels.size(); ++i) l[static_cast<int>(i) + 1] = regels[i];
-    l.ZetAantal(static_cast<int>(regels.size()));
-    return l;
+    return test::AlsRegelLijst(regels, capaciteit);
 }
 
-std::vector<std::string> Regels(const RegelLijst& l) {
-    std::vector<std::string> r;
-    for (int i = 1; i <= l.Aantal(); ++i) r.push_back(l[i]);
-    return r;
-}
+std::vector<std::string> Regels(const RegelLijst& l) { return test::RegelsVan(l); }
 
 // ---- numbers ----------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratorHulp.h"
 #include "TestHulp.h"
 #include "app/Publics.h"
 #include "common/Log.h"
@@ -21,36 +22,9 @@
 namespace velmora::generator {
 namespace {
 
-// A minimal JPEG file the dimension reader accepts: start of image, a baseline frame header of the
-// given size, end of image.
-std::string KleineJpeg(int breedte, int hoogte) {
-    const unsigned char b[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08,
-                               static_cast<unsigned char>(hoogte >> 8), static_cast<unsigned char>(hoogte & 0xFF),
-                               static_cast<unsigned char>(breedte >> 8), static_cast<unsigned char>(breedte & 0xFF),
-                               0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
-    return std::string(reinterpret_cast<const char*>(b), sizeof b);
-}
-
-std::string MetRegeleinden(const std::vector<std::string>& regels) {
-    std::string tekst;
-    for (const auto& r : regels) tekst += r + "\r\n";
-    return tekst;
-}
-
-std::vector<std::string> Regels(const std::string& tekst) {
-    std::vector<std::string> regels;
-    std::size_t begin = 0;
-    while (begin < tekst.size()) {
-        const auto eind = tekst.find("\r\n", begin);
-        if (eind == std::string::npos) {
-            regels.push_back(tekst.substr(begin) + "<geen CR LF>");
-            break;
-        }
-        regels.push_back(tekst.substr(begin, eind - begin));
-        begin = eind + 2;
-    }
-    return regels;
-}
+using test::KleineJpeg;
+using test::MetRegeleinden;
+using test::Regels;
 
 bool Bevat(const std::vector<std::string>& regels, const std::string& regel) {
     return std::find(regels.begin(), regels.end(), regel) != regels.end();
@@ -85,7 +59,7 @@ protected:
             const std::string naam = "foto" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".jpg";
             fotos.push_back(naam);
             bijschriften.push_back("Bijschrift " + std::to_string(k));
-            test::SchrijfHost(station.Host("album/" + naam), KleineJpeg(600 + k, 400 + k));
+            velmora::test::SchrijfHost(station.Host("album/" + naam), KleineJpeg(600 + k, 400 + k));
         }
     }
 
@@ -98,12 +72,12 @@ protected:
     std::string Pagina(int p) const {
         char naam[32];
         std::snprintf(naam, sizeof naam, "album/vm%03d.html", p);
-        return test::LeesHost(station.Host(naam));
+        return velmora::test::LeesHost(station.Host(naam));
     }
     bool Bestaat(const std::string& naam) const { return platform::Bestaat(station.Pad("album\\" + naam)); }
     std::string MetaEnHeadEinde() const { return MaakMetaBlok("", "") + "</head>"; }
 
-    test::TijdelijkeStation station{'T'};
+    velmora::test::TijdelijkeStation station{'T'};
     std::vector<std::string> log;
     std::vector<std::string> fotos, bijschriften;
     bool fout = false;
@@ -337,7 +311,7 @@ TEST_F(FotopaginasTest, OntbrekendeFotoKrijgtGeenMaat) {
 
 TEST_F(FotopaginasTest, SchrijffoutStoptEnLaatDePaginaHeel) {
     MaakFotos(12);
-    test::SchrijfHost(station.Host("album/vm002.html"), "vorige versie");
+    velmora::test::SchrijfHost(station.Host("album/vm002.html"), "vorige versie");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
         if (op == platform::Operatie::Schrijf && pad.find("vm002") != std::string::npos) return 70;
         return std::nullopt;
@@ -379,7 +353,7 @@ TEST_F(FotopaginasTest, ImageTagsGiveTheSizeOfThePhotoAsTheBrowserShowsIt) {
         const std::string naam = "foto0" + std::to_string(o) + ".jpg";
         fotos.push_back(naam);
         bijschriften.push_back("");
-        test::SchrijfHost(station.Host("album/" + naam), imaging::MetOrientatie(imaging::Codeer(imaging::Beeld(48, 32), 90), o));
+        velmora::test::SchrijfHost(station.Host("album/" + naam), imaging::MetOrientatie(imaging::Codeer(imaging::Beeld(48, 32), 90), o));
     }
     Maak("S:\\vmfoto1m.html", "8");
     ASSERT_FALSE(fout);

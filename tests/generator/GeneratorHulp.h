@@ -27,7 +27,8 @@ inline const std::string KleinGif(
     "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
     43);
 
-// Splits a file's text at carriage return + line feed (a final line end gives no empty line).
+// Splits a file's text at carriage return + line feed. A last line without its line end is marked
+// "<geen CR LF>", so a comparison of lines also catches a missing line end.
 inline std::vector<std::string> Regels(const std::string& tekst) {
     std::vector<std::string> uit;
     std::size_t van = 0, p;
@@ -35,8 +36,25 @@ inline std::vector<std::string> Regels(const std::string& tekst) {
         uit.push_back(tekst.substr(van, p - van));
         van = p + 2;
     }
-    if (van < tekst.size()) uit.push_back(tekst.substr(van));
+    if (van < tekst.size()) uit.push_back(tekst.substr(van) + "<geen CR LF>");
     return uit;
+}
+
+// The lines joined, each followed by carriage return + line feed.
+inline std::string MetRegeleinden(const std::vector<std::string>& regels) {
+    std::string tekst;
+    for (const auto& r : regels) tekst += r + "\r\n";
+    return tekst;
+}
+
+// A minimal JPEG file the dimension reader accepts: start of image, a baseline frame header of the
+// given size, end of image (no pixel data: pages never decode a photo).
+inline std::string KleineJpeg(int breedte, int hoogte) {
+    const unsigned char b[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08,
+                               static_cast<unsigned char>(hoogte >> 8), static_cast<unsigned char>(hoogte & 0xFF),
+                               static_cast<unsigned char>(breedte >> 8), static_cast<unsigned char>(breedte & 0xFF),
+                               0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+    return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
 // Compares a generated file with its golden copy under tests/data/golden/ ("@VERSIE@" there stands for

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratorHulp.h"
 #include "TestHulp.h"
 #include "app/Publics.h"
 #include "common/Log.h"
@@ -18,41 +19,14 @@
 namespace velmora::generator {
 namespace {
 
-// A minimal JPEG file the dimension reader accepts: start of image, a baseline frame header of the
-// given size, end of image.
-std::string KleineJpeg(int breedte, int hoogte) {
-    const unsigned char b[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08,
-                               static_cast<unsigned char>(hoogte >> 8), static_cast<unsigned char>(hoogte & 0xFF),
-                               static_cast<unsigned char>(breedte >> 8), static_cast<unsigned char>(breedte & 0xFF),
-                               0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
-    return std::string(reinterpret_cast<const char*>(b), sizeof b);
-}
+using test::KleineJpeg;
+using test::MetRegeleinden;
+using test::Regels;
 
 std::string Drie(int k) {
     char b[16];
     std::snprintf(b, sizeof b, "%03d", k);
     return b;
-}
-
-std::vector<std::string> Regels(const std::string& tekst) {
-    std::vector<std::string> regels;
-    std::size_t begin = 0;
-    while (begin < tekst.size()) {
-        const auto eind = tekst.find("\r\n", begin);
-        if (eind == std::string::npos) {
-            regels.push_back(tekst.substr(begin) + "<geen CR LF>");
-            break;
-        }
-        regels.push_back(tekst.substr(begin, eind - begin));
-        begin = eind + 2;
-    }
-    return regels;
-}
-
-std::string MetRegeleinden(const std::vector<std::string>& regels) {
-    std::string tekst;
-    for (const auto& r : regels) tekst += r + "\r\n";
-    return tekst;
 }
 
 class OverzichtspaginaTest : public ::testing::Test {
@@ -78,8 +52,8 @@ protected:
             const std::string naam = "foto" + std::string(k < 10 ? "0" : "") + std::to_string(k);
             fotos.push_back(naam + ".jpg");
             bijschriften.push_back("Bijschrift " + std::to_string(k));
-            test::SchrijfHost(station.Host("album/" + naam + ".jpg"), KleineJpeg(600 + k, 400 + k));
-            if (metThumbnails) test::SchrijfHost(station.Host("album/" + naam + "_tn.jpg"), KleineJpeg(150, 100 + k));
+            velmora::test::SchrijfHost(station.Host("album/" + naam + ".jpg"), KleineJpeg(600 + k, 400 + k));
+            if (metThumbnails) velmora::test::SchrijfHost(station.Host("album/" + naam + "_tn.jpg"), KleineJpeg(150, 100 + k));
         }
     }
 
@@ -90,10 +64,10 @@ protected:
                              bijschriften, fout);
     }
     int Aantal() const { return static_cast<int>(fotos.size()) - 1; }
-    std::string Pagina() const { return test::LeesHost(station.Host("album/vmovz.html")); }
+    std::string Pagina() const { return velmora::test::LeesHost(station.Host("album/vmovz.html")); }
     std::string MetaEnHeadEinde() const { return MaakMetaBlok("", "") + "</head>"; }
 
-    test::TijdelijkeStation station{'T'};
+    velmora::test::TijdelijkeStation station{'T'};
     std::vector<std::string> log;
     std::vector<std::string> fotos, bijschriften;
     bool fout = false;
@@ -192,8 +166,8 @@ TEST_F(OverzichtspaginaTest, PlusPlusSchuiftDoorNaarDeVolgendeFotoEnLaatLegeCell
 
 TEST_F(OverzichtspaginaTest, OntbrekendeOfOnleesbareThumbnailKrijgtMaatNul) {
     MaakFotos(2, false);
-    test::SchrijfHost(station.Host("album/foto02_tn.jpg"), KleineJpeg(150, 90));
-    test::SchrijfHost(station.Host("album/foto01_tn.jpg"), "geen jpeg");  // unreadable counts as missing
+    velmora::test::SchrijfHost(station.Host("album/foto02_tn.jpg"), KleineJpeg(150, 90));
+    velmora::test::SchrijfHost(station.Host("album/foto01_tn.jpg"), "geen jpeg");  // unreadable counts as missing
     Maak("S:\\vmovz.html", "5");
     ASSERT_FALSE(fout);
 
@@ -222,7 +196,7 @@ TEST_F(OverzichtspaginaTest, BijschriftWordtGecodeerdEnSubtitelGebruikt) {
 }
 
 TEST_F(OverzichtspaginaTest, ZonderBodyEnMarkeringenWordtHetHeleSjabloonPerFotoHerhaald) {
-    test::SchrijfHost(station.Host("sjabloon/los.html"), "<p>[Velmora Veld=FotoNummer]</p>\r\n<hr>\r\n");
+    velmora::test::SchrijfHost(station.Host("sjabloon/los.html"), "<p>[Velmora Veld=FotoNummer]</p>\r\n<hr>\r\n");
     MaakFotos(3);
     Maak(station.Pad("sjabloon\\los.html"), "5");
     ASSERT_FALSE(fout);
@@ -248,7 +222,7 @@ TEST_F(OverzichtspaginaTest, OnleesbaarSjabloonSchrijftNietsEnZetDeFoutvlag) {
 
 TEST_F(OverzichtspaginaTest, SchrijffoutLaatDeVorigePaginaHeel) {
     MaakFotos(2);
-    test::SchrijfHost(station.Host("album/vmovz.html"), "vorige versie");
+    velmora::test::SchrijfHost(station.Host("album/vmovz.html"), "vorige versie");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
         if (op == platform::Operatie::Schrijf && pad.find("vmovz") != std::string::npos) return 70;
         return std::nullopt;

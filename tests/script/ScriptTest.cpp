@@ -27,18 +27,9 @@ namespace {
 
 using common::RegelLijst;
 
-RegelLijst Tekst(const std::vector<std::string>& regels) {
-    RegelLijst l(ScriptCapaciteit);
-    for (std::size_t i = 0; i < regels.size(); ++i) l[static_cast<int>(i) + 1] = regels[i];
-    l.ZetAantal(static_cast<int>(regels.size()));
-    return l;
-}
+RegelLijst Tekst(const std::vector<std::string>& regels) { return test::AlsRegelLijst(regels, ScriptCapaciteit); }
 
-std::vector<std::string> Regels(const RegelLijst& l) {
-    std::vector<std::string> r;
-    for (int i = 1; i <= l.Aantal(); ++i) r.push_back(l[i]);
-    return r;
-}
+std::vector<std::string> Regels(const RegelLijst& l) { return test::RegelsVan(l); }
 
 const std::string Versie = std::to_string(VersieMajor) + "." + std::to_string(VersieMinor);
 
