@@ -156,7 +156,7 @@ void GDIMaakThumb(const std::string& fotoPad, const std::string& thumbPad) {
     GDIVoltooiThumb(thumbPad, GDIBereidThumbVoor(fotoPad));
 }
 
-void GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup) {
+bool GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup) {
     try {
         if (maakBackup && MaakBackup(fotoPad).empty())
             throw platform::VbFout(platform::FoutProgramma2, "Error creating backup.", Bron("GDIRoteerImg"));
@@ -183,12 +183,14 @@ void GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
             }
         }
         VervangFoto(fotoPad, oud, nieuw);
+        return true;
     } catch (...) {
         platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens roteren foto (GDI).", "\r\n"));
     }
+    return false;
 }
 
-void GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwaliteitKeuze, bool maakBackup) {
+bool GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwaliteitKeuze, bool maakBackup) {
     try {
         if (maakBackup && MaakBackup(fotoPad).empty())
             throw platform::VbFout(platform::FoutProgramma2, "Error creating backup.", Bron("GDIVerkleinImg"));
@@ -208,9 +210,11 @@ void GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwa
             throw OpslaanMislukt();
         }
         VervangFoto(fotoPad, oud, nieuw);
+        return true;
     } catch (...) {
         platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens verkleinen foto (GDI).", "\r\n"));
     }
+    return false;
 }
 
 }  // namespace velmora::imaging

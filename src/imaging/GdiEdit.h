@@ -12,11 +12,13 @@ namespace velmora::imaging {
 // thumbnail and raises nothing; the next run tries it again.
 void GDIMaakThumb(const std::string& fotoPad, const std::string& thumbPad);
 // Turns the photo a quarter turn in place ("links..." counter-clockwise, else clockwise), without
-// loss where the photo's size allows, else re-encoded at quality 100. Reports its own errors.
-void GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup);
+// loss where the photo's size allows, else re-encoded at quality 100. Reports its own errors;
+// true when the photo was replaced by the turned one, false when it was left as it was.
+bool GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup);
 // Replaces the photo by a copy of exactly breedte x hoogte pixels, at quality 100, 80 or 60 for
-// the choices 0, 1, 2 (anything else 100). Reports its own errors.
-void GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwaliteitKeuze, bool maakBackup);
+// the choices 0, 1, 2 (anything else 100). Reports its own errors; true when the photo was
+// replaced by the smaller one, false when it was left as it was.
+bool GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwaliteitKeuze, bool maakBackup);
 
 // GDIMaakThumb in two halves: the preparation (no messages, no log, no files written; safe on
 // any thread) and the rest, which logs, writes and reports what the preparation found.

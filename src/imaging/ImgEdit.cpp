@@ -99,7 +99,7 @@ void IJLMaakThumb(const std::string& fotoPad, const std::string& thumbPad) {
     IJLVoltooiThumb(thumbPad, IJLBereidThumbVoor(fotoPad));
 }
 
-void IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup) {
+bool IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup) {
     try {
         if (maakBackup && MaakBackup(fotoPad).empty())
             throw platform::VbFout(platform::FoutProgramma2, "Error creating backup.",
@@ -109,13 +109,13 @@ void IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
         std::string melding;
         const bool gelezenOk = IJLLeesJPG(bron, fotoPad, melding, gelezen);
         if (!melding.empty()) platform::ToonUitroep(melding);
-        if (!gelezenOk) return;
+        if (!gelezenOk) return false;
         // The turn applies to the photo as shown: its orientation first, then the turn, in one
         // pass; the result stands upright in its pixels and carries orientation 1.
         const int totaal =
             Samengesteld(gelezen.orientatie, IsLinksom(richting) ? OrientatieLinksom : OrientatieRechtsom);
         const bool kwart = DraaitKwart(totaal);
-        if (!doel.Create(kwart ? bron.Height() : bron.Width(), kwart ? bron.Width() : bron.Height())) return;
+        if (!doel.Create(kwart ? bron.Height() : bron.Width(), kwart ? bron.Width() : bron.Height())) return false;
         OrienteerDib(bron, doel, totaal);
         bron.ClearUp();
         IJLCodering codering = IJLCodeer(doel, RotatieKwaliteit);
@@ -143,9 +143,11 @@ void IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
             platform::Verwijder(tijdelijk);
         } catch (...) {
         }
+        return true;
     } catch (...) {
         platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens roteren foto.", ""));
     }
+    return false;
 }
 
 }  // namespace velmora::imaging

@@ -11,8 +11,9 @@ namespace velmora::imaging {
 // Writes the thumbnail of the photo; reports its own errors (log line and message) and returns.
 void IJLMaakThumb(const std::string& fotoPad, const std::string& thumbPad);
 // Turns the photo a quarter turn in place ("links..." counter-clockwise, else clockwise);
-// reports its own errors and returns. A failure never loses the photo.
-void IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup);
+// reports its own errors and returns. A failure never loses the photo. True when the photo was
+// replaced by the turned one, false when it was left as it was.
+bool IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup);
 
 // IJLMaakThumb in two halves: the preparation (no messages, no log, no files written; safe on
 // any thread) and the rest, which shows, logs and writes what the preparation found.

@@ -16,6 +16,7 @@
 #include "common/RegelLijst.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
+#include "imaging/Enginekeuze.h"
 #include "imaging/Fouten.h"
 #include "imaging/GdiEdit.h"
 #include "imaging/ImgEdit.h"
@@ -263,8 +264,7 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
             common::SchrijfLog("(Bestand GDIplus.txt gedetecteerd.)");
             naam = "XP";
         }
-        if (naam == "Windows7" || naam == "Vista") naam = "XP";
-        const bool gdi = naam == "XP";
+        const bool gdi = GebruiktGDI(naam);
         common::SchrijfLog(gdi ? "Imagelibrary GDIplus wordt gebruikt." : "Imagelibrary IJL11 wordt gebruikt.");
 
         const std::string cachePad = uitvoerDir + "vm_tn.txt";
