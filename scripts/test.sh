@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Velmora and runs every test: an optimised build, then a build under
+# Builds Velmora and runs every test: an optimised build, the Debian package and its checks, then a build under
 # AddressSanitizer + UndefinedBehaviorSanitizer, then every fuzz target for 30 seconds and the
 # generation tests under valgrind. Any failure, sanitizer or valgrind report fails the run.
 set -euo pipefail
@@ -12,6 +12,9 @@ echo "== Optimised build and tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== Debian package: lintian, desktop entry, AppStream, MIME type, the installed programs"
+bash tests/pakket/controleer-pakket.sh build/pakket
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON >/dev/null

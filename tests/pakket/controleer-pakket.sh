@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Checks the Debian package: builds it (scripts/pakket.sh), then lintian (no errors), the
+# desktop entry, the AppStream description, the MIME type, the declared dependencies, and the
+# installed programs working from the unpacked package without any environment variable and
+# without writing into their program folder.
+#   controleer-pakket.sh [BOUWMAP]
+set -euo pipefail
+bron=$(cd "$(dirname "$0")/../.." && pwd)
+bouw=${1:-$bron/build/pakket}
+deb=$(bash "$bron/scripts/pakket.sh" "$bouw" | tail -n 1)
+werk=$(mktemp -d)
+trap 'rm -rf "$werk"' EXIT
+fout() { echo "FOUT: $*" >&2; exit 1; }
+
+echo "-- lintian $(basename "$deb")"
+lintian --tag-display-limit 0 "$deb" 2>/dev/null >"$werk/lintian.txt" || true
+grep -v '^I: \|^N: ' "$werk/lintian.txt" || true
+if grep -q '^E: ' "$werk/lintian.txt"; then fout "lintian meldt fouten"; fi
+
+dpkg-deb -x "$deb" "$werk/root"
+usr=$werk/root/usr
+echo "-- desktop-file-validate, appstreamcli validate"
+desktop-file-validate "$usr/share/applications/velmora.desktop"
+appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >"$werk/appstream.txt" \
+  || { cat "$werk/appstream.txt"; fout "AppStream-beschrijving afgekeurd"; }
+
+echo "-- MIME type"
+mkdir -p "$werk/mime/packages"
+cp "$usr/share/mime/packages/velmora.xml" "$werk/mime/packages/"
+update-mime-database "$werk/mime" 2>/dev/null
+grep -qx '50:application/x-velmora-script:\*\.vms' "$werk/mime/globs2" \
+  || fout "*.vms is geen application/x-velmora-script"
+grep -q '^MimeType=application/x-velmora-script;$' "$usr/share/applications/velmora.desktop" \
+  || fout "de desktop entry opent geen .vms-bestanden"
+
+echo "-- dependencies"
+afh=$(dpkg-deb -f "$deb" Depends)
+echo "$afh"
+for nodig in qt6-translations-l10n qt6-qpa-plugins libturbojpeg0 libexiv2; do
+  [[ $afh == *"$nodig"* ]] || fout "Depends mist $nodig"
+done
+if [ -e "$usr/bin/velmora" ]; then
+  [[ $afh == *libqt6widgets6* ]] || fout "Depends mist libqt6widgets6"
+fi
+for bestand in bin/velmora-genereer share/velmora/Velmo.ini share/velmora/vmicon.gif \
+               share/velmora/GDIplus.txt share/velmora/Sjabloon/Modern/vmtitel.html \
+               share/man/man1/velmora.1.gz share/man/man1/velmora-genereer.1.gz \
+               share/icons/hicolor/scalable/apps/velmora.svg share/icons/hicolor/48x48/apps/velmora.png; do
+  [ -e "$usr/$bestand" ] || fout "het pakket mist /usr/$bestand"
+done
+
+echo "-- the unpacked velmora-genereer finds its program folder and leaves it untouched"
+album=$("$bouw/voorbeeld/velmora-voorbeeld" --album "$werk/album")
+touch "$werk/stempel"
+sleep 1
+env -u VELMORA_PROGRAMMAMAP "$usr/bin/velmora-genereer" "$album" >"$werk/genereer.txt" \
+  || { cat "$werk/genereer.txt"; fout "velmora-genereer uit het pakket faalt"; }
+grep -q 'share\\velmora\\Sjabloon\\' "$werk/genereer.txt" || fout "sjablonen niet uit share/velmora gelezen"
+[ -s "$werk/album/index.html" ] && [ -s "$werk/album/vmovz.html" ] || fout "geen galerij gemaakt"
+veranderd=$(find "$usr/share/velmora" -newer "$werk/stempel")
+[ -z "$veranderd" ] || fout "in de programmamap geschreven: $veranderd"
+echo "pakket in orde: $deb"
