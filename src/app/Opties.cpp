@@ -1,37 +1,15 @@
 // The user's options on the per-user store, field by field in a fixed order.
 #include "app/Opties.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 #include "app/Gebruikersinstellingen.h"
+#include "common/RegelLijst.h"
 
 namespace velmora::app {
 
 int OptieWaarde(const std::string& tekst) {
-    // The leading number of the text, blanks before it allowed; anything else reads as 0.
-    std::size_t i = 0;
-    while (i < tekst.size() && (tekst[i] == ' ' || tekst[i] == '\t')) ++i;
-    std::string getal;
-    if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+')) getal += tekst[i++];
-    bool cijfers = false, punt = false;
-    for (; i < tekst.size(); ++i) {
-        const char c = tekst[i];
-        if (c >= '0' && c <= '9') {
-            getal += c;
-            cijfers = true;
-        } else if (c == '.' && !punt) {
-            getal += c;
-            punt = true;
-        } else {
-            break;
-        }
-    }
-    if (!cijfers) return 0;
-    const double waarde = std::nearbyint(std::strtod(getal.c_str(), nullptr));  // halves to even
-    if (waarde > 32767) return 32767;
-    if (waarde < -32768) return -32768;
-    return static_cast<int>(waarde);
+    return static_cast<int>(std::clamp<long long>(common::RondVal(tekst), -32768, 32767));
 }
 
 namespace {

@@ -101,7 +101,7 @@ void LeesInstallatie(const std::string& programmaMap) {
 
     p.StartStation = platform::Hoofdletters(platform::HuidigeMap().substr(0, 3));
 
-    VerkleinWaarden() = VerkleinInstellingen{true, 0, 0, 0};
+    VerkleinWaarden() = VerkleinInstellingen{};
     p.Aanhalingsteken = "\"";
     p.VersieTekst = MaakVersieTekst();
 }

@@ -22,6 +22,9 @@ struct PublicsRecord {
 struct VerkleinInstellingen {
     bool VerhoudingBehouden = true;
     int Breedte = 0, Hoogte = 0, Percentage = 0;
+    // The photo to resize, set by the resize command; "verkleind" once the dialog resized it.
+    std::string Foto;
+    int Kwaliteit = 0;  // the last quality choice: 0 high, 1 normal, 2 low
 };
 
 PublicsRecord& Publics();

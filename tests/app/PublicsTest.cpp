@@ -65,13 +65,15 @@ void ControleerStandaard(const PublicsRecord& p, const std::string& map) {
 }
 
 TEST_F(PublicsTest, WithoutVelmoIniEverythingHasItsDefault) {
-    VerkleinWaarden() = {false, 640, 480, 50};
+    VerkleinWaarden() = {false, 640, 480, 50, "T:\\zee.jpg", 2};
     Publics().MaximumAantal = 7;
     ControleerStandaard(Lees(), station.Pad("Prog\\"));
     EXPECT_TRUE(VerkleinWaarden().VerhoudingBehouden);
     EXPECT_EQ(VerkleinWaarden().Breedte, 0);
     EXPECT_EQ(VerkleinWaarden().Hoogte, 0);
     EXPECT_EQ(VerkleinWaarden().Percentage, 0);
+    EXPECT_EQ(VerkleinWaarden().Foto, "");
+    EXPECT_EQ(VerkleinWaarden().Kwaliteit, 0);
 }
 
 TEST_F(PublicsTest, UnreadableOrEmptyVelmoIniGivesTheDefaults) {
