@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
@@ -19,9 +20,11 @@ namespace velmora::common {
 namespace {
 
 struct LogToestand {
-    std::recursive_mutex slot;  // the follower may itself write to the log
+    std::mutex slot;
     std::unique_ptr<platform::UitvoerBestand> bestand;
-    std::function<void(const std::string&)> volger;
+    // Shared, so a line takes the follower out of the lock without copying it and the follower
+    // can be replaced while an earlier one is still being called.
+    std::shared_ptr<const LogVolger> volger;
 };
 
 LogToestand& Toestand() {
@@ -34,12 +37,8 @@ bool IsOpdracht(const std::string& tekst, std::string_view opdracht) {
            platform::GelijkZonderCase(std::string_view(tekst).substr(0, opdracht.size()), opdracht);
 }
 
-}  // namespace
-
-void SchrijfLog(const std::string& tekst) {
-    LogToestand& t = Toestand();
-    std::lock_guard<std::recursive_mutex> slot(t.slot);
-
+// Carries out a command or writes a line; true for a line, which then goes to the follower.
+bool Schrijf(LogToestand& t, const std::string& tekst) {
     if (IsOpdracht(tekst, "open:")) {
         t.bestand.reset();
         try {
@@ -47,11 +46,11 @@ void SchrijfLog(const std::string& tekst) {
         } catch (const platform::VbFout&) {
             // The log stays closed (see above).
         }
-        return;
+        return false;
     }
     if (IsOpdracht(tekst, "close")) {
         t.bestand.reset();
-        return;
+        return false;
     }
 
     if (t.bestand) {
@@ -63,19 +62,37 @@ void SchrijfLog(const std::string& tekst) {
             // Dropped (see above).
         }
     }
-    if (t.volger) t.volger(tekst);
+    return true;
+}
+
+}  // namespace
+
+void SchrijfLog(const std::string& tekst) {
+    LogToestand& t = Toestand();
+    std::shared_ptr<const LogVolger> volger;
+    {
+        std::lock_guard<std::mutex> slot(t.slot);
+        if (!Schrijf(t, tekst)) return;
+        volger = t.volger;
+    }
+    if (volger) (*volger)(tekst);
 }
 
 bool LogIsOpen() {
     LogToestand& t = Toestand();
-    std::lock_guard<std::recursive_mutex> slot(t.slot);
+    std::lock_guard<std::mutex> slot(t.slot);
     return t.bestand != nullptr;
 }
 
-void ZetLogVolger(std::function<void(const std::string&)> volger) {
+LogVolger ZetLogVolger(LogVolger volger) {
+    auto nieuw = volger ? std::make_shared<const LogVolger>(std::move(volger)) : nullptr;
     LogToestand& t = Toestand();
-    std::lock_guard<std::recursive_mutex> slot(t.slot);
-    t.volger = std::move(volger);
+    std::shared_ptr<const LogVolger> oud;
+    {
+        std::lock_guard<std::mutex> slot(t.slot);
+        oud = std::exchange(t.volger, std::move(nieuw));
+    }
+    return oud ? *oud : LogVolger{};
 }
 
 }  // namespace velmora::common

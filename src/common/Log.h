@@ -10,7 +10,10 @@ namespace velmora::common {
 // written is dropped and the log stays open.
 void SchrijfLog(const std::string& tekst);
 bool LogIsOpen();
-// Called with every line written to the log (the command line echoes them); empty: none.
-void ZetLogVolger(std::function<void(const std::string&)> volger);
+// Called with every line written to the log (the command line echoes them); empty: none. The
+// follower is called outside the log's lock, on the thread that wrote the line, so it may take
+// its time or write to the log itself. Returns the follower it replaces.
+using LogVolger = std::function<void(const std::string&)>;
+LogVolger ZetLogVolger(LogVolger volger);
 
 }  // namespace velmora::common

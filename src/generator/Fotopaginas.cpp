@@ -6,6 +6,7 @@
 #include "app/Publics.h"
 #include "common/Functies.h"
 #include "common/Log.h"
+#include "common/Voortgang.h"
 #include "generator/Navigatie.h"
 #include "generator/Overzichtspagina.h"
 #include "generator/Pagina.h"
@@ -220,7 +221,10 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
         long geschreven = 0;
         long p = 1;
         int k = 1;
+        const long long teSchrijven = std::min<long long>(paginas, aantalFotos);
+        common::MeldVoortgang(common::Voortgang::Fase::Fotopaginas, 0, teSchrijven);
         while (k <= aantalFotos && p <= paginas) {
+            common::ControleerStop();
             const PaginaWaarden w = navigatieVan(p);
             FotoMaat maat = maatVan(k);
             const std::string pad = uitvoerDir + paginaNaam(p);
@@ -289,6 +293,7 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
             }
             pagina.Schrijf(pad);
             ++geschreven;
+            common::MeldVoortgang(common::Voortgang::Fase::Fotopaginas, geschreven, teSchrijven);
             ++p;
         }
         // The pages actually written: a gallery without photos gets none.

@@ -10,6 +10,7 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
+#include "common/Voortgang.h"
 #include "generator/Fotopaginas.h"
 #include "generator/Navigatie.h"
 #include "generator/Opmaakbestand.h"
@@ -192,33 +193,40 @@ void RuimOudePaginasOp(const std::string& uitvoerDir, const OudePaginas& oud, bo
     }
 }
 
-// The producing steps, each only while nothing has failed.
+// The producing steps, each only while nothing has failed; a stop asked for ends the run before
+// the next step (and inside the thumbnails and photo pages before the next photo or page).
 void Maak(const SjabloonPaden& s, const RunWaarden& w, bool& fout) {
     const bool metOverzicht = w.thumbnails == "1";
 
+    common::ControleerStop();
     if (!fout)
         MaakTitelpagina(s.titel, w.uitvoerDir, w.positieFotos, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
                         w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal,
                         w.thumbnails, fout);
 
     if (metOverzicht && !fout) {
+        common::ControleerStop();
         imaging::MaakThumbnails(w.uitvoerDir, w.aantal, w.fotos, fout);
         if (fout) return;
+        common::ControleerStop();
         MaakOverzichtspagina(s.overzicht, w.uitvoerDir, w.fotosPerPagina, w.presentatie, w.positieFotos,
                              w.kleurTekstOpAchtergrond, w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader,
                              w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal, w.fotos, w.bijschriften, fout);
     }
 
+    common::ControleerStop();
     if (!fout)
         MaakOpmaakbestand(s.opmaak, w.uitvoerDir, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
                           w.kleurTekstInKader, w.kleurKader, w.letterTypeTitels, w.letterTypeBijschriften,
                           w.letterGrootteBijschriften, w.letterStijlBijschriften, fout);
 
+    common::ControleerStop();
     if (!fout)
         MaakFotopaginas(s.foto, w.uitvoerDir, w.fotosPerPagina, w.positieFotos, w.kleurTekstOpAchtergrond,
                         w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum,
                         w.aantal, w.fotos, w.bijschriften, w.thumbnails, fout);
 
+    common::ControleerStop();
     if (!fout) {
         KopieerAfbeeldingen(s.map, w.uitvoerDir);
         KopieerScripts(s.map, w.uitvoerDir);
@@ -267,11 +275,21 @@ void Genereer(const std::string& scriptPad, bool& fout) {
 }  // namespace
 
 void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
-    fout = false;
+    fout = VoerRunUit(scriptPad, RunContext{}).fout;
+}
+
+RunResultaat VoerGeneratieUit(const std::string& scriptPad) {
+    RunResultaat resultaat;
+    bool fout = false;
     common::SchrijfLog("open:" + LogPad(scriptPad));
     common::SchrijfLog("Aangemaakt met: " + app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
     try {
         Genereer(scriptPad, fout);
+    } catch (const common::RunGestopt&) {
+        // Stopped by the user: the steps were left where they stood and the old pages went back.
+        common::SchrijfLog("Het aanmaken is afgebroken door de gebruiker.");
+        fout = true;
+        resultaat.afgebroken = true;
     } catch (const platform::VbFout& e) {
         // Errors the steps do not report themselves still end the run as a failure.
         LogFout(e, fout);
@@ -281,6 +299,8 @@ void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
     }
     common::SchrijfLog(fout ? "Abnormaal einde." : "Normaal einde.");
     common::SchrijfLog("close");
+    resultaat.fout = fout;
+    return resultaat;
 }
 
 }  // namespace velmora::generator

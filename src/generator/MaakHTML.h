@@ -2,8 +2,14 @@
 #pragma once
 #include <string>
 
+#include "generator/Run.h"
+
 namespace velmora::generator {
 
+// The run with the process's log follower and message handler, never stopped; `fout` is its result.
 void MaakWebpaginas(const std::string& scriptPad, bool& fout);
+
+// The run itself, on the calling thread under whatever VoerRunUit installed for it.
+RunResultaat VoerGeneratieUit(const std::string& scriptPad);
 
 }  // namespace velmora::generator

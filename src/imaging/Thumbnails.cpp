@@ -14,6 +14,7 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
+#include "common/Voortgang.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
 #include "imaging/Enginekeuze.h"
@@ -313,8 +314,15 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
         // Files this step has written: a photo among them must be read again, not taken from before.
         std::set<std::string> geschreven;
         int gemaakt = 0;
+        const long long mee = std::count_if(deelnemers.begin(), deelnemers.end(), [](const auto& d) { return d.has_value(); });
+        long long gedaan = 0;
+        common::MeldVoortgang(common::Voortgang::Fase::Thumbnails, 0, mee);
         for (int i = 1; i <= n; ++i) {
             if (!deelnemers[i]) continue;
+            if (gedaan > 0) common::MeldVoortgang(common::Voortgang::Fase::Thumbnails, gedaan, mee);
+            // A stop leaves the step as a failure does: the thumbnails made so far, the cache unwritten.
+            common::ControleerStop();
+            ++gedaan;
             const Foto& f = *deelnemers[i];
             const int k = taak[i];
             std::optional<Kenmerk> kenmerk;
@@ -346,10 +354,13 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
             ++gemaakt;
         }
         voorwerk.reset();
+        if (gedaan > 0) common::MeldVoortgang(common::Voortgang::Fase::Thumbnails, gedaan, mee);
 
         common::SchrijfLog(std::to_string(gemaakt) + " Thumbnails (opnieuw) aangemaakt.");
         common::SchrijfBestand(cachePad, cache);
         common::SchrijfLog("Bestand " + cachePad + " geschreven.");
+    } catch (const common::RunGestopt&) {
+        throw;
     } catch (...) {
         common::SchrijfLog("Error: " + AlsVbFout(std::current_exception()).Beschrijving());
         fout = true;

@@ -11,9 +11,17 @@ namespace velmora::platform {
 namespace {
 std::mutex slot;
 MeldingHandler handler;
+thread_local const MeldingHandler* draadHandler = nullptr;
 }  // namespace
 
+DraadMeldingen::DraadMeldingen(MeldingHandler h) : vorige_(draadHandler), handler_(std::move(h)) {
+    if (handler_) draadHandler = &handler_;
+}
+
+DraadMeldingen::~DraadMeldingen() { draadHandler = vorige_; }
+
 Antwoord Toon(const Melding& m) {
+    if (draadHandler) return (*draadHandler)(m);
     MeldingHandler h;
     {
         std::lock_guard lock(slot);

@@ -25,4 +25,19 @@ Antwoord Toon(const Melding& m);
 void ToonUitroep(const std::string& tekst);
 void ZetMeldingHandler(MeldingHandler h);  // empty function: back to stderr
 
+// While it lives, the messages shown from the thread that created it go to `h` instead of the
+// installed handler (a run on a worker thread hands its message boxes to the program this way).
+// An empty `h` changes nothing.
+class DraadMeldingen {
+public:
+    explicit DraadMeldingen(MeldingHandler h);
+    ~DraadMeldingen();
+    DraadMeldingen(const DraadMeldingen&) = delete;
+    DraadMeldingen& operator=(const DraadMeldingen&) = delete;
+
+private:
+    const MeldingHandler* vorige_;
+    MeldingHandler handler_;
+};
+
 }  // namespace velmora::platform

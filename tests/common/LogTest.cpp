@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "TestHulp.h"
@@ -115,6 +119,41 @@ TEST_F(LogTest, ALineThatCannotBeWrittenIsDroppedAndTheLogStaysOpen) {
     SchrijfLog("close");
     EXPECT_EQ(Inhoud("vol.log"), "voor\r\nna\r\n");
     EXPECT_EQ(gevolgd, (std::vector<std::string>{"voor", "verloren", "na"}));
+}
+
+TEST_F(LogTest, TheFollowerIsCalledOutsideTheLogsLock) {
+    // A follower that hands its line to another thread and waits for it (as the desktop program
+    // hands it to its window), while that thread uses the log.
+    SchrijfLog("open:" + station.Pad("zomer.log"));
+    ZetLogVolger([this](const std::string& r) {
+        gevolgd.push_back(r);
+        if (r != "eerste") return;
+        auto klaar = std::make_shared<std::promise<bool>>();
+        std::future<bool> uitkomst = klaar->get_future();
+        std::thread([klaar] {
+            SchrijfLog("van elders");
+            klaar->set_value(LogIsOpen());
+        }).detach();
+        ASSERT_EQ(uitkomst.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the log stays locked";
+        EXPECT_TRUE(uitkomst.get());
+    });
+    SchrijfLog("eerste");
+    SchrijfLog("close");
+    EXPECT_EQ(Inhoud("zomer.log"), "eerste\r\nvan elders\r\n");
+    EXPECT_EQ(gevolgd, (std::vector<std::string>{"eerste", "van elders"}));
+}
+
+TEST_F(LogTest, ZetLogVolgerReturnsTheFollowerItReplaces) {
+    std::vector<std::string> tweede;
+    LogVolger eerste = ZetLogVolger([&](const std::string& r) { tweede.push_back(r); });
+    SchrijfLog("a");
+    ASSERT_TRUE(eerste);
+    EXPECT_FALSE(ZetLogVolger(std::move(eerste)) == nullptr);
+    SchrijfLog("b");
+    EXPECT_EQ(tweede, std::vector<std::string>{"a"});
+    EXPECT_EQ(gevolgd, std::vector<std::string>{"b"});
+    ZetLogVolger({});
+    EXPECT_FALSE(ZetLogVolger({}));
 }
 
 }  // namespace

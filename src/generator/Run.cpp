@@ -1,0 +1,40 @@
+// The run object: installs the context's follower, message handler and watcher for the run's
+// duration and hands the run itself to MaakHTML.
+#include "generator/Run.h"
+
+#include "common/Log.h"
+#include "generator/MaakHTML.h"
+
+namespace velmora::generator {
+
+namespace {
+
+// The context's follower in place of the process's, put back however the run ends.
+class RunVolger {
+public:
+    explicit RunVolger(const std::function<void(const std::string&)>& volger) : gezet_(static_cast<bool>(volger)) {
+        if (gezet_) vorige_ = common::ZetLogVolger(volger);
+    }
+    ~RunVolger() {
+        if (gezet_) common::ZetLogVolger(std::move(vorige_));
+    }
+    RunVolger(const RunVolger&) = delete;
+    RunVolger& operator=(const RunVolger&) = delete;
+
+private:
+    bool gezet_;
+    common::LogVolger vorige_;
+};
+
+}  // namespace
+
+RunResultaat VoerRunUit(const std::string& scriptPad, const RunContext& ctx) {
+    const RunVolger volger(ctx.logVolger);
+    const platform::DraadMeldingen meldingen(ctx.meldingen);
+    const StopToken* stop = ctx.stop;
+    const common::RunToezicht toezicht(ctx.voortgang,
+                                       stop ? std::function<bool()>([stop] { return stop->Gestopt(); }) : nullptr);
+    return VoerGeneratieUit(scriptPad);
+}
+
+}  // namespace velmora::generator
