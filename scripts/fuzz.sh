@@ -17,7 +17,7 @@ mkdir -p "$bouw"
 bouw=$(cd "$bouw" && pwd)
 
 echo "== Fuzz build (clang, libFuzzer + ASan + UBSan) in $bouw"
-cmake -S "$bron" -B "$bouw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$bron" -B "$bouw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_DESKTOP=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$bouw" -j "$(nproc)"

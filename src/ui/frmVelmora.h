@@ -1,0 +1,88 @@
+// The main window: a three-step wizard whose controls hold the gallery being edited. One class;
+// its handlers are split over one source file per area (see the sections below).
+#pragma once
+#include <QColor>
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Opties.h"
+#include "common/RegelLijst.h"
+
+namespace Ui { class frmVelmora; }
+class QLockFile;
+
+namespace velmora::ui {
+
+class frmVelmora : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmVelmora(QWidget* parent = nullptr);
+    ~frmVelmora() override;
+
+    Ui::frmVelmora* ui;
+
+    // ==== Window and steps: frmVelmora.cpp
+    void Form_Load();
+    void Form_Activate();
+    bool Form_Unload();  // false: the closing is cancelled
+    void cmdVorige_Click();
+    void cmdVolgende_Click();
+    void cmdVoltooien_Click();
+    void mnuBestandAfsluiten_Click();
+    void mnuHelpInfo_Click();
+    void ZetStap(int stap);  // applies the step table and the help menu caption
+    // The command line handed to the first activation (quotes allowed); "" when none.
+    std::string Opdrachtregel;
+
+    bool EersteActivering = true;
+    int Stap = 1;
+    std::string WindowsVersie;
+    bool IJLGevonden = false;
+    int TitelLengte = 7;
+    bool ScriptLaden = false, InvoerDirOK = false, UitvoerDirOK = false, LijstBladeren = false;
+    QColor KleurNormaal, KleurFout, KleurInfoNormaal, KleurInfoGroot;
+    int FotoBreedte = 0, FotoHoogte = 0;  // the preview box, from the load handler
+    std::string SjabloonDir;
+    std::string LaatsteDir;
+    std::string ScriptBestand;
+    std::string OudeInvoerDir, OudeUitvoerDir;
+    common::RegelLijst ScriptRegels{1024}, ScriptKopie{1024};
+    app::OptiesRecord Opties;
+    std::vector<std::string> lstBijschriften;  // the caption of each photo, parallel to lstFotos
+    std::string txtDDE;
+
+    // ==== Folders: frmVelmoraMappen.cpp
+    void VerbindMappen();
+    bool FilterMappen(QObject* obj, QEvent* ev);
+
+    // ==== Photos: frmVelmoraFotos.cpp
+    void VerbindFotos();
+    bool FilterFotos(QObject* obj, QEvent* ev);
+
+    // ==== Scripts: frmVelmoraScript.cpp
+    void VerbindScript();
+
+    // ==== Page settings: frmVelmoraInstellingen.cpp
+    void VerbindInstellingen();
+    bool FilterInstellingen(QObject* obj, QEvent* ev);
+
+    // ==== Edit commands: frmVelmoraBewerken.cpp
+    void VerbindBewerken();
+
+    // ==== Help and options: frmVelmoraHelp.cpp
+    void VerbindHelp();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+    bool event(QEvent* ev) override;
+
+private:
+    bool NogEenExemplaar();
+    std::unique_ptr<QLockFile> exemplaarSlot_;
+    bool sluitZonderVragen_ = false;
+};
+
+}  // namespace velmora::ui
