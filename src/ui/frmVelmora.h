@@ -15,6 +15,9 @@ class QLockFile;
 
 namespace velmora::ui {
 
+// Tests: the folder that holds the lock against a second running instance.
+void ZetExemplaarMap(const QString& map);
+
 class frmVelmora : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,6 +36,9 @@ public:
     void mnuBestandAfsluiten_Click();
     void mnuHelpInfo_Click();
     void ZetStap(int stap);  // applies the step table and the help menu caption
+    void ToonResultaat(bool fout, bool afgebroken);  // the questions after a run
+    void OpenResultaat(const std::string& adres);     // the gallery in the browser
+    void ToonLogbestand(const std::string& log);      // the log in the desktop's text viewer
     // The command line handed to the first activation (quotes allowed); "" when none.
     std::string Opdrachtregel;
 
@@ -56,13 +62,22 @@ public:
     // ==== Folders: frmVelmoraMappen.cpp
     void VerbindMappen();
     bool FilterMappen(QObject* obj, QEvent* ev);
+    void ControleerVolgende();
 
     // ==== Photos: frmVelmoraFotos.cpp
     void VerbindFotos();
     bool FilterFotos(QObject* obj, QEvent* ev);
+    void KopieerFotos(bool& verder);
+    void HernoemFotos(bool& verder);
+    void LeesFotolijst();
 
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();
+    void LaadScript(const std::string& pad);
+    void VraagOpslaan(const std::string& reden);
+    void mnuBestandScriptOpslaan_Click();
+    void mnuBestandScriptOpslaanAls_Click();
+    void BereidSjablonenVoor();  // the template preparation at the first activation
 
     // ==== Page settings: frmVelmoraInstellingen.cpp
     void VerbindInstellingen();

@@ -1,0 +1,46 @@
+// Start-up: the splash is painted at once, Publics is filled from Velmo.ini, the main window is
+// loaded and shown, and the splash closes.
+#include "app/Main.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/Publics.h"
+#include "platform/Bestanden.h"
+#include "platform/Systeem.h"
+#include "ui/Afbeelding.h"
+#include "ui/QtMeldingen.h"
+#include "ui/frmSplash.h"
+#include "ui/frmVelmora.h"
+
+namespace velmora::app {
+
+int Main(int argc, char** argv) {
+    QApplication programma(argc, argv);
+    QApplication::setApplicationName("velmora");
+    QApplication::setApplicationDisplayName("Velmora");
+    QApplication::setWindowIcon(ui::ProgrammaIcoon());
+    // The program speaks Dutch whatever the desktop's language: Qt's own buttons and dialogs too.
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    QTranslator qtVertaling;
+    if (qtVertaling.load(QLocale(QLocale::Dutch), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtVertaling);
+
+    ui::frmSplash splash;
+    splash.show();
+    splash.repaint();
+    QApplication::processEvents();
+
+    LeesInstallatie(platform::ProgrammaMap());
+
+    ui::frmVelmora venster;
+    ui::InstalleerQtMeldingen(&venster);
+    if (argc > 1) venster.Opdrachtregel = platform::PadVanOpdrachtregel(argv[1]);
+    splash.close();
+    venster.show();
+    return QApplication::exec();
+}
+
+}  // namespace velmora::app

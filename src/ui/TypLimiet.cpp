@@ -1,0 +1,64 @@
+// Typing limits: a validator for one-line fields, a key and paste filter for several-line fields.
+#include "ui/TypLimiet.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QValidator>
+
+namespace velmora::ui {
+namespace {
+
+// Accepts an edit only when it does not make the text longer than the limit, or makes it shorter.
+class LengteValidator final : public QValidator {
+public:
+    LengteValidator(QLineEdit* veld, int maximum) : QValidator(veld), veld_(veld), maximum_(maximum) {}
+    State validate(QString& tekst, int&) const override {
+        if (tekst.size() <= maximum_ || tekst.size() <= veld_->text().size()) return Acceptable;
+        return Invalid;
+    }
+
+private:
+    QLineEdit* veld_;
+    int maximum_;
+};
+
+class TekstvakLimiet final : public QObject {
+public:
+    TekstvakLimiet(QPlainTextEdit* veld, int maximum) : QObject(veld), veld_(veld), maximum_(maximum) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const int ruimte = maximum_ - int(veld_->toPlainText().size()) + int(veld_->textCursor().selectedText().size());
+        if (k->matches(QKeySequence::Paste)) {
+            QString plak = QApplication::clipboard()->text();
+            if (plak.size() > ruimte) {
+                if (ruimte > 0) veld_->insertPlainText(plak.left(ruimte));
+                return true;
+            }
+            return false;
+        }
+        const QString tekst = k->text();
+        if (tekst.isEmpty() || !tekst.at(0).isPrint()) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return ruimte <= 0;
+            return false;
+        }
+        return ruimte <= 0;
+    }
+
+private:
+    QPlainTextEdit* veld_;
+    int maximum_;
+};
+
+}  // namespace
+
+void ZetTypLimiet(QLineEdit* veld, int maximum) { veld->setValidator(new LengteValidator(veld, maximum)); }
+
+void ZetTypLimiet(QPlainTextEdit* veld, int maximum) { veld->installEventFilter(new TekstvakLimiet(veld, maximum)); }
+
+}  // namespace velmora::ui

@@ -1,0 +1,71 @@
+// The About box.
+#include "ui/frmAbout.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/Publics.h"
+#include "imaging/Codec.h"
+#include "ui/Afbeelding.h"
+#include "ui/QtTekst.h"
+#include "ui_frmAbout.h"
+#include "velmora/versie.h"
+
+namespace velmora::ui {
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout) {
+    ui->setupUi(this);
+    ui->PicIcon->setPixmap(ProgrammaAfbeelding(64));
+    const auto& pub = app::Publics();
+    ui->lblApplNaam->setText(Q(pub.VersieTekst + " (" + std::to_string(VersieRevisie) + ")"));
+    // The codec this program really uses, with its version.
+    ui->lblIJLlibrary->setText(Q("Velmora gebruikt libjpeg-turbo versie " + imaging::VersieVanCodec().versie));
+    std::string adres = pub.MakerWebadres;
+    if (adres.rfind("http://", 0) == 0) adres = adres.substr(7);
+    ui->lblWebsite->setText(Q(adres));
+    ui->lblWebsite->setStyleSheet("color: #0645ad; text-decoration: underline;");
+    ui->lblWebsite->setCursor(Qt::PointingHandCursor);
+    ui->lblWebsite->setFocusPolicy(Qt::TabFocus);
+    ui->lblWebsite->installEventFilter(this);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    adjustSize();
+    if (QScreen* s = screen()) {
+        const QRect r = s->availableGeometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+    }
+}
+
+frmAbout::~frmAbout() { delete ui; }
+
+void frmAbout::lblWebsite_Click() {
+    QDesktopServices::openUrl(QUrl(Q("http://" + A(ui->lblWebsite->text()))));
+}
+
+bool frmAbout::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == ui->lblWebsite) {
+        if (ev->type() == QEvent::MouseButtonRelease) {
+            lblWebsite_Click();
+            return true;
+        }
+        if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
+                lblWebsite_Click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(obj, ev);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* ev) {
+    if (ev->key() == Qt::Key_Escape) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(ev);
+}
+
+}  // namespace velmora::ui

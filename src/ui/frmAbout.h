@@ -1,0 +1,22 @@
+// The About box "Info": name, version and build, the JPEG codec in use, the maker's web address.
+#pragma once
+#include <QDialog>
+
+namespace Ui { class frmAbout; }
+
+namespace velmora::ui {
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+    ~frmAbout() override;
+    Ui::frmAbout* ui;
+    void lblWebsite_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* ev) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+};
+
+}  // namespace velmora::ui

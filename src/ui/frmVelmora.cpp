@@ -1,0 +1,402 @@
+// The main window as a whole: loading, the first activation, the step machine, "Voltooien" and closing.
+#include "ui/frmVelmora.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "app/Gebruikersinstellingen.h"
+#include "app/Publics.h"
+#include "common/Functies.h"
+#include "generator/MaakHTML.h"
+#include "generator/Sjabloon.h"
+#include "imaging/Thumbnails.h"
+#include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "platform/Tekst.h"
+#include "ui/Afbeelding.h"
+#include "ui/Dialogen.h"
+#include "ui/Kleuren.h"
+#include "ui/QtTekst.h"
+#include "ui/TypLimiet.h"
+#include "ui/Zandloper.h"
+#include "ui/frmAbout.h"
+#include "ui_frmVelmora.h"
+
+namespace velmora::ui {
+
+using platform::Antwoord;
+using platform::Knoppen;
+using platform::Melding;
+using platform::Pictogram;
+
+namespace {
+
+const char* const CrLf = "\r\n";
+
+Antwoord Vraag(const std::string& tekst, Pictogram p = Pictogram::Vraag) {
+    return platform::Toon(Melding{tekst, ApplicatieTitel(), p, Knoppen::JaNee});
+}
+void Waarschuw(const std::string& tekst) {
+    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Uitroepteken, Knoppen::OK});
+}
+void Informeer(const std::string& tekst) {
+    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Informatie, Knoppen::OK});
+}
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+QString exemplaarMap;  // tests: a folder of their own for the instance lock
+
+bool IsHTMLType(const std::string& extensie) {
+    return platform::KleineLetters(Trim(extensie)).rfind(".htm", 0) == 0;
+}
+
+}  // namespace
+
+void ZetExemplaarMap(const QString& map) { exemplaarMap = map; }
+
+frmVelmora::frmVelmora(QWidget* parent) : QMainWindow(parent), ui(new Ui::frmVelmora) {
+    ui->setupUi(this);
+    setWindowIcon(ProgrammaIcoon());
+    ZetDialoogEigenaar(this);
+
+    // One event filter for the controls; each area takes the events of its own controls.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QListWidget*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            w->installEventFilter(this);
+    }
+
+    connect(ui->cmdVorige, &QPushButton::clicked, this, [this] { cmdVorige_Click(); });
+    connect(ui->cmdVolgende, &QPushButton::clicked, this, [this] { cmdVolgende_Click(); });
+    connect(ui->cmdVoltooien, &QPushButton::clicked, this, [this] { cmdVoltooien_Click(); });
+    connect(ui->mnuBestandAfsluiten, &QAction::triggered, this, [this] { mnuBestandAfsluiten_Click(); });
+    connect(ui->mnuHelpInfo, &QAction::triggered, this, [this] { mnuHelpInfo_Click(); });
+
+    VerbindMappen();
+    VerbindFotos();
+    VerbindScript();
+    VerbindInstellingen();
+    VerbindBewerken();
+    VerbindHelp();
+
+    Form_Load();
+}
+
+frmVelmora::~frmVelmora() { delete ui; }
+
+bool frmVelmora::eventFilter(QObject* obj, QEvent* ev) {
+    if (FilterMappen(obj, ev)) return true;
+    if (FilterFotos(obj, ev)) return true;
+    if (FilterInstellingen(obj, ev)) return true;
+    return QMainWindow::eventFilter(obj, ev);
+}
+
+bool frmVelmora::event(QEvent* ev) {
+    const bool r = QMainWindow::event(ev);
+    if (ev->type() == QEvent::WindowActivate) Form_Activate();
+    return r;
+}
+
+void frmVelmora::Form_Load() {
+    // 1. Centred on the screen.
+    if (QScreen* s = screen()) {
+        const QRect scherm = s->availableGeometry();
+        move(scherm.left() + (scherm.width() - width()) / 2, scherm.top() + (scherm.height() - height()) / 2);
+    }
+    // 2-3. The image engine follows the system; the marker file selects GDI+.
+    WindowsVersie = imaging::BepaalOs();
+    if (platform::IsBestand(common::MetBackslash(platform::ProgrammaMap()) + "GDIplus.txt")) WindowsVersie = "XP";
+    if (WindowsVersie == "Windows7") WindowsVersie = "Vista";
+    IJLGevonden = common::IJLAanwezig();
+    EersteActivering = true;
+    Stap = 1;
+    TitelLengte = int(A(windowTitle()).size());
+
+    // 4.
+    ScriptLaden = InvoerDirOK = UitvoerDirOK = LijstBladeren = false;
+    KleurNormaal = ui->txtInvoerDir->palette().color(QPalette::Text);
+    KleurInfoNormaal = ui->lblFotoInfo->palette().color(QPalette::WindowText);
+    KleurFout = KleurInfoGroot = NaarQKleur(255);
+    FotoBreedte = ui->imgFoto->minimumWidth();
+    FotoHoogte = ui->imgFoto->minimumHeight();
+
+    // 5. Colour samples, then the installation defaults where set.
+    const auto& pub = app::Publics();
+    ZetTekstKleur(ui->lblKleurVoorbeeld01, 0);
+    ZetAchtergrondKleur(ui->lblKleurVoorbeeld01, 16777215);
+    ZetTekstKleur(ui->lblKleurVoorbeeld02, 0);
+    ZetAchtergrondKleur(ui->lblKleurVoorbeeld02, 13421772);
+    ZetTekstKleur(ui->lblKleurVoorbeeld01,
+                  generator::HTMLNaarKleur(pub.StdKleurTekstOpAchtergrond, TekstKleur(ui->lblKleurVoorbeeld01)));
+    ZetAchtergrondKleur(ui->lblKleurVoorbeeld01,
+                        generator::HTMLNaarKleur(pub.StdKleurAchtergrond, AchtergrondKleur(ui->lblKleurVoorbeeld01)));
+    ZetTekstKleur(ui->lblKleurVoorbeeld02,
+                  generator::HTMLNaarKleur(pub.StdKleurTekstInKader, TekstKleur(ui->lblKleurVoorbeeld02)));
+    ZetAchtergrondKleur(ui->lblKleurVoorbeeld02,
+                        generator::HTMLNaarKleur(pub.StdKleurKader, AchtergrondKleur(ui->lblKleurVoorbeeld02)));
+
+    // 6.
+    ZetTypLimiet(ui->txtAantalFotosPerPagina, 3);
+    ui->lblAantalFotosPerPagina2->clear();
+
+    // 7.
+    LaatsteDir = app::LeesInstelling("Recent", "LastDir", pub.StartStation);
+    ScriptBestand.clear();
+    app::LeesOpties(Opties);
+
+    // 8. Step 1 shown; the three frames share one place.
+    ui->stpStappen->setCurrentIndex(0);
+
+    // 9. The "Bestand" menu and the last script.
+    ui->mnuBestandScriptOpenen->setEnabled(true);
+    ui->mnuBestandScriptOpslaan->setEnabled(false);
+    ui->mnuBestandScriptOpslaanAls->setEnabled(false);
+    ui->mnuBestandLaatste->setVisible(false);
+    ui->mnuBestandScheiding3->setVisible(false);
+    const std::string laatste = app::LeesInstelling("Recent", "ScriptFile", "");
+    if (laatste.size() > 5 && platform::IsBestand(laatste)) {
+        ui->mnuBestandLaatste->setText(Q(common::EersteHoofdletter(laatste)));
+        ui->mnuBestandLaatste->setVisible(true);
+        ui->mnuBestandScheiding3->setVisible(true);
+    }
+
+    // 10. "Bewerken" and the commands the engine and the installation allow.
+    const bool gdi = WindowsVersie == "Vista" || WindowsVersie == "XP";
+    ui->mnuBewerken->menuAction()->setEnabled(false);
+    ui->mnuBewerkenFotoRoterenLinks->setEnabled(gdi || IJLGevonden);
+    ui->mnuBewerkenFotoRoterenRechts->setEnabled(gdi || IJLGevonden);
+    ui->mnuBewerkenFotoVerkleinen->setEnabled(gdi && pub.Verkleinen);
+    ui->mnuBewerkenFotoExternBewerken->setEnabled(!Opties.FotoProgramma.empty() && pub.ExternBewerken);
+    ui->mnuBewerkenFotoVernieuwen->setEnabled(false);
+
+    // 11. The hidden lists are plain members; the photo list stands as high as the preview.
+    lstBijschriften.clear();
+    ui->lstFotos->setMinimumHeight(FotoHoogte);
+
+    // 12.
+    ui->cmdVorige->setEnabled(false);
+    ui->cmdVolgende->setEnabled(false);
+    ui->cmdVoltooien->setEnabled(false);
+    ui->cmdFotoOmhoog->setEnabled(false);
+    ui->cmdFotoOmlaag->setEnabled(false);
+    for (QLineEdit* veld : {ui->txtInvoerDir, ui->txtUitvoerDir, ui->txtTitel, ui->txtSubtitel, ui->txtDatum})
+        veld->clear();
+    ui->txtBeschrijving->clear();
+    ui->txtBijschrift->clear();
+    ui->lblAantalFotos->clear();
+    ui->lblFotoInfo->clear();
+    ZetTypLimiet(ui->txtBeschrijving, 2048);
+    ui->txtAantalFotosPerPagina->setText("1");
+
+    // 13. Template sets: the subfolders of the template root.
+    ui->cboSjabloon->clear();
+    SjabloonDir = common::ZonderBackslash(pub.SjabloonLocatie);
+    if (platform::IsMap(SjabloonDir)) {
+        for (const std::string& naam : platform::Lijst(common::MetBackslash(SjabloonDir) + "*.*", platform::Soort::Mappen)) {
+            if (naam.empty() || naam[0] == '.' || platform::GelijkZonderCase(naam, "backup")) continue;
+            ui->cboSjabloon->addItem(Q(naam));
+        }
+        if (ui->cboSjabloon->count() > 0) ui->cboSjabloon->setCurrentIndex(0);
+    }
+
+    // 14. The fixed lists.
+    auto vul = [](QComboBox* cbo, const QStringList& items, int keuze) {
+        cbo->clear();
+        cbo->addItems(items);
+        cbo->setCurrentIndex(keuze);
+    };
+    const QStringList letters = {"Arial", "Comic Sans MS", "Courier", "Courier New", "MS Sans Serif", "Times New Roman", "Verdana"};
+    vul(ui->cboPresentatie, {"Handmatig", "Automatisch"}, 0);
+    vul(ui->cboPositieFotos, {"Links op de pagina", "Midden op de pagina", "Rechts op de pagina"}, 0);
+    vul(ui->cboPositieBijschriften, {"Boven de foto", "Onder de foto", "Rechts naast de foto"}, 0);
+    vul(ui->cboFotosZonderBijschrift, {"Wel opnemen in velmora", "Niet opnemen in velmora"}, 0);
+    vul(ui->cboLetterTypeTitels, letters, 0);
+    vul(ui->cboLetterTypeBijschriften, letters, 0);
+    vul(ui->cboLetterGrootteBijschriften, {"1", "2", "3", "4", "5", "6", "7"}, 1);
+    vul(ui->cboLetterStijlBijschriften, {"Normaal", "Vet", "Cursief", "Vet en cursief"}, 0);
+
+    ZetStap(1);
+    ui->cmdVolgende->setEnabled(false);  // at first governed by the folder checks
+}
+
+bool frmVelmora::NogEenExemplaar() {
+    if (exemplaarSlot_) return false;  // this instance holds the lock
+    QString map = exemplaarMap;
+    if (map.isEmpty()) map = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (map.isEmpty()) map = QDir::tempPath();
+    QDir().mkpath(map);
+    auto slot = std::make_unique<QLockFile>(map + "/velmora.lock");
+    slot->setStaleLockTime(0);
+    if (!slot->tryLock(0)) return true;
+    exemplaarSlot_ = std::move(slot);
+    return false;
+}
+
+void frmVelmora::Form_Activate() {
+    if (NogEenExemplaar()) {
+        platform::Toon(Melding{ApplicatieTitel() + " is al gestart.", ApplicatieTitel(), Pictogram::Stop, Knoppen::OK});
+        // An instance that may not start ends without asking anything.
+        sluitZonderVragen_ = true;
+        EersteActivering = false;
+        close();
+        return;
+    }
+    if (!EersteActivering) return;
+    EersteActivering = false;
+    if (ui->cboSjabloon->count() == 0) {
+        Waarschuw("Geen sjablonen-directory in " + SjabloonDir + " gevonden." + CrLf +
+                  "Het is daarom niet mogelijk om een velmora aan te maken.");
+    } else {
+        BereidSjablonenVoor();
+    }
+    std::string regel = Opdrachtregel;
+    if (regel.size() > 7) {
+        regel.erase(std::remove(regel.begin(), regel.end(), '"'), regel.end());
+        regel = Trim(regel);
+        const std::string staart = regel.size() >= 4 ? platform::KleineLetters(regel.substr(regel.size() - 4)) : regel;
+        if (staart != ".vms") {
+            Waarschuw("Bestand '" + regel + "' heeft onjuist type." + CrLf + "Het bestandstype moet '.vms' zijn.");
+        } else if (platform::IsBestand(regel) && common::BepaalNaam(regel).size() > 5) {
+            LaadScript(regel);
+        }
+    }
+}
+
+void frmVelmora::ZetStap(int stap) {
+    Stap = stap;
+    QWidget* frames[] = {ui->fraAlgemeen, ui->fraFotobijschriften, ui->fraInstellingen};
+    ui->stpStappen->setCurrentIndex(stap - 1);
+    for (int i = 0; i < 3; ++i) frames[i]->setVisible(i == stap - 1);
+    ui->cmdVorige->setEnabled(stap > 1);
+    ui->cmdVolgende->setEnabled(stap < 3);
+    ui->cmdVoltooien->setEnabled(stap == 3);
+    ui->mnuBestandScriptOpenen->setEnabled(stap == 1);
+    ui->mnuBestandLaatste->setEnabled(stap == 1);
+    ui->mnuBewerken->menuAction()->setEnabled(stap == 2);
+    const QString titel = static_cast<QGroupBox*>(frames[stap - 1])->title();
+    ui->mnuHelpStap->setText("Stap &" + titel);
+}
+
+void frmVelmora::cmdVolgende_Click() {
+    bool verder = true;
+    if (Stap == 1) {
+        const std::string invoer = A(ui->txtInvoerDir->text());
+        const std::string uitvoer = A(ui->txtUitvoerDir->text());
+        const bool zelfde = platform::KleineLetters(invoer) == platform::KleineLetters(uitvoer);
+        const bool geenFotos = platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty();
+        if (geenFotos && !zelfde) {
+            const std::string vraag = std::string("Om een velmora aan te maken dienen alle") + CrLf +
+                                      "foto's in de uitvoerdirectory te staan." + CrLf + CrLf +
+                                      "Wilt u alle foto's in de invoerdirectory nu" + CrLf +
+                                      "naar de uitvoerdirectory kopieren?";
+            if (Vraag(vraag) == Antwoord::Ja)
+                KopieerFotos(verder);
+            else
+                verder = false;
+        }
+        if (zelfde) HernoemFotos(verder);
+    }
+    if (!verder) return;
+    ZetStap(Stap + 1);
+    LeesFotolijst();
+}
+
+void frmVelmora::cmdVorige_Click() { ZetStap(Stap - 1); }
+
+void frmVelmora::cmdVoltooien_Click() {
+    if (!ScriptBestand.empty()) {
+        mnuBestandScriptOpslaan_Click();
+    } else {
+        const std::string vraag = std::string("Om een nieuwe velmora aan te maken, moeten") + CrLf +
+                                  "de ingevoerde gegevens eerst als script worden opgeslagen." + CrLf + CrLf +
+                                  "Wilt u de gegevens nu opslaan?";
+        if (Vraag(vraag) == Antwoord::Ja) mnuBestandScriptOpslaanAls_Click();
+    }
+    if (ScriptBestand.empty()) return;
+
+    bool fout = false;
+    {
+        Zandloper z;
+        generator::MaakWebpaginas(ScriptBestand, fout);
+    }
+    ToonResultaat(fout, false);
+}
+
+void frmVelmora::ToonResultaat(bool fout, bool afgebroken) {
+    const auto& pub = app::Publics();
+    if (afgebroken) {
+        Informeer("Het aanmaken van de velmora is afgebroken.");
+        return;
+    }
+    if (!fout) {
+        const std::string klaar = std::string("De velmora is aangemaakt.") + CrLf + "Wilt u het resultaat nu bekijken?";
+        if (IsHTMLType(pub.SjabloonType)) {
+            if (Vraag(klaar) == Antwoord::Ja)
+                OpenResultaat(common::MetBackslash(A(ui->txtUitvoerDir->text())) + "index" + pub.SjabloonType);
+        } else {
+            const std::string tekst = "De velmora is aangemaakt (bestandstype '" + pub.SjabloonType + "').";
+            if (pub.SjabloonHostname.size() < 2) {
+                Informeer(tekst);
+            } else if (Vraag(tekst + CrLf + "Wilt u het resultaat nu bekijken?") == Antwoord::Ja) {
+                OpenResultaat(common::MetSlash(pub.SjabloonHostname) + "index" + pub.SjabloonType);
+            }
+        }
+        return;
+    }
+    const std::string vraag = std::string("Fout tijdens aanmaken velmora.") + CrLf + "Wilt u het logbestand bekijken?";
+    if (Vraag(vraag, Pictogram::Uitroepteken) != Antwoord::Ja) return;
+    std::string log = platform::KleineLetters(ScriptBestand);
+    if (log.size() >= 4 && log.substr(log.size() - 4) == ".vms") log = log.substr(0, log.size() - 4) + ".log";
+    ToonLogbestand(log);
+}
+
+void frmVelmora::ToonLogbestand(const std::string& log) {
+    const auto host = platform::HostPad(log);
+    if (host && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*host)))) return;
+    Waarschuw("Het logbestand " + log + " kan niet worden geopend." + CrLf +
+              "Open het bestand met een teksteditor om de fouten te bekijken.");
+}
+
+void frmVelmora::OpenResultaat(const std::string& adres) {
+    const auto host = platform::HostPad(adres);
+    const QUrl url = host ? QUrl::fromLocalFile(QString::fromStdString(*host)) : QUrl(Q(adres));
+    if (!QDesktopServices::openUrl(url)) Waarschuw("De Internet Browser is niet gevonden.");
+}
+
+void frmVelmora::mnuBestandAfsluiten_Click() { close(); }
+
+bool frmVelmora::Form_Unload() {
+    VraagOpslaan("voordat u " + ApplicatieTitel() + " afsluit");
+    if (Opties.Controlevraag == 1 && Vraag("Wilt u " + ApplicatieTitel() + " afsluiten?") != Antwoord::Ja) return false;
+    return true;
+}
+
+void frmVelmora::closeEvent(QCloseEvent* ev) {
+    if (sluitZonderVragen_ || Form_Unload())
+        ev->accept();
+    else
+        ev->ignore();
+}
+
+void frmVelmora::mnuHelpInfo_Click() {
+    frmAbout info(this);
+    Dialoogdienst().Modaal(info);
+}
+
+}  // namespace velmora::ui

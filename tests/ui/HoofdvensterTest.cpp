@@ -1,0 +1,234 @@
+// The main window as a whole: its state after loading, the first activation, the step table,
+// closing, and the About box.
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "UiHulp.h"
+#include "app/Opties.h"
+#include "platform/Systeem.h"
+#include "ui/Kleuren.h"
+#include "ui/frmAbout.h"
+#include "ui_frmAbout.h"
+#include "velmora/versie.h"
+
+namespace velmora::ui::test {
+namespace {
+
+using platform::Antwoord;
+
+class HoofdvensterTest : public UiTest {};
+
+QStringList Items(const QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
+TEST_F(HoofdvensterTest, LoadedWindowIsOnStepOneWithItsListsPreset) {
+    auto& w = MaakVenster();
+    EXPECT_EQ(w.windowTitle(), "Velmora");
+    EXPECT_EQ(w.Stap, 1);
+    EXPECT_TRUE(w.EersteActivering);
+    EXPECT_EQ(w.TitelLengte, 7);
+    EXPECT_EQ(w.ui->stpStappen->currentWidget(), w.ui->fraAlgemeen->parentWidget());
+    for (QPushButton* b : {w.ui->cmdVorige, w.ui->cmdVolgende, w.ui->cmdVoltooien, w.ui->cmdFotoOmhoog, w.ui->cmdFotoOmlaag})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w.ui->mnuBestandScriptOpenen->isEnabled());
+    EXPECT_FALSE(w.ui->mnuBestandScriptOpslaan->isEnabled());
+    EXPECT_FALSE(w.ui->mnuBestandScriptOpslaanAls->isEnabled());
+    EXPECT_FALSE(w.ui->mnuBestandLaatste->isVisible());
+    EXPECT_FALSE(w.ui->mnuBewerken->menuAction()->isEnabled());
+    EXPECT_EQ(w.ui->mnuHelpStap->text(), "Stap &1. Algemeen");
+    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "1");
+    EXPECT_TRUE(w.ui->lblAantalFotosPerPagina2->text().isEmpty());
+
+    // The template sets of the program folder, in listing order, without "backup" or dot folders.
+    EXPECT_EQ(Items(w.ui->cboSjabloon), (QStringList{"Klassiek", "Modern"}));
+    EXPECT_EQ(w.ui->cboSjabloon->currentIndex(), 0);
+
+    struct Lijst { QComboBox* cbo; QStringList items; int keuze; };
+    const QStringList letters = {"Arial", "Comic Sans MS", "Courier", "Courier New", "MS Sans Serif", "Times New Roman", "Verdana"};
+    for (const Lijst& l : std::vector<Lijst>{
+             {w.ui->cboPresentatie, {"Handmatig", "Automatisch"}, 0},
+             {w.ui->cboPositieFotos, {"Links op de pagina", "Midden op de pagina", "Rechts op de pagina"}, 0},
+             {w.ui->cboPositieBijschriften, {"Boven de foto", "Onder de foto", "Rechts naast de foto"}, 0},
+             {w.ui->cboFotosZonderBijschrift, {"Wel opnemen in velmora", "Niet opnemen in velmora"}, 0},
+             {w.ui->cboLetterTypeTitels, letters, 0},
+             {w.ui->cboLetterTypeBijschriften, letters, 0},
+             {w.ui->cboLetterGrootteBijschriften, {"1", "2", "3", "4", "5", "6", "7"}, 1},
+             {w.ui->cboLetterStijlBijschriften, {"Normaal", "Vet", "Cursief", "Vet en cursief"}, 0}}) {
+        EXPECT_EQ(Items(l.cbo), l.items) << l.cbo->objectName().toStdString();
+        EXPECT_EQ(l.cbo->currentIndex(), l.keuze) << l.cbo->objectName().toStdString();
+    }
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 0);
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 16777215);
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 0);
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 13421772);
+}
+
+TEST_F(HoofdvensterTest, InstallationColoursReplaceTheSamplesWhereSet) {
+    auto& pub = app::Publics();
+    pub.StdKleurTekstOpAchtergrond = "#FF0000";  // red: colour number 255
+    pub.StdKleurAchtergrond = "x";
+    pub.StdKleurTekstInKader = "0000ff";         // blue
+    pub.StdKleurKader = "geen kleur";             // rejected: unchanged
+    auto& w = MaakVenster();
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 255);
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 16777215);
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 0xFF0000);
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 13421772);
+}
+
+TEST_F(HoofdvensterTest, EditMenuFollowsTheEngineAndTheInstallation) {
+    struct Geval { const char* naam; bool gdiMarker; bool verkleinen; bool extern_; const char* editor;
+                   bool roteren, verkleinItem, externItem; };
+    // This system reports no Windows version: only the marker file selects the GDI+ engine.
+    for (const Geval& g : std::vector<Geval>{
+             {"gdi, everything on", true, true, true, "/usr/bin/gimp", true, true, true},
+             {"gdi, resizing off", true, false, true, "", true, false, false},
+             {"no engine", false, true, true, "/usr/bin/gimp", false, false, true},
+             {"editor set, external editing off", true, true, false, "/usr/bin/gimp", true, true, false}}) {
+        SCOPED_TRACE(g.naam);
+        const std::string marker = station.Host("prog/GDIplus.txt");
+        std::filesystem::create_directories(station.Host("prog"));
+        if (g.gdiMarker) velmora::test::SchrijfHost(marker, ""); else std::filesystem::remove(marker);
+        platform::ZetProgrammaMap("T:\\prog");
+        app::ResetPublics();
+        app::LeesInstallatie("T:\\prog");
+        app::Publics().Verkleinen = g.verkleinen;
+        app::Publics().ExternBewerken = g.extern_;
+        app::OptiesRecord o;
+        o.FotoProgramma = g.editor;
+        app::SchrijfOpties(o);
+        auto& w = MaakVenster();
+        EXPECT_EQ(w.WindowsVersie == "XP", g.gdiMarker);
+        EXPECT_EQ(w.ui->mnuBewerkenFotoRoterenLinks->isEnabled(), g.roteren);
+        EXPECT_EQ(w.ui->mnuBewerkenFotoRoterenRechts->isEnabled(), g.roteren);
+        EXPECT_EQ(w.ui->mnuBewerkenFotoVerkleinen->isEnabled(), g.verkleinItem);
+        EXPECT_EQ(w.ui->mnuBewerkenFotoExternBewerken->isEnabled(), g.externItem);
+        EXPECT_FALSE(w.ui->mnuBewerkenFotoVernieuwen->isEnabled());
+        platform::ZetProgrammaMap("");
+    }
+}
+
+TEST_F(HoofdvensterTest, LastScriptItemShowsAnExistingScriptOnly) {
+    velmora::test::SchrijfHost(station.Host("album/zomer.vms"), "[Velmora]\r\n");
+    for (auto [waarde, zichtbaar] : std::vector<std::pair<std::string, bool>>{
+             {"T:\\album\\zomer.vms", true}, {"T:\\album\\weg.vms", false}, {"T:\\a", false}}) {
+        app::SchrijfInstelling("Recent", "ScriptFile", waarde);
+        auto& w = MaakVenster();
+        EXPECT_EQ(w.ui->mnuBestandLaatste->isVisible(), zichtbaar) << waarde;
+        EXPECT_EQ(w.ui->mnuBestandScheiding3->isVisible(), zichtbaar) << waarde;
+        if (zichtbaar) EXPECT_EQ(w.ui->mnuBestandLaatste->text().toStdString(), "T:\\album\\zomer.vms");
+    }
+}
+
+TEST_F(HoofdvensterTest, StepTableSetsFramesButtonsMenusAndHelpCaption) {
+    velmora::test::SchrijfHost(station.Host("album/zomer.vms"), "[Velmora]\r\n");
+    app::SchrijfInstelling("Recent", "ScriptFile", "T:\\album\\zomer.vms");
+    auto& w = MaakVenster();
+    struct Rij { int stap; int frame; bool vorige, volgende, voltooien, openen, bewerken; const char* help; };
+    for (const Rij& r : std::vector<Rij>{
+             {2, 1, true, true, false, false, true, "Stap &2. Fotobijschriften"},
+             {3, 2, true, false, true, false, false, "Stap &3. Instellingen"},
+             {1, 0, false, true, false, true, false, "Stap &1. Algemeen"}}) {
+        w.ZetStap(r.stap);
+        EXPECT_EQ(w.Stap, r.stap);
+        EXPECT_EQ(w.ui->stpStappen->currentIndex(), r.frame);
+        EXPECT_EQ(w.ui->cmdVorige->isEnabled(), r.vorige) << r.stap;
+        EXPECT_EQ(w.ui->cmdVolgende->isEnabled(), r.volgende) << r.stap;
+        EXPECT_EQ(w.ui->cmdVoltooien->isEnabled(), r.voltooien) << r.stap;
+        EXPECT_EQ(w.ui->mnuBestandScriptOpenen->isEnabled(), r.openen) << r.stap;
+        EXPECT_EQ(w.ui->mnuBestandLaatste->isEnabled(), r.openen) << r.stap;
+        EXPECT_EQ(w.ui->mnuBewerken->menuAction()->isEnabled(), r.bewerken) << r.stap;
+        EXPECT_EQ(w.ui->mnuHelpStap->text().toStdString(), r.help);
+    }
+}
+
+TEST_F(HoofdvensterTest, GoingBackChecksNothingAndLosesNothing) {
+    auto& w = MaakVenster();
+    w.ZetStap(3);
+    w.ui->txtTitel->setText("Zomer");
+    w.cmdVorige_Click();
+    EXPECT_EQ(w.Stap, 2);
+    w.cmdVorige_Click();
+    EXPECT_EQ(w.Stap, 1);
+    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_TRUE(meldingen.getoond.empty());
+}
+
+TEST_F(HoofdvensterTest, FirstActivationWarnsWhenThereAreNoTemplateSets) {
+    std::filesystem::create_directories(station.Host("leeg/Sjabloon"));
+    app::Publics().SjabloonLocatie = "T:\\leeg\\Sjabloon\\";
+    auto& w = MaakVenster();
+    w.Form_Activate();
+    ASSERT_EQ(meldingen.getoond.size(), 1u);
+    EXPECT_EQ(meldingen.Laatste(), "Geen sjablonen-directory in T:\\leeg\\Sjabloon gevonden.\r\n"
+                                   "Het is daarom niet mogelijk om een velmora aan te maken.");
+    w.Form_Activate();  // only once
+    EXPECT_EQ(meldingen.getoond.size(), 1u);
+    EXPECT_FALSE(w.EersteActivering);
+}
+
+TEST_F(HoofdvensterTest, CommandLineOfAnotherTypeIsRefusedWithItsText) {
+    auto& w = MaakVenster();
+    w.Opdrachtregel = "\"T:\\album\\album.txt\"";
+    w.Form_Activate();
+    EXPECT_EQ(meldingen.Laatste(), "Bestand 'T:\\album\\album.txt' heeft onjuist type.\r\n"
+                                   "Het bestandstype moet '.vms' zijn.");
+}
+
+TEST_F(HoofdvensterTest, SecondInstanceEndsWithoutAnyClosingQuestion) {
+    auto& eerste = MaakVenster();
+    eerste.Form_Activate();
+    meldingen.getoond.clear();
+    frmVelmora tweede;
+    tweede.show();
+    tweede.Form_Activate();
+    ASSERT_FALSE(meldingen.getoond.empty());
+    EXPECT_EQ(meldingen.getoond.front().tekst, "Velmora is al gestart.");
+    EXPECT_EQ(meldingen.getoond.size(), 1u);  // no save or closing question
+    EXPECT_FALSE(tweede.isVisible());
+}
+
+TEST_F(HoofdvensterTest, ClosingAsksTheClosingQuestionWhenTheOptionSaysSo) {
+    struct Geval { int controlevraag; std::deque<Antwoord> antwoorden; bool gesloten; size_t vragen; };
+    for (const Geval& g : std::vector<Geval>{{1, {Antwoord::Ja}, true, 1}, {1, {Antwoord::Nee}, false, 1}, {0, {}, true, 0}}) {
+        app::OptiesRecord o;
+        o.Controlevraag = g.controlevraag;
+        app::SchrijfOpties(o);
+        auto& w = MaakVenster();
+        w.show();
+        meldingen.getoond.clear();
+        meldingen.antwoorden = g.antwoorden;
+        w.close();
+        EXPECT_EQ(w.isVisible(), !g.gesloten) << g.controlevraag;
+        EXPECT_EQ(meldingen.getoond.size(), g.vragen);
+        if (g.vragen) EXPECT_EQ(meldingen.Laatste(), "Wilt u Velmora afsluiten?");
+    }
+}
+
+TEST_F(HoofdvensterTest, AboutBoxNamesVersionBuildCodecAndAddress) {
+    frmAbout info;
+    EXPECT_EQ(info.windowTitle(), "Info");
+    EXPECT_EQ(info.ui->lblApplNaam->text().toStdString(),
+              app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
+    EXPECT_TRUE(info.ui->lblIJLlibrary->text().startsWith("Velmora gebruikt libjpeg-turbo versie "));
+    EXPECT_GT(info.ui->lblIJLlibrary->text().size(), QString("Velmora gebruikt libjpeg-turbo versie ").size());
+    EXPECT_FALSE(info.ui->lblWebsite->text().startsWith("http://"));
+    EXPECT_EQ(info.ui->lblWebsite->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(info.ui->cmdOK->text(), "&OK");
+}
+
+TEST_F(HoofdvensterTest, InfoMenuShowsTheAboutBoxModally) {
+    auto& w = MaakVenster();
+    dialogen.modaal.push_back([](QDialog& d) { return d.windowTitle() == "Info" ? QDialog::Accepted : QDialog::Rejected; });
+    w.mnuHelpInfo_Click();
+    EXPECT_EQ(dialogen.modaalGetoond, (std::vector<std::string>{"frmAbout"}));
+}
+
+}  // namespace
+}  // namespace velmora::ui::test
