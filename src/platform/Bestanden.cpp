@@ -228,6 +228,72 @@ bool SchrijfVolledig(int fd, const char* data, std::size_t n) {
     return true;
 }
 
+// Replaces the file whole: `schrijf` fills a temporary file beside it (returning false with errno
+// set on failure), which is then renamed over the old file, so a failed write leaves the previous
+// file intact and no half-written file behind.
+template <typename Schrijf>
+void VervangBestand(const std::string& pad, Schrijf schrijf) {
+    auto ouder = LosOuderOp(pad);
+    if (!ouder) Werp(FoutPadNietGevonden);
+    struct stat st {};
+    if (stat(ouder->map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) Werp(FoutPadNietGevonden);
+    const std::string doel = MoetHost(pad);
+    mode_t modus = 0666;
+    struct stat oud {};
+    const bool bestond = stat(doel.c_str(), &oud) == 0;
+    if (bestond) {
+        if (S_ISDIR(oud.st_mode)) Werp(FoutPadToegang);
+        if ((oud.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Werp(FoutToegang);
+        modus = oud.st_mode & 07777;
+    }
+    std::string tijdelijk = Voeg(ouder->map, ".velmora-XXXXXX");
+    const int fd = mkstemp(tijdelijk.data());
+    if (fd < 0) WerpErrno(pad);
+    const bool goed = schrijf(fd);
+    const int fout = errno;
+    if (!goed || ::close(fd) != 0) {
+        const int e = goed ? errno : fout;
+        unlink(tijdelijk.c_str());
+        throw FoutUitErrno(e, pad);
+    }
+    if (!bestond) {
+        const mode_t masker = umask(0);
+        umask(masker);
+        modus = 0666 & ~masker;
+    }
+    chmod(tijdelijk.c_str(), modus);
+    if (rename(tijdelijk.c_str(), doel.c_str()) != 0) {
+        const int e = errno;
+        unlink(tijdelijk.c_str());
+        throw FoutUitErrno(e, pad);
+    }
+}
+
+// Copies the whole of one open file into another: in the kernel where it can (no pass through
+// this process's memory), else through a buffer. False with errno set on failure.
+bool KopieerInhoud(int van, int naar) {
+    bool inKernel = true;
+    for (;;) {
+        if (inKernel) {
+            const ssize_t n = copy_file_range(van, nullptr, naar, nullptr, 1 << 30, 0);
+            if (n > 0) continue;
+            if (n == 0) return true;
+            if (errno == EINTR) continue;
+            // Not offered between these two files: copy through the buffer from where it stopped.
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+            inKernel = false;
+        }
+        static thread_local std::vector<char> buf(1 << 20);
+        const ssize_t r = ::read(van, buf.data(), buf.size());
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (r == 0) return true;
+        if (!SchrijfVolledig(naar, buf.data(), static_cast<std::size_t>(r))) return false;
+    }
+}
+
 }  // namespace
 
 // ---- drive table ---------------------------------------------------------------------------
@@ -498,40 +564,7 @@ std::string LeesDeel(const std::string& pad, std::int64_t positie, std::size_t a
 
 void SchrijfAlles(const std::string& pad, std::string_view inhoud) {
     Controleer(Operatie::Schrijf, pad);
-    auto ouder = LosOuderOp(pad);
-    if (!ouder) Werp(FoutPadNietGevonden);
-    struct stat st {};
-    if (stat(ouder->map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) Werp(FoutPadNietGevonden);
-    const std::string doel = MoetHost(pad);
-    mode_t modus = 0666;
-    struct stat oud {};
-    const bool bestond = stat(doel.c_str(), &oud) == 0;
-    if (bestond) {
-        if (S_ISDIR(oud.st_mode)) Werp(FoutPadToegang);
-        if ((oud.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Werp(FoutToegang);
-        modus = oud.st_mode & 07777;
-    }
-    std::string tijdelijk = Voeg(ouder->map, ".velmora-XXXXXX");
-    const int fd = mkstemp(tijdelijk.data());
-    if (fd < 0) WerpErrno(pad);
-    const bool goed = SchrijfVolledig(fd, inhoud.data(), inhoud.size());
-    const int fout = errno;
-    if (!goed || ::close(fd) != 0) {
-        const int e = goed ? errno : fout;
-        unlink(tijdelijk.c_str());
-        throw FoutUitErrno(e, pad);
-    }
-    if (!bestond) {
-        const mode_t masker = umask(0);
-        umask(masker);
-        modus = 0666 & ~masker;
-    }
-    chmod(tijdelijk.c_str(), modus);
-    if (rename(tijdelijk.c_str(), doel.c_str()) != 0) {
-        const int e = errno;
-        unlink(tijdelijk.c_str());
-        throw FoutUitErrno(e, pad);
-    }
+    VervangBestand(pad, [&](int fd) { return SchrijfVolledig(fd, inhoud.data(), inhoud.size()); });
 }
 
 InvoerBestand::InvoerBestand(const std::string& pad) : pad_(pad) {
@@ -594,9 +627,16 @@ void Kopieer(const std::string& bron, const std::string& doel, bool overschrijve
     Controleer(Operatie::Kopieer, doel);
     if (!IsBestand(bron)) Werp(FoutBestandNietGevonden);
     if (!overschrijven && Bestaat(doel)) Werp(FoutBestaatAl);
-    const std::string inhoud = LeesAlles(bron);
+    Controleer(Operatie::Lees, bron);
+    const int van = ::open(MoetHost(bron).c_str(), O_RDONLY | O_CLOEXEC);
+    if (van < 0) WerpErrno(bron);
+    struct Sluit {
+        int fd;
+        ~Sluit() { ::close(fd); }
+    } sluit{van};
     const BestandsTijden tijden = LeesTijden(bron);
-    SchrijfAlles(doel, inhoud);
+    Controleer(Operatie::Schrijf, doel);
+    VervangBestand(doel, [&](int naar) { return KopieerInhoud(van, naar); });
     ZetTijden(doel, tijden);
 }
 

@@ -145,6 +145,25 @@ TEST_F(BestandenTest, CopyKeepsWriteTimeAndHonoursNoOverwrite) {
     EXPECT_EQ(LeesHost(t.Host("kopie.jpg")), "anders");
 }
 
+TEST_F(BestandenTest, CopyReplacesALargerTargetWholeAndAFailedCopyLeavesItAsItWas) {
+    // Larger than one pass of the copy loop, and a target longer than the source.
+    std::string groot(3 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < groot.size(); ++i) groot[i] = static_cast<char>((i * 7919) >> 3);
+    SchrijfHost(t.Host("bron.jpg"), groot);
+    SchrijfHost(t.Host("doel.jpg"), std::string(4 * 1024 * 1024, 'x'));
+    Kopieer("T:\\bron.jpg", "T:\\doel.jpg");
+    EXPECT_TRUE(LeesHost(t.Host("doel.jpg")) == groot);
+
+    SchrijfHost(t.Host("doel.jpg"), "oud");
+    ZetFoutHaak([](Operatie op, const std::string&) -> std::optional<long> {
+        return op == Operatie::Tijden ? std::optional<long>(FoutApparaatIO) : std::nullopt;
+    });
+    EXPECT_THROW(Kopieer("T:\\bron.jpg", "T:\\doel.jpg"), VbFout);
+    ZetFoutHaak({});
+    EXPECT_EQ(LeesHost(t.Host("doel.jpg")), "oud");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.Host()), std::filesystem::directory_iterator()), 2);
+}
+
 TEST_F(BestandenTest, RenameChangesCaseButRefusesAnotherFile) {
     SchrijfHost(t.Host("IMG_001.JPG"), "1");
     SchrijfHost(t.Host("b.jpg"), "2");
