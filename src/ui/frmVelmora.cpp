@@ -17,7 +17,6 @@
 #include "app/Gebruikersinstellingen.h"
 #include "app/Publics.h"
 #include "common/Functies.h"
-#include "generator/MaakHTML.h"
 #include "generator/Sjabloon.h"
 #include "imaging/Thumbnails.h"
 #include "platform/Bestanden.h"
@@ -31,6 +30,7 @@
 #include "ui/TypLimiet.h"
 #include "ui/Zandloper.h"
 #include "ui/frmAbout.h"
+#include "ui/frmVoortgang.h"
 #include "ui_frmVelmora.h"
 
 namespace velmora::ui {
@@ -330,12 +330,11 @@ void frmVelmora::cmdVoltooien_Click() {
     }
     if (ScriptBestand.empty()) return;
 
-    bool fout = false;
-    {
-        Zandloper z;
-        generator::MaakWebpaginas(ScriptBestand, fout);
-    }
-    ToonResultaat(fout, false);
+    // The run works on a worker thread; the progress dialog keeps the window painted and takes
+    // all input until the run has ended.
+    frmVoortgang voortgang(this);
+    const generator::RunResultaat r = voortgang.Voer(ScriptBestand);
+    ToonResultaat(r.fout, r.afgebroken);
 }
 
 void frmVelmora::ToonResultaat(bool fout, bool afgebroken) {

@@ -1,0 +1,39 @@
+// The progress of a generation run: the run works on a worker thread while this modal dialog
+// shows the current log line and the photos done, and offers to stop it.
+#pragma once
+#include <QDialog>
+#include <memory>
+#include <string>
+
+#include "generator/Run.h"
+
+namespace Ui { class frmVoortgang; }
+class QThread;
+
+namespace velmora::ui {
+
+class frmVoortgang : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmVoortgang(QWidget* parent = nullptr);
+    ~frmVoortgang() override;
+    Ui::frmVoortgang* ui;
+
+    // Runs the script on a worker thread and shows this dialog (through the dialog service) until
+    // the run has ended. Message boxes the run raises are shown on this thread, in order.
+    generator::RunResultaat Voer(const std::string& scriptPad);
+
+    void cmdAnnuleren_Click();  // asks the run to stop at the next photo or page
+
+protected:
+    void reject() override;  // Escape and the window's close button stop the run too
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    void ToonLogregel(const QString& regel);
+    void ToonVoortgang(int fase, int i, int n);
+    generator::StopToken stop_;
+    bool klaar_ = false;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,118 @@
+// "Voltooien": the run on a worker thread behind the progress dialog, stopping it, and the
+// questions after the run.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "UiHulp.h"
+#include "generator/GeneratorHulp.h"
+#include "script/Script.h"
+#include "ui/frmVoortgang.h"
+#include "ui_frmVoortgang.h"
+
+namespace velmora::ui::test {
+namespace {
+
+using platform::Antwoord;
+using platform::Pictogram;
+
+class VoltooienTest : public UiTest {
+protected:
+    // A saved gallery of three photos in T:\album, Modern set, no thumbnails.
+    std::string MaakAlbum() {
+        script::GalerijScript s;
+        s.InvoerDir = s.UitvoerDir = "T:\\album";
+        s.Titel = "Zomer";
+        s.Sjabloon = "Modern";
+        for (const char* naam : {"een.jpg", "twee.jpg", "drie.jpg"}) {
+            velmora::test::SchrijfHost(station.Host(std::string("album/") + naam), generator::test::KleineJpeg(640, 480));
+            s.Fotos.push_back({naam, std::string("Bijschrift ") + naam});
+        }
+        std::string fout;
+        EXPECT_TRUE(script::BewaarScript("T:\\album\\zomer.vms", s, fout)) << fout;
+        return "T:\\album\\zomer.vms";
+    }
+};
+
+TEST_F(VoltooienTest, RunOnTheWorkerShowsLogLinesAndPhotoPagesDone) {
+    const std::string script = MaakAlbum();
+    frmVoortgang dlg;
+    dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
+    const auto r = dlg.Voer(script);
+    EXPECT_FALSE(r.fout);
+    EXPECT_FALSE(r.afgebroken);
+    EXPECT_EQ(dlg.ui->lblLogregel->text(), "Normaal einde.");
+    EXPECT_EQ(dlg.ui->lblStap->text(), "Fotopagina's: 3 van 3");
+    EXPECT_EQ(dlg.ui->prgVoortgang->value(), 3);
+    EXPECT_TRUE(std::filesystem::exists(station.Host("album/vm003.html")));
+}
+
+TEST_F(VoltooienTest, AnnulerenStopsTheRunAsAFailureWithoutHalfPages) {
+    const std::string script = MaakAlbum();
+    frmVoortgang dlg;
+    dialogen.modaal.push_back([](QDialog& d) {
+        d.findChild<QPushButton*>("cmdAnnuleren")->click();
+        return d.exec();
+    });
+    const auto r = dlg.Voer(script);
+    EXPECT_TRUE(r.fout);
+    EXPECT_TRUE(r.afgebroken);
+    const std::string log = velmora::test::LeesHost(station.Host("album/zomer.log"));
+    EXPECT_NE(log.find("Het aanmaken is afgebroken door de gebruiker.\r\nAbnormaal einde."), std::string::npos) << log;
+    for (const auto& e : std::filesystem::directory_iterator(station.Host("album")))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_FALSE(std::filesystem::exists(station.Host("album/vm001.html")));
+}
+
+TEST_F(VoltooienTest, EscapeDuringTheRunStopsItAndWaitsForTheEnd) {
+    const std::string script = MaakAlbum();
+    frmVoortgang dlg;
+    dialogen.modaal.push_back([](QDialog& d) {
+        d.reject();  // what Escape and the close button do
+        return d.exec();
+    });
+    const auto r = dlg.Voer(script);
+    EXPECT_TRUE(r.afgebroken);
+    EXPECT_FALSE(dlg.ui->cmdAnnuleren->isEnabled());
+}
+
+TEST_F(VoltooienTest, QuestionsAfterTheRunFollowResultAndPageType) {
+    struct Geval {
+        const char* naam; bool fout, afgebroken; std::string type, host;
+        std::string tekst; Pictogram pictogram; bool vraag;
+    };
+    const std::string klaar = "De velmora is aangemaakt.\r\nWilt u het resultaat nu bekijken?";
+    for (const Geval& g : std::vector<Geval>{
+             {"html page", false, false, ".html", "", klaar, Pictogram::Vraag, true},
+             {"php without host", false, false, ".php", "", "De velmora is aangemaakt (bestandstype '.php').", Pictogram::Informatie, false},
+             {"php with host", false, false, ".php", "www.example.org",
+              "De velmora is aangemaakt (bestandstype '.php').\r\nWilt u het resultaat nu bekijken?", Pictogram::Vraag, true},
+             {"failed run", true, false, ".html", "", "Fout tijdens aanmaken velmora.\r\nWilt u het logbestand bekijken?", Pictogram::Uitroepteken, true},
+             {"stopped run", true, true, ".html", "", "Het aanmaken van de velmora is afgebroken.", Pictogram::Informatie, false}}) {
+        SCOPED_TRACE(g.naam);
+        app::Publics().SjabloonType = g.type;
+        app::Publics().SjabloonHostname = g.host;
+        auto& w = MaakVenster();
+        meldingen.getoond.clear();
+        if (g.vraag) meldingen.antwoorden.push_back(Antwoord::Nee);
+        w.ToonResultaat(g.fout, g.afgebroken);
+        ASSERT_EQ(meldingen.getoond.size(), 1u);
+        EXPECT_EQ(meldingen.Laatste(), g.tekst);
+        EXPECT_EQ(meldingen.getoond.back().pictogram, g.pictogram);
+    }
+}
+
+TEST_F(VoltooienTest, DecliningToSaveANewGalleryRunsNothing) {
+    auto& w = MaakVenster();
+    w.ZetStap(3);
+    meldingen.antwoorden.push_back(Antwoord::Nee);
+    w.cmdVoltooien_Click();
+    ASSERT_EQ(meldingen.getoond.size(), 1u);
+    EXPECT_EQ(meldingen.Laatste(), "Om een nieuwe velmora aan te maken, moeten\r\n"
+                                   "de ingevoerde gegevens eerst als script worden opgeslagen.\r\n\r\n"
+                                   "Wilt u de gegevens nu opslaan?");
+    EXPECT_TRUE(dialogen.modaalGetoond.empty());
+}
+
+}  // namespace
+}  // namespace velmora::ui::test
