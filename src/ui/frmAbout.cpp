@@ -1,12 +1,11 @@
 // The About box.
 #include "ui/frmAbout.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QUrl>
 
 #include "app/Publics.h"
+#include "common/Browser.h"
 #include "imaging/Codec.h"
 #include "ui/Afbeelding.h"
 #include "ui/QtTekst.h"
@@ -40,7 +39,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout) {
 frmAbout::~frmAbout() { delete ui; }
 
 void frmAbout::lblWebsite_Click() {
-    QDesktopServices::openUrl(QUrl(Q("http://" + A(ui->lblWebsite->text()))));
+    std::string dde;
+    common::StartBrowser(dde, "http://" + A(ui->lblWebsite->text()), false);
 }
 
 bool frmAbout::eventFilter(QObject* obj, QEvent* ev) {

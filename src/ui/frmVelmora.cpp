@@ -18,7 +18,8 @@
 #include "app/Publics.h"
 #include "common/Functies.h"
 #include "generator/Sjabloon.h"
-#include "imaging/Thumbnails.h"
+#include "common/Browser.h"
+#include "imaging/Enginekeuze.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -62,9 +63,6 @@ std::string Trim(const std::string& s) {
 
 QString exemplaarMap;  // tests: a folder of their own for the instance lock
 
-bool IsHTMLType(const std::string& extensie) {
-    return platform::KleineLetters(Trim(extensie)).rfind(".htm", 0) == 0;
-}
 
 }  // namespace
 
@@ -120,9 +118,7 @@ void frmVelmora::Form_Load() {
         move(scherm.left() + (scherm.width() - width()) / 2, scherm.top() + (scherm.height() - height()) / 2);
     }
     // 2-3. The image engine follows the system; the marker file selects GDI+.
-    WindowsVersie = imaging::BepaalOs();
-    if (platform::IsBestand(common::MetBackslash(platform::ProgrammaMap()) + "GDIplus.txt")) WindowsVersie = "XP";
-    if (WindowsVersie == "Windows7") WindowsVersie = "Vista";
+    WindowsVersie = imaging::VensterWindowsVersie();
     IJLGevonden = common::IJLAanwezig();
     EersteActivering = true;
     Stap = 1;
@@ -177,7 +173,7 @@ void frmVelmora::Form_Load() {
     }
 
     // 10. "Bewerken" and the commands the engine and the installation allow.
-    const bool gdi = WindowsVersie == "Vista" || WindowsVersie == "XP";
+    const bool gdi = imaging::GebruiktGDI(WindowsVersie);
     ui->mnuBewerken->menuAction()->setEnabled(false);
     ui->mnuBewerkenFotoRoterenLinks->setEnabled(gdi || IJLGevonden);
     ui->mnuBewerkenFotoRoterenRechts->setEnabled(gdi || IJLGevonden);
@@ -345,7 +341,7 @@ void frmVelmora::ToonResultaat(bool fout, bool afgebroken) {
     }
     if (!fout) {
         const std::string klaar = std::string("De velmora is aangemaakt.") + CrLf + "Wilt u het resultaat nu bekijken?";
-        if (IsHTMLType(pub.SjabloonType)) {
+        if (common::IsHTMLType(pub.SjabloonType)) {
             if (Vraag(klaar) == Antwoord::Ja)
                 OpenResultaat(common::MetBackslash(A(ui->txtUitvoerDir->text())) + "index" + pub.SjabloonType);
         } else {
@@ -373,9 +369,7 @@ void frmVelmora::ToonLogbestand(const std::string& log) {
 }
 
 void frmVelmora::OpenResultaat(const std::string& adres) {
-    const auto host = platform::HostPad(adres);
-    const QUrl url = host ? QUrl::fromLocalFile(QString::fromStdString(*host)) : QUrl(Q(adres));
-    if (!QDesktopServices::openUrl(url)) Waarschuw("De Internet Browser is niet gevonden.");
+    common::StartBrowser(txtDDE, adres, Opties.IEDynamischAanroepen == 1);
 }
 
 void frmVelmora::mnuBestandAfsluiten_Click() { close(); }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "UiHulp.h"
+#include "common/Browser.h"
 #include "generator/GeneratorHulp.h"
 #include "script/Script.h"
 #include "ui/frmVoortgang.h"
@@ -100,6 +101,21 @@ TEST_F(VoltooienTest, QuestionsAfterTheRunFollowResultAndPageType) {
         EXPECT_EQ(meldingen.Laatste(), g.tekst);
         EXPECT_EQ(meldingen.getoond.back().pictogram, g.pictogram);
     }
+}
+
+TEST_F(VoltooienTest, YesOpensTheGalleryInTheBrowserAsAFileAddress) {
+    std::vector<std::vector<std::string>> gestart;
+    common::BrowserDiensten d;
+    d.Vraag = [](const std::vector<std::string>&) { return std::string(); };
+    d.Start = [&](const std::vector<std::string>& args, int&) { gestart.push_back(args); return true; };
+    common::ZetBrowserDiensten(d);
+    auto& w = MaakVenster();
+    w.ui->txtUitvoerDir->setText("T:\\album");
+    meldingen.antwoorden.push_back(Antwoord::Ja);
+    w.ToonResultaat(false, false);
+    common::ResetBrowser();
+    ASSERT_EQ(gestart.size(), 1u);
+    EXPECT_EQ(gestart[0].back(), "file://" + station.Host("album/index.html"));
 }
 
 TEST_F(VoltooienTest, DecliningToSaveANewGalleryRunsNothing) {
