@@ -82,6 +82,18 @@ public:
     // ==== Page settings: frmVelmoraInstellingen.cpp
     void VerbindInstellingen();
     bool FilterInstellingen(QObject* obj, QEvent* ev);
+    void txtAantalFotosPerPagina_GotFocus();
+    void txtAantalFotosPerPagina_LostFocus();
+    void txtAantalFotosPerPagina_KeyPress(int& tekenCode);  // sets the code to 0 to refuse the key
+    void txtAantalFotosPerPagina_Change();
+    void cmdKleurGebruik_Click();
+    void mnuKleurGebruikTekstOpAchtergrond_Click();
+    void mnuKleurGebruikAchtergrond_Click();
+    void mnuKleurGebruikTekstInKader_Click();
+    void mnuKleurGebruikKader_Click();
+    // Asks a colour for the text (tekst) or back colour of a sample; refused with the warning
+    // when it equals the sample's other colour.
+    void KiesKleur(QWidget* voorbeeld, bool tekst, const std::string& titel, const std::string& waarschuwing);
 
     // ==== Edit commands: frmVelmoraBewerken.cpp
     void VerbindBewerken();

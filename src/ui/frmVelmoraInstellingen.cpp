@@ -1,10 +1,113 @@
-// Step 3: the page settings.
+// Step 3: the page settings. The photos-per-page field with its key filter and its link to the
+// presentation choice, and the four colours chosen through the pop-up menu and the colour dialog.
+#include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "platform/Meldingen.h"
+#include "script/ScriptCommandos.h"
+#include "ui/Dialogen.h"
+#include "ui/Kleuren.h"
+#include "ui/QtTekst.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
 
 namespace velmora::ui {
 
-void frmVelmora::VerbindInstellingen() {}
-bool frmVelmora::FilterInstellingen(QObject*, QEvent*) { return false; }
+void frmVelmora::VerbindInstellingen() {
+    connect(ui->txtAantalFotosPerPagina, &QLineEdit::textChanged, this, [this] { txtAantalFotosPerPagina_Change(); });
+    connect(ui->cmdKleurGebruik, &QPushButton::clicked, this, [this] { cmdKleurGebruik_Click(); });
+    connect(ui->mnuKleurGebruikTekstOpAchtergrond, &QAction::triggered, this,
+            [this] { mnuKleurGebruikTekstOpAchtergrond_Click(); });
+    connect(ui->mnuKleurGebruikAchtergrond, &QAction::triggered, this, [this] { mnuKleurGebruikAchtergrond_Click(); });
+    connect(ui->mnuKleurGebruikTekstInKader, &QAction::triggered, this, [this] { mnuKleurGebruikTekstInKader_Click(); });
+    connect(ui->mnuKleurGebruikKader, &QAction::triggered, this, [this] { mnuKleurGebruikKader_Click(); });
+}
+
+bool frmVelmora::FilterInstellingen(QObject* obj, QEvent* ev) {
+    if (obj != ui->txtAantalFotosPerPagina) return false;
+    switch (ev->type()) {
+        case QEvent::FocusIn:
+            txtAantalFotosPerPagina_GotFocus();
+            // A click that gave the focus would place the cursor after this; select once more after it.
+            if (static_cast<QFocusEvent*>(ev)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, ui->txtAantalFotosPerPagina, &QLineEdit::selectAll);
+            return false;
+        case QEvent::FocusOut:
+            txtAantalFotosPerPagina_LostFocus();
+            return false;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            int code = 0;
+            if (k->key() == Qt::Key_Backspace)
+                code = 8;
+            else if (!k->text().isEmpty() && k->text().at(0).isPrint())
+                code = k->text().at(0).unicode();
+            else
+                return false;  // cursor keys, Delete, Tab and shortcuts are no characters
+            txtAantalFotosPerPagina_KeyPress(code);
+            // The field takes at most three typed characters (0 to 999); text from a script is not cut.
+            QLineEdit* veld = ui->txtAantalFotosPerPagina;
+            if (code != 0 && code != 8 && veld->text().size() - veld->selectedText().size() >= 3) code = 0;
+            return code == 0;
+        }
+        default:
+            return false;
+    }
+}
+
+void frmVelmora::txtAantalFotosPerPagina_GotFocus() { ui->txtAantalFotosPerPagina->selectAll(); }
+
+void frmVelmora::txtAantalFotosPerPagina_LostFocus() {
+    if (script::AantalWaarde(A(ui->txtAantalFotosPerPagina->text())) == 0) ui->txtAantalFotosPerPagina->setText("1");
+}
+
+void frmVelmora::txtAantalFotosPerPagina_KeyPress(int& tekenCode) {
+    if (!script::IsAantalToets(tekenCode)) tekenCode = 0;
+}
+
+void frmVelmora::txtAantalFotosPerPagina_Change() {
+    ui->cboPresentatie->setEnabled(script::AantalWaarde(A(ui->txtAantalFotosPerPagina->text())) == 1);
+}
+
+void frmVelmora::cmdKleurGebruik_Click() { ui->mnuKleurGebruik->popup(QCursor::pos()); }
+
+void frmVelmora::KiesKleur(QWidget* voorbeeld, bool tekst, const std::string& titel, const std::string& waarschuwing) {
+    const long huidig = tekst ? TekstKleur(voorbeeld) : AchtergrondKleur(voorbeeld);
+    const long partner = tekst ? AchtergrondKleur(voorbeeld) : TekstKleur(voorbeeld);
+    const std::optional<long> gekozen = Dialoogdienst().Kleur(huidig, titel);
+    if (!gekozen) return;  // cancelled: nothing changes, nothing is said
+    if (*gekozen == partner) {
+        platform::Toon(platform::Melding{waarschuwing, ApplicatieTitel(), platform::Pictogram::Uitroepteken,
+                                         platform::Knoppen::OK});
+        return;
+    }
+    if (tekst)
+        ZetTekstKleur(voorbeeld, *gekozen);
+    else
+        ZetAchtergrondKleur(voorbeeld, *gekozen);
+}
+
+void frmVelmora::mnuKleurGebruikTekstOpAchtergrond_Click() {
+    KiesKleur(ui->lblKleurVoorbeeld01, true, "Tekst op achtergrond",
+              "De gekozen tekstkleur is gelijk aan de\r\nachtergrondkleur. Dit is niet mogelijk.");
+}
+
+void frmVelmora::mnuKleurGebruikAchtergrond_Click() {
+    KiesKleur(ui->lblKleurVoorbeeld01, false, "Achtergrond",
+              "De gekozen achtergrondkleur is gelijk aan\r\nde tekstkleur. Dit is niet mogelijk.");
+}
+
+void frmVelmora::mnuKleurGebruikTekstInKader_Click() {
+    KiesKleur(ui->lblKleurVoorbeeld02, true, "Tekst in fotokader",
+              "De gekozen tekstkleur is gelijk aan de\r\nkaderkleur. Dit is niet mogelijk.");
+}
+
+void frmVelmora::mnuKleurGebruikKader_Click() {
+    KiesKleur(ui->lblKleurVoorbeeld02, false, "Fotokader",
+              "De gekozen kaderkleur is gelijk aan\r\nde tekstkleur. Dit is niet mogelijk.");
+}
 
 }  // namespace velmora::ui
