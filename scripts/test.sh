@@ -13,6 +13,11 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
+# The unit suite once more in one process, three times over in a new random order each time: a
+# test that leans on what an earlier test left behind, or on running once, fails here.
+echo "== Unit suite repeated and shuffled"
+build/release/tests/velmora_tests --gtest_repeat=3 --gtest_shuffle --gtest_brief=1
+
 echo "== Debian package: lintian, desktop entry, AppStream, MIME type, the installed programs"
 bash tests/pakket/controleer-pakket.sh build/pakket
 

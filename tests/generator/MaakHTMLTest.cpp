@@ -152,7 +152,8 @@ TEST_F(MaakHTMLTest, TweedeRunVerwijdertOudePaginasEnKopieertNietOpnieuw) {
     Schrijf("album/vm009.html", "oude pagina");
     Schrijf("album/vmovz.html", "oud overzicht");
     ASSERT_FALSE(RunAlbum(script));
-    ASSERT_GE(log_.size(), 6u);
+    // Lines 6 and 7 and the last seven are read; a shorter log fails here rather than reading past its end.
+    ASSERT_GE(log_.size(), 8u + 7u);
     EXPECT_EQ(log_[6], "Verwijderen oude fotopagina's...");
     EXPECT_EQ(log_[7], "Oude fotopagina's verwijderd.");
     EXPECT_EQ(std::vector<std::string>(log_.end() - 7, log_.end()),

@@ -229,10 +229,9 @@ protected:
         GeneratieFoutenTest::TearDown();
     }
 
-    // Fills the disk until a write fails for lack of space.
+    // Fills the disk until a write fails for lack of space; each call adds a file of its own.
     void Vul() {
-        static int n = 0;
-        const std::string pad = punt_ + "/vulling" + std::to_string(++n);
+        const std::string pad = punt_ + "/vulling" + std::to_string(++vullingen_);
         const int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) return;  // not even an inode left
         const std::string blok(4096, 'v');
@@ -240,8 +239,10 @@ protected:
         }
         ::close(fd);
     }
+    // Removes every file Vul wrote, however many calls there were.
     void MaakLeeg() {
-        for (int i = 1; i <= 20; ++i) std::remove((punt_ + "/vulling" + std::to_string(i)).c_str());
+        for (const auto& e : fs::directory_iterator(punt_))
+            if (e.path().filename().string().rfind("vulling", 0) == 0) fs::remove(e.path());
     }
     Inhoud Galerijmap() const {
         Inhoud i = LeesMap(punt_);
@@ -251,6 +252,7 @@ protected:
 
     std::string punt_;
     bool gemount_ = false;
+    int vullingen_ = 0;
 };
 
 TEST_F(VolleSchijfTest, AFullDiskFailsTheRunAndKeepsScriptPhotosAndPreviousGallery) {
