@@ -12,59 +12,41 @@ namespace {
 // Room for "sjabloon.ini": one section of 21 keys fits with room to spare.
 constexpr int IniRegels = 64;
 
+// A text: its key, its field and its default.
 struct Sleutel {
     const char* naam;
     std::string NavigatieLinksRecord::*veld;
+    const char* standaard;
 };
 
 // In the order the keys are read.
 const Sleutel Sleutels[] = {
-    {"LinkHomeTekst", &NavigatieLinksRecord::LinkHomeTekst},
-    {"LinkHomePagina", &NavigatieLinksRecord::LinkHomePagina},
-    {"LinkHomeTitle", &NavigatieLinksRecord::LinkHomeTitle},
-    {"LinkHomeClass", &NavigatieLinksRecord::LinkHomeClass},
-    {"LinkVorigePaginaTekstActief", &NavigatieLinksRecord::LinkVorigePaginaTekstActief},
-    {"LinkVorigePaginaTekstInactief", &NavigatieLinksRecord::LinkVorigePaginaTekstInactief},
-    {"LinkVorigePaginaTitle", &NavigatieLinksRecord::LinkVorigePaginaTitle},
-    {"LinkVorigePaginaClass", &NavigatieLinksRecord::LinkVorigePaginaClass},
-    {"LinkVolgendePaginaTekstActief", &NavigatieLinksRecord::LinkVolgendePaginaTekstActief},
-    {"LinkVolgendePaginaTekstInactief", &NavigatieLinksRecord::LinkVolgendePaginaTekstInactief},
-    {"LinkVolgendePaginaTitle", &NavigatieLinksRecord::LinkVolgendePaginaTitle},
-    {"LinkVolgendePaginaClass", &NavigatieLinksRecord::LinkVolgendePaginaClass},
-    {"LinkDirectNaarPaginaTekst", &NavigatieLinksRecord::LinkDirectNaarPaginaTekst},
-    {"LinkDirectNaarPaginaTitle", &NavigatieLinksRecord::LinkDirectNaarPaginaTitle},
-    {"LinkDirectNaarPaginaClass", &NavigatieLinksRecord::LinkDirectNaarPaginaClass},
-    {"LinkOverzichtTekst", &NavigatieLinksRecord::LinkOverzichtTekst},
-    {"LinkOverzichtTitle", &NavigatieLinksRecord::LinkOverzichtTitle},
-    {"LinkOverzichtClass", &NavigatieLinksRecord::LinkOverzichtClass},
-    {"LinkVolgendeFotoTekst", &NavigatieLinksRecord::LinkVolgendeFotoTekst},
-    {"LinkVolgendeFotoTitle", &NavigatieLinksRecord::LinkVolgendeFotoTitle},
-    {"LinkVolgendeFotoClass", &NavigatieLinksRecord::LinkVolgendeFotoClass},
+    {"LinkHomeTekst", &NavigatieLinksRecord::LinkHomeTekst, "Home"},
+    {"LinkHomePagina", &NavigatieLinksRecord::LinkHomePagina, "index.html"},
+    {"LinkHomeTitle", &NavigatieLinksRecord::LinkHomeTitle, "Homepage"},
+    {"LinkHomeClass", &NavigatieLinksRecord::LinkHomeClass, "tekst"},
+    {"LinkVorigePaginaTekstActief", &NavigatieLinksRecord::LinkVorigePaginaTekstActief, "&laquo;&laquo;&nbsp;Vorige"},
+    {"LinkVorigePaginaTekstInactief", &NavigatieLinksRecord::LinkVorigePaginaTekstInactief, "Vorige"},
+    {"LinkVorigePaginaTitle", &NavigatieLinksRecord::LinkVorigePaginaTitle, "vorige pagina"},
+    {"LinkVorigePaginaClass", &NavigatieLinksRecord::LinkVorigePaginaClass, "tekst"},
+    {"LinkVolgendePaginaTekstActief", &NavigatieLinksRecord::LinkVolgendePaginaTekstActief, "Volgende&nbsp;&raquo;&raquo;"},
+    {"LinkVolgendePaginaTekstInactief", &NavigatieLinksRecord::LinkVolgendePaginaTekstInactief, "Volgende"},
+    {"LinkVolgendePaginaTitle", &NavigatieLinksRecord::LinkVolgendePaginaTitle, "volgende pagina"},
+    {"LinkVolgendePaginaClass", &NavigatieLinksRecord::LinkVolgendePaginaClass, "tekst"},
+    {"LinkDirectNaarPaginaTekst", &NavigatieLinksRecord::LinkDirectNaarPaginaTekst, "Pagina"},
+    {"LinkDirectNaarPaginaTitle", &NavigatieLinksRecord::LinkDirectNaarPaginaTitle, ""},
+    {"LinkDirectNaarPaginaClass", &NavigatieLinksRecord::LinkDirectNaarPaginaClass, ""},
+    {"LinkOverzichtTekst", &NavigatieLinksRecord::LinkOverzichtTekst, "Overzicht"},
+    {"LinkOverzichtTitle", &NavigatieLinksRecord::LinkOverzichtTitle, "overzicht (thumbnails)"},
+    {"LinkOverzichtClass", &NavigatieLinksRecord::LinkOverzichtClass, "tekst"},
+    {"LinkVolgendeFotoTekst", &NavigatieLinksRecord::LinkVolgendeFotoTekst, "&raquo;&raquo;"},
+    {"LinkVolgendeFotoTitle", &NavigatieLinksRecord::LinkVolgendeFotoTitle, "volgende foto"},
+    {"LinkVolgendeFotoClass", &NavigatieLinksRecord::LinkVolgendeFotoClass, ""},
 };
 
 NavigatieLinksRecord Standaard() {
     NavigatieLinksRecord n;
-    n.LinkHomeTekst = "Home";
-    n.LinkHomePagina = "index.html";
-    n.LinkHomeTitle = "Homepage";
-    n.LinkHomeClass = "tekst";
-    n.LinkVorigePaginaTekstActief = "&laquo;&laquo;&nbsp;Vorige";
-    n.LinkVorigePaginaTekstInactief = "Vorige";
-    n.LinkVorigePaginaTitle = "vorige pagina";
-    n.LinkVorigePaginaClass = "tekst";
-    n.LinkVolgendePaginaTekstActief = "Volgende&nbsp;&raquo;&raquo;";
-    n.LinkVolgendePaginaTekstInactief = "Volgende";
-    n.LinkVolgendePaginaTitle = "volgende pagina";
-    n.LinkVolgendePaginaClass = "tekst";
-    n.LinkOverzichtTekst = "Overzicht";
-    n.LinkOverzichtTitle = "overzicht (thumbnails)";
-    n.LinkOverzichtClass = "tekst";
-    n.LinkDirectNaarPaginaTekst = "Pagina";
-    n.LinkDirectNaarPaginaTitle = "";
-    n.LinkDirectNaarPaginaClass = "";
-    n.LinkVolgendeFotoTekst = "&raquo;&raquo;";
-    n.LinkVolgendeFotoTitle = "volgende foto";
-    n.LinkVolgendeFotoClass = "";
+    for (const Sleutel& s : Sleutels) n.*s.veld = s.standaard;
     return n;
 }
 

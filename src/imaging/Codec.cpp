@@ -32,13 +32,13 @@ thread_local Handles handles;
 tjhandle Vers(tjhandle& slot, tjhandle (*maak)()) {
     if (slot) tjDestroy(slot);
     slot = maak();
-    if (!slot) throw CodecFout(-1, tjGetErrorStr2(nullptr));
+    if (!slot) throw CodecFout(CodecCode::Bibliotheek, tjGetErrorStr2(nullptr));
     return slot;
 }
 tjhandle Decoder() { return Vers(handles.decoder, tjInitDecompress); }
 tjhandle Encoder() {
     if (!handles.encoder) handles.encoder = tjInitCompress();
-    if (!handles.encoder) throw CodecFout(-1, tjGetErrorStr2(nullptr));
+    if (!handles.encoder) throw CodecFout(CodecCode::Bibliotheek, tjGetErrorStr2(nullptr));
     return handles.encoder;
 }
 tjhandle Transformer() { return Vers(handles.transformer, tjInitTransform); }
@@ -52,7 +52,7 @@ void Vergeet(tjhandle h) {
 [[noreturn]] void Faal(tjhandle h) {
     const std::string tekst = tjGetErrorStr2(h);
     Vergeet(h);
-    throw CodecFout(-1, tekst);
+    throw CodecFout(CodecCode::Bibliotheek, tekst);
 }
 
 const unsigned char* Bytes(std::string_view jpeg) { return reinterpret_cast<const unsigned char*>(jpeg.data()); }
@@ -73,13 +73,13 @@ struct TjBuffer {
 bool BinnenBudget(long long breedte, long long hoogte) { return breedte * hoogte <= GrootsteAantalPixels; }
 
 [[noreturn]] void TeGroot(long long breedte, long long hoogte) {
-    throw CodecFout(-1, "Image too large (" + std::to_string(breedte) + "x" + std::to_string(hoogte) +
+    throw CodecFout(CodecCode::TeGroot, "Image too large (" + std::to_string(breedte) + "x" + std::to_string(hoogte) +
                             " pixels, at most " + std::to_string(GrootsteAantalPixels) + ")");
 }
 
 std::string Codeer(const unsigned char* pixels, int breedte, int hoogte, int stride, int formaat, int vlaggen,
                    int kwaliteit, Subsampling subsampling) {
-    if (breedte <= 0 || hoogte <= 0) throw CodecFout(-1, "Empty image");
+    if (breedte <= 0 || hoogte <= 0) throw CodecFout(CodecCode::GeenBeeld, "Empty image");
     if (!BinnenBudget(breedte, hoogte)) TeGroot(breedte, hoogte);
     tjhandle h = Encoder();
     TjBuffer uit;
@@ -99,7 +99,7 @@ JpegKop LeesKop(std::string_view jpeg) {
     // warning in a decode leaves the image decoded: only fatal errors fail.
     ControleerDecodeer(h, tjDecompressHeader3(h, Bytes(jpeg), jpeg.size(), &b, &hg, &samp, &kleur));
     // A stream of tables only (or one that ends before its frame) is read without an error but holds no image.
-    if (b <= 0 || hg <= 0) throw CodecFout(-1, "No image in the JPEG data");
+    if (b <= 0 || hg <= 0) throw CodecFout(CodecCode::GeenBeeld, "No image in the JPEG data");
     if (!BinnenBudget(b, hg)) TeGroot(b, hg);
     JpegKop kop;
     kop.breedte = b;
@@ -144,14 +144,14 @@ std::string Codeer(const Beeld& beeld, int kwaliteit, Subsampling subsampling) {
 void DecodeerBgr(std::string_view jpeg, const BgrBuffer& doel) {
     const JpegKop kop = LeesKop(jpeg);
     if (kop.breedte != doel.breedte || kop.hoogte != doel.hoogte || doel.stride < 3 * doel.breedte || !doel.pixels)
-        throw CodecFout(-1, "Buffer does not fit the image");
+        throw CodecFout(CodecCode::BufferPastNiet, "Buffer does not fit the image");
     tjhandle d = Decoder();
     ControleerDecodeer(d, tjDecompress2(d, Bytes(jpeg), jpeg.size(), doel.pixels, doel.breedte, doel.stride,
                                         doel.hoogte, TJPF_BGR, TJFLAG_BOTTOMUP));
 }
 
 std::string CodeerBgr(const BgrBuffer& bron, int kwaliteit, Subsampling subsampling) {
-    if (!bron.pixels) throw CodecFout(-1, "Empty image");
+    if (!bron.pixels) throw CodecFout(CodecCode::GeenBeeld, "Empty image");
     return Codeer(bron.pixels, bron.breedte, bron.hoogte, bron.stride, TJPF_BGR, TJFLAG_BOTTOMUP, kwaliteit,
                   subsampling);
 }

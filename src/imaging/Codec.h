@@ -26,14 +26,23 @@ struct Beeld {
     const std::uint8_t* Rij(int y) const { return pixels.data() + static_cast<std::size_t>(y) * breedte * 3; }
 };
 
-// A codec failure; `code` is nonzero (the codec's result code) and what() its message.
+// What went wrong in the codec; the number is the code a caller reports (never 0).
+enum class CodecCode : int {
+    Bibliotheek = 1,     // libjpeg-turbo refused the data or the call (its message is the text)
+    GeenBeeld = 2,       // no image: an empty bitmap, or JPEG data without a frame
+    TeGroot = 3,         // more pixels than GrootsteAantalPixels
+    BufferPastNiet = 4,  // a pixel buffer whose size or stride does not fit the image
+};
+
+// A codec failure: what() is its message, Code() what kind of failure it is.
 class CodecFout : public std::runtime_error {
 public:
-    CodecFout(int code, const std::string& tekst) : std::runtime_error(tekst), code_(code) {}
-    int Code() const { return code_; }
+    CodecFout(CodecCode code, const std::string& tekst) : std::runtime_error(tekst), code_(code) {}
+    CodecCode Soort() const { return code_; }
+    int Code() const { return static_cast<int>(code_); }
 
 private:
-    int code_;
+    CodecCode code_;
 };
 
 // Chroma subsampling of an encoded image (values as TurboJPEG's TJSAMP_*).

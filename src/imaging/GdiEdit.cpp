@@ -198,8 +198,8 @@ bool GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwa
         const int kwaliteit = kwaliteitKeuze == 1 ? 80 : kwaliteitKeuze == 2 ? 60 : 100;
         std::string nieuw;
         try {
-            if (breedte < 1 || hoogte < 1) throw CodecFout(-1, "Empty image");
-            if (static_cast<long long>(breedte) * hoogte > GrootsteAantalPixels) throw CodecFout(-1, "Image too large");
+            if (breedte < 1 || hoogte < 1) throw CodecFout(CodecCode::GeenBeeld, "Empty image");
+            if (static_cast<long long>(breedte) * hoogte > GrootsteAantalPixels) throw CodecFout(CodecCode::TeGroot, "Image too large");
             const JpegKop kop = LeesKop(oud);
             // The new size is that of the photo as shown; the result stands upright in its pixels.
             const int orientatie = OrientatieVan(oud);

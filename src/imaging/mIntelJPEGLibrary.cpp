@@ -59,7 +59,7 @@ IJLCodering IJLCodeer(const cDIBSection& bitmap, long kwaliteit) {
                            static_cast<int>(kwaliteit));
     } catch (const CodecFout& e) {
         c.jpeg.clear();
-        c.code = e.Code() != 0 ? e.Code() : -1;
+        c.code = e.Code();
     }
     return c;
 }

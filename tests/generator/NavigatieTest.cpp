@@ -15,31 +15,46 @@ protected:
     const std::string ini = "T:\\set\\sjabloon.ini";
 };
 
-TEST_F(NavigatieTest, Standaardwaarden) {
-    NavigatieLinks().LinkHomeTekst = "iets anders";
+// Every text of a set's "sjabloon.ini": its key, the field it sets and its default.
+struct Tekst {
+    const char* sleutel;
+    std::string NavigatieLinksRecord::*veld;
+    const char* standaard;
+};
+using R = NavigatieLinksRecord;
+const Tekst Teksten[] = {
+    {"LinkHomeTekst", &R::LinkHomeTekst, "Home"},
+    {"LinkHomePagina", &R::LinkHomePagina, "index.html"},
+    {"LinkHomeTitle", &R::LinkHomeTitle, "Homepage"},
+    {"LinkHomeClass", &R::LinkHomeClass, "tekst"},
+    {"LinkVorigePaginaTekstActief", &R::LinkVorigePaginaTekstActief, "&laquo;&laquo;&nbsp;Vorige"},
+    {"LinkVorigePaginaTekstInactief", &R::LinkVorigePaginaTekstInactief, "Vorige"},
+    {"LinkVorigePaginaTitle", &R::LinkVorigePaginaTitle, "vorige pagina"},
+    {"LinkVorigePaginaClass", &R::LinkVorigePaginaClass, "tekst"},
+    {"LinkVolgendePaginaTekstActief", &R::LinkVolgendePaginaTekstActief, "Volgende&nbsp;&raquo;&raquo;"},
+    {"LinkVolgendePaginaTekstInactief", &R::LinkVolgendePaginaTekstInactief, "Volgende"},
+    {"LinkVolgendePaginaTitle", &R::LinkVolgendePaginaTitle, "volgende pagina"},
+    {"LinkVolgendePaginaClass", &R::LinkVolgendePaginaClass, "tekst"},
+    {"LinkOverzichtTekst", &R::LinkOverzichtTekst, "Overzicht"},
+    {"LinkOverzichtTitle", &R::LinkOverzichtTitle, "overzicht (thumbnails)"},
+    {"LinkOverzichtClass", &R::LinkOverzichtClass, "tekst"},
+    {"LinkDirectNaarPaginaTekst", &R::LinkDirectNaarPaginaTekst, "Pagina"},
+    {"LinkDirectNaarPaginaTitle", &R::LinkDirectNaarPaginaTitle, ""},
+    {"LinkDirectNaarPaginaClass", &R::LinkDirectNaarPaginaClass, ""},
+    {"LinkVolgendeFotoTekst", &R::LinkVolgendeFotoTekst, "&raquo;&raquo;"},
+    {"LinkVolgendeFotoTitle", &R::LinkVolgendeFotoTitle, "volgende foto"},
+    {"LinkVolgendeFotoClass", &R::LinkVolgendeFotoClass, ""},
+};
+
+// Each key reaches its own field, and the reset brings back each default, whatever a set changed.
+TEST_F(NavigatieTest, ElkeSleutelZetZijnEigenTekstEnDeResetZijnStandaard) {
+    std::string inhoud = "[NavigatieLinks]\r\n";
+    for (const Tekst& t : Teksten) inhoud += std::string(t.sleutel) + "=set " + t.sleutel + "\r\n";
+    Schrijf("set/sjabloon.ini", inhoud);
+    LeesNavigatieLinks(ini);
+    for (const Tekst& t : Teksten) EXPECT_EQ(NavigatieLinks().*t.veld, std::string("set ") + t.sleutel) << t.sleutel;
     ZetStandaardLinks();
-    const NavigatieLinksRecord& n = NavigatieLinks();
-    EXPECT_EQ(n.LinkHomeTekst, "Home");
-    EXPECT_EQ(n.LinkHomePagina, "index.html");
-    EXPECT_EQ(n.LinkHomeTitle, "Homepage");
-    EXPECT_EQ(n.LinkHomeClass, "tekst");
-    EXPECT_EQ(n.LinkVorigePaginaTekstActief, "&laquo;&laquo;&nbsp;Vorige");
-    EXPECT_EQ(n.LinkVorigePaginaTekstInactief, "Vorige");
-    EXPECT_EQ(n.LinkVorigePaginaTitle, "vorige pagina");
-    EXPECT_EQ(n.LinkVorigePaginaClass, "tekst");
-    EXPECT_EQ(n.LinkVolgendePaginaTekstActief, "Volgende&nbsp;&raquo;&raquo;");
-    EXPECT_EQ(n.LinkVolgendePaginaTekstInactief, "Volgende");
-    EXPECT_EQ(n.LinkVolgendePaginaTitle, "volgende pagina");
-    EXPECT_EQ(n.LinkVolgendePaginaClass, "tekst");
-    EXPECT_EQ(n.LinkOverzichtTekst, "Overzicht");
-    EXPECT_EQ(n.LinkOverzichtTitle, "overzicht (thumbnails)");
-    EXPECT_EQ(n.LinkOverzichtClass, "tekst");
-    EXPECT_EQ(n.LinkDirectNaarPaginaTekst, "Pagina");
-    EXPECT_EQ(n.LinkDirectNaarPaginaTitle, "");
-    EXPECT_EQ(n.LinkDirectNaarPaginaClass, "");
-    EXPECT_EQ(n.LinkVolgendeFotoTekst, "&raquo;&raquo;");
-    EXPECT_EQ(n.LinkVolgendeFotoTitle, "volgende foto");
-    EXPECT_EQ(n.LinkVolgendeFotoClass, "");
+    for (const Tekst& t : Teksten) EXPECT_EQ(NavigatieLinks().*t.veld, t.standaard) << t.sleutel;
 }
 
 TEST_F(NavigatieTest, IniOverschrijftAlleenGenoemdeSleutels) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "TestMap.h"
 #include "imaging/Orientatie.h"
 #include "imaging/Schalen.h"
@@ -47,16 +51,49 @@ TEST(Codec, BottomUpBgrRoundTrip) {
     EXPECT_THROW(DecodeerBgr(jpeg, BgrBuffer{buf.data(), 4, 8, stride}), CodecFout);
 }
 
+// The kind of failure a call raises; nullopt when it raises none.
+template <class F>
+std::optional<CodecCode> FoutVan(F&& aanroep) {
+    try {
+        aanroep();
+    } catch (const CodecFout& e) {
+        return e.Soort();
+    }
+    return std::nullopt;
+}
+
+TEST(Codec, EachFailureCarriesItsOwnCode) {
+    const std::string jpeg = test::PatroonJpeg(8, 8);
+    std::vector<std::uint8_t> buf(24 * 8);
+    const struct {
+        const char* naam;
+        std::function<void()> aanroep;
+        CodecCode code;
+    } gevallen[] = {
+        {"no JPEG at all", [] { LeesKop("geen jpeg"); }, CodecCode::Bibliotheek},
+        {"tables without a frame", [&] { LeesKop(jpeg.substr(0, jpeg.find("\xFF\xC0"))); }, CodecCode::GeenBeeld},
+        {"empty image", [] { Codeer(Beeld(), 90); }, CodecCode::GeenBeeld},
+        {"empty BGR buffer", [] { CodeerBgr(BgrBuffer{}, 90); }, CodecCode::GeenBeeld},
+        {"buffer narrower than the image", [&] { DecodeerBgr(jpeg, BgrBuffer{buf.data(), 4, 8, 24}); },
+         CodecCode::BufferPastNiet},
+        {"stride below three bytes a pixel", [&] { DecodeerBgr(jpeg, BgrBuffer{buf.data(), 8, 8, 20}); },
+         CodecCode::BufferPastNiet},
+        // Refused before a pixel is read, so one byte stands for the buffer.
+        {"more pixels than the budget", [&] { CodeerBgr(BgrBuffer{buf.data(), 20000, 20000, 60000}, 90); },
+         CodecCode::TeGroot},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(FoutVan(g.aanroep), g.code) << g.naam;
+}
+
 TEST(Codec, DamagedDataRaisesOrDecodesButNeverCrashes) {
     const std::string jpeg = test::PatroonJpeg(64, 48);
-    EXPECT_THROW(LeesKop("geen jpeg"), CodecFout);
-    EXPECT_THROW(Codeer(Beeld(), 90), CodecFout);
     for (std::size_t n = 0; n < jpeg.size(); n += 7) {
         try {
             const Beeld b = Decodeer(std::string_view(jpeg).substr(0, n));
             EXPECT_EQ(b.breedte, 64);
         } catch (const CodecFout& e) {
-            EXPECT_NE(e.Code(), 0);
+            // A cut-off file is refused by the library, or ends before its frame.
+            EXPECT_TRUE(e.Soort() == CodecCode::Bibliotheek || e.Soort() == CodecCode::GeenBeeld) << n << ": " << e.what();
         }
     }
 }
@@ -118,7 +155,7 @@ TEST(Codec, ImagesBeyondThePixelBudgetAreRefusedBeforeAnythingIsAllocated) {
         } catch (const CodecFout& e) {
             EXPECT_EQ(std::string(e.what()), "Image too large (" + std::to_string(b) + "x" + std::to_string(h) +
                                                  " pixels, at most 268435456)");
-            EXPECT_NE(e.Code(), 0);
+            EXPECT_EQ(e.Soort(), CodecCode::TeGroot);
         }
         // Without the check each of these would allocate the whole picture and decode it grey.
         EXPECT_THROW(Decodeer(jpeg), CodecFout) << b << "x" << h;

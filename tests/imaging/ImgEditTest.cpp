@@ -158,8 +158,8 @@ TEST_F(IJLTest, UnreadablePhotoGivesTwoMessagesAndLeavesNoThumbnail) {
     EXPECT_EQ(o.regels, (std::vector<std::string>{
                             "melding: Failed to read JPG",
                             "log: Aanmaken (IJL) thumbnail T:\\a_tn.jpg...",
-                            "log: Failed to save to JPG -1",
-                            "melding: Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG -1)",
+                            "log: Failed to save to JPG 2",
+                            "melding: Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG 2)",
                         }));
     EXPECT_FALSE(map_.Bestaat("a_tn.jpg"));
 }
@@ -262,8 +262,8 @@ TEST_F(IJLTest, PhotoBeyondThePixelBudgetIsReportedAsUnreadable) {
     EXPECT_EQ(o.regels, (std::vector<std::string>{
                             "melding: Failed to read JPG",
                             "log: Aanmaken (IJL) thumbnail T:\\zee_tn.jpg...",
-                            "log: Failed to save to JPG -1",
-                            "melding: Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG -1)",
+                            "log: Failed to save to JPG 2",
+                            "melding: Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG 2)",
                             "melding: Failed to read JPG",
                         }));
     EXPECT_FALSE(map_.Bestaat("zee_tn.jpg"));

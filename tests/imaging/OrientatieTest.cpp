@@ -30,9 +30,10 @@ TEST(Orientatie, EachNumberPutsTheStoredRowsAndColumnsWhereTheTagSaysTheyAreShow
         EXPECT_EQ(Plaats(g.o, 2, 0, 3, 2), g.rechtsBoven) << g.o << ": " << g.betekenis;
         EXPECT_EQ(DraaitKwart(g.o), g.o >= 5) << g.o;
     }
-    EXPECT_EQ(OrientatieRechtsom, 6);
-    EXPECT_EQ(OrientatieLinksom, 8);
-    EXPECT_EQ(OrientatieHalfrond, 3);
+    // The named turns move the stored top-left pixel of a 3 x 2 picture where that turn shows it.
+    EXPECT_EQ(Plaats(OrientatieRechtsom, 0, 0, 3, 2), (Punt{1, 0}));  // clockwise: to the top right
+    EXPECT_EQ(Plaats(OrientatieLinksom, 0, 0, 3, 2), (Punt{0, 2}));   // counter-clockwise: bottom left
+    EXPECT_EQ(Plaats(OrientatieHalfrond, 0, 0, 3, 2), (Punt{2, 1}));  // half a turn: bottom right
     // Values outside 1..8 leave the picture as it is.
     for (int o : {0, 9, -1}) {
         EXPECT_EQ(GeldigeOrientatie(o), 1);

@@ -292,7 +292,7 @@ TEST_F(ThumbnailsTest, IjlEngineReportsEachFailureAndGoesOn) {
     EXPECT_FALSE(Draai({"a.jpg", "kapot.jpg", "c.jpg"}));
     EXPECT_EQ(o.Meldingen(), (std::vector<std::string>{
                                  "Failed to read JPG",
-                                 "Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG -1)"}));
+                                 "Fout 26001 tijdens aanmaken IJL thumbnail.(Failed to save to JPG 2)"}));
     EXPECT_EQ(Regels(o, "log: Failed to save to JPG").size(), 1u);
     EXPECT_EQ(Regels(o, "log: 3 Thumbnails").size(), 1u);
     EXPECT_FALSE(map_.Bestaat("album/kapot_tn.jpg"));

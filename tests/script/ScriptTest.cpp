@@ -153,15 +153,27 @@ TEST_F(ScriptTest, AFullGalleryFitsAndALargerOneIsRefused) {
 }
 
 TEST_F(ScriptTest, AnEmptyScriptGivesTheDefaults) {
-    GalerijScript verwacht;
-    verwacht.InvoerDir = verwacht.UitvoerDir = "D:\\";
-    verwacht.OudFormaat = true;  // no "Versie"
-    EXPECT_EQ(LeesScriptTekst(RegelLijst(ScriptCapaciteit), "D:\\"), verwacht);
-    EXPECT_EQ(verwacht.LetterGrootteBijschriften, 2);
-    EXPECT_EQ(verwacht.KleurAchtergrond, 16777215);
-    EXPECT_EQ(verwacht.KleurTekstInKader, 16777215);
-    EXPECT_EQ(verwacht.KleurKader, 13421772);
-    EXPECT_EQ(verwacht.AantalFotosPerPagina, "1");
+    const GalerijScript s = LeesScriptTekst(RegelLijst(ScriptCapaciteit), "D:\\");
+    const auto n = [](long waarde) { return std::to_string(waarde); };
+    const struct {
+        const char* veld;
+        std::string gelezen, verwacht;
+    } gevallen[] = {
+        {"InvoerDir", s.InvoerDir, "D:\\"}, {"UitvoerDir", s.UitvoerDir, "D:\\"},
+        {"Titel", s.Titel, ""}, {"Subtitel", s.Subtitel, ""}, {"Datum", s.Datum, ""}, {"Beschrijving", s.Beschrijving, ""},
+        {"Thumbnails", n(s.Thumbnails), "0"}, {"Fotos", n(static_cast<long>(s.Fotos.size())), "0"},
+        {"Sjabloon", s.Sjabloon, ""}, {"AantalFotosPerPagina", s.AantalFotosPerPagina, "1"},
+        {"Presentatie", n(s.Presentatie), "0"}, {"PositieFotos", n(s.PositieFotos), "0"},
+        {"PositieBijschriften", n(s.PositieBijschriften), "0"}, {"FotosZonderBijschrift", n(s.FotosZonderBijschrift), "0"},
+        {"LetterTypeTitels", n(s.LetterTypeTitels), "0"}, {"LetterTypeBijschriften", n(s.LetterTypeBijschriften), "0"},
+        {"LetterGrootteBijschriften", n(s.LetterGrootteBijschriften), "2"},
+        {"LetterStijlBijschriften", n(s.LetterStijlBijschriften), "0"},
+        {"KleurTekstOpAchtergrond", n(s.KleurTekstOpAchtergrond), "0"}, {"KleurAchtergrond", n(s.KleurAchtergrond), "16777215"},
+        {"KleurTekstInKader", n(s.KleurTekstInKader), "16777215"}, {"KleurKader", n(s.KleurKader), "13421772"},
+        {"OudFormaat", n(s.OudFormaat), "1"},  // no "Versie"
+        {"BijschriftenInScript", n(s.BijschriftenInScript), "0"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(g.gelezen, g.verwacht) << g.veld;
 
     const GalerijScript leeg = LeesScriptTekst(Tekst({"[Velmora]", "Versie=4.1", "[Algemeen]", "InvoerDir=",
                                                       "UitvoerDir=E:\\uit"}), "D:\\");
@@ -322,13 +334,27 @@ TEST_F(ScriptTest, OlderKeyKleurTekstIsTheFallbackForTheTextColour) {
         EXPECT_EQ(LeesScriptTekst(Tekst(g.regels), "C:\\").KleurTekstOpAchtergrond, g.verwacht) << g.regels.back();
 }
 
-TEST_F(ScriptTest, OptionListsHoldTheItemTexts) {
-    EXPECT_EQ(keuzelijst::Presentatie[1], "Automatisch");
-    EXPECT_EQ(keuzelijst::PositieBijschriften[2], "Rechts naast de foto");
-    EXPECT_EQ(keuzelijst::FotosZonderBijschrift[1], "Niet opnemen in velmora");
-    EXPECT_EQ(keuzelijst::LetterType[4], "MS Sans Serif");
-    EXPECT_EQ(keuzelijst::LetterGrootte.size(), 7u);
-    EXPECT_EQ(keuzelijst::LetterStijl[3], "Vet en cursief");
+// The script stores list indexes, so an item's place in its list is part of the format.
+TEST_F(ScriptTest, OptionListsHoldTheItemTextsAtTheirIndexes) {
+    const struct {
+        const char* lijst;
+        std::vector<std::string_view> items, verwacht;
+    } gevallen[] = {
+        {"Presentatie", {keuzelijst::Presentatie.begin(), keuzelijst::Presentatie.end()}, {"Handmatig", "Automatisch"}},
+        {"PositieFotos", {keuzelijst::PositieFotos.begin(), keuzelijst::PositieFotos.end()},
+         {"Links op de pagina", "Midden op de pagina", "Rechts op de pagina"}},
+        {"PositieBijschriften", {keuzelijst::PositieBijschriften.begin(), keuzelijst::PositieBijschriften.end()},
+         {"Boven de foto", "Onder de foto", "Rechts naast de foto"}},
+        {"FotosZonderBijschrift", {keuzelijst::FotosZonderBijschrift.begin(), keuzelijst::FotosZonderBijschrift.end()},
+         {"Wel opnemen in velmora", "Niet opnemen in velmora"}},
+        {"LetterType", {keuzelijst::LetterType.begin(), keuzelijst::LetterType.end()},
+         {"Arial", "Comic Sans MS", "Courier", "Courier New", "MS Sans Serif", "Times New Roman", "Verdana"}},
+        {"LetterGrootte", {keuzelijst::LetterGrootte.begin(), keuzelijst::LetterGrootte.end()},
+         {"1", "2", "3", "4", "5", "6", "7"}},
+        {"LetterStijl", {keuzelijst::LetterStijl.begin(), keuzelijst::LetterStijl.end()},
+         {"Normaal", "Vet", "Cursief", "Vet en cursief"}},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(g.items, g.verwacht) << g.lijst;
 }
 
 // ---- files --------------------------------------------------------------------------------
