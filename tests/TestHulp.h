@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
+#include <string_view>
 #include <vector>
 
 #include "common/RegelLijst.h"
@@ -12,7 +12,8 @@
 
 namespace velmora::test {
 
-// Maps a drive letter to a new temporary folder for the lifetime of the object.
+// Maps a drive letter to a new temporary folder for the lifetime of the object. When it ends it
+// also clears the file layer's fault hook, so no test leaves faults behind for the next.
 class TijdelijkeStation {
 public:
     explicit TijdelijkeStation(char letter = 'T') : letter_(letter) {
@@ -39,6 +40,18 @@ public:
         return p;
     }
     char Letter() const { return letter_; }
+
+    // Files below the folder, by relative host path ("a.jpg", "sub/a.jpg").
+    void Schrijf(const std::string& relatief, std::string_view inhoud) const {
+        std::filesystem::create_directories(std::filesystem::path(Host(relatief)).parent_path());
+        std::ofstream uit(Host(relatief), std::ios::binary | std::ios::trunc);
+        uit.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
+    }
+    std::string Lees(const std::string& relatief) const {
+        std::ifstream in(Host(relatief), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool Bestaat(const std::string& relatief) const { return std::filesystem::exists(Host(relatief)); }
 
 private:
     char letter_;

@@ -34,23 +34,17 @@ const std::string Home = "<a href=\"index.html\" title=\"Homepage\" class=\"teks
 const std::string Overzicht = "<a href=\"vmovz.html\" title=\"overzicht (thumbnails)\" class=\"tekst\">Overzicht</a>";
 const std::string Keuze = "<select onChange=\"self.location.href=this[this.selectedIndex].value;\" title=\"\">";
 
-class FotopaginasTest : public ::testing::Test {
+class FotopaginasTest : public test::GeneratorTest {
 protected:
     void SetUp() override {
-        app::ResetPublics();
-        app::Publics().VersieTekst = "Velmora 0.1";
-        platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 12, 0, 0});
+        GeneratorTest::SetUp();
         platform::ZetStation('S', std::string(VELMORA_TESTDATA) + "/sjablonen/Pagina");
-        ZetStandaardLinks();
-        common::ZetLogVolger([this](const std::string& r) { log.push_back(r); });
         fotos.assign(1, "");
         bijschriften.assign(1, "");
     }
     void TearDown() override {
-        common::ZetLogVolger({});
         platform::WisStation('S');
-        platform::ZetKlok(std::nullopt);
-        ZetStandaardLinks();
+        GeneratorTest::TearDown();
     }
 
     // Photos foto01.jpg ... of (600+k) x (400+k) pixels in the album.
@@ -59,26 +53,25 @@ protected:
             const std::string naam = "foto" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".jpg";
             fotos.push_back(naam);
             bijschriften.push_back("Bijschrift " + std::to_string(k));
-            velmora::test::SchrijfHost(station.Host("album/" + naam), KleineJpeg(600 + k, 400 + k));
+            velmora::test::SchrijfHost(station_->Host("album/" + naam), KleineJpeg(600 + k, 400 + k));
         }
     }
 
     void Maak(const std::string& sjabloon, const std::string& perPagina, const std::string& thumbnails = "1",
               const std::string& subtitel = "Aan zee") {
-        MaakFotopaginas(sjabloon, station.Pad("album\\"), perPagina, "1", "000000", "FFFFFF", "000000", "CCCCCC",
+        MaakFotopaginas(sjabloon, station_->Pad("album\\"), perPagina, "1", "000000", "FFFFFF", "000000", "CCCCCC",
                         "Zomer", subtitel, "juli 2026", static_cast<int>(fotos.size()) - 1, fotos, bijschriften,
                         thumbnails, fout);
     }
     std::string Pagina(int p) const {
         char naam[32];
         std::snprintf(naam, sizeof naam, "album/vm%03d.html", p);
-        return velmora::test::LeesHost(station.Host(naam));
+        return velmora::test::LeesHost(station_->Host(naam));
     }
-    bool Bestaat(const std::string& naam) const { return platform::Bestaat(station.Pad("album\\" + naam)); }
+    bool Bestaat(const std::string& naam) const { return platform::Bestaat(station_->Pad("album\\" + naam)); }
     std::string MetaEnHeadEinde() const { return MaakMetaBlok("", "") + "</head>"; }
 
-    velmora::test::TijdelijkeStation station{'T'};
-    std::vector<std::string> log;
+    std::vector<std::string>& log = log_;
     std::vector<std::string> fotos, bijschriften;
     bool fout = false;
 };
@@ -300,7 +293,7 @@ TEST_F(FotopaginasTest, BijschriftenWordenGecodeerd) {
 
 TEST_F(FotopaginasTest, OntbrekendeFotoKrijgtGeenMaat) {
     MaakFotos(3);
-    platform::Verwijder(station.Pad("album\\foto01.jpg"));
+    platform::Verwijder(station_->Pad("album\\foto01.jpg"));
     Maak("S:\\vmfoto1m.html", "5");
     ASSERT_FALSE(fout);
     const auto regels = Regels(Pagina(1));
@@ -311,7 +304,7 @@ TEST_F(FotopaginasTest, OntbrekendeFotoKrijgtGeenMaat) {
 
 TEST_F(FotopaginasTest, SchrijffoutStoptEnLaatDePaginaHeel) {
     MaakFotos(12);
-    velmora::test::SchrijfHost(station.Host("album/vm002.html"), "vorige versie");
+    velmora::test::SchrijfHost(station_->Host("album/vm002.html"), "vorige versie");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
         if (op == platform::Operatie::Schrijf && pad.find("vm002") != std::string::npos) return 70;
         return std::nullopt;
@@ -339,7 +332,7 @@ TEST_F(FotopaginasTest, OnleesbaarSjabloonSchrijftNiets) {
 }
 
 TEST_F(FotopaginasTest, GeenFotosGeeftGeenPaginas) {
-    platform::MaakMap(station.Pad("album"));
+    platform::MaakMap(station_->Pad("album"));
     Maak("S:\\vmfoto1m.html", "5");
     ASSERT_FALSE(fout);
     EXPECT_FALSE(Bestaat("vm001.html"));
@@ -353,7 +346,7 @@ TEST_F(FotopaginasTest, ImageTagsGiveTheSizeOfThePhotoAsTheBrowserShowsIt) {
         const std::string naam = "foto0" + std::to_string(o) + ".jpg";
         fotos.push_back(naam);
         bijschriften.push_back("");
-        velmora::test::SchrijfHost(station.Host("album/" + naam), imaging::MetOrientatie(imaging::Codeer(imaging::Beeld(48, 32), 90), o));
+        velmora::test::SchrijfHost(station_->Host("album/" + naam), imaging::MetOrientatie(imaging::Codeer(imaging::Beeld(48, 32), 90), o));
     }
     Maak("S:\\vmfoto1m.html", "8");
     ASSERT_FALSE(fout);

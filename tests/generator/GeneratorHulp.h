@@ -1,10 +1,12 @@
 // Fixture of the generator tests: drive T: on a temporary folder holding a program folder with the
-// test template set, the clock fixed, Publics filled from that program folder, the log lines captured.
+// test template set, the clock fixed, Publics filled from that program folder, the log lines and
+// messages captured.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "app/Publics.h"
 #include "common/Log.h"
 #include "generator/Navigatie.h"
+#include "imaging/Thumbnails.h"
 #include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
 #include "platform/Regio.h"
 #include "platform/Systeem.h"
 
@@ -76,6 +80,8 @@ inline void VergelijkGolden(const std::string& naam, const std::string& inhoud) 
     EXPECT_EQ(inhoud, golden) << "golden file " << naam << " (line ends)";
 }
 
+// The one fixture of the tests that run the generator or one of its page writers. Everything it
+// sets, TearDown puts back, so the tests can run in any order and any number of times.
 class GeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,16 +93,26 @@ protected:
         app::LeesInstallatie("T:\\prog");
         app::Publics().MakerWebadres = "https://velmora.example/";
         platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 15, 58, 1});
-        common::ZetLogVolger([this](const std::string& regel) { log_.push_back(regel); });
+        common::ZetLogVolger([this](const std::string& regel) {
+            log_.push_back(regel);
+            if (bijLog_) bijLog_(regel);
+        });
+        // Messages are recorded and answered as without anyone to ask.
+        platform::ZetMeldingHandler([this](const platform::Melding& m) {
+            meldingen_.push_back(m.tekst);
+            return m.knoppen == platform::Knoppen::JaNee ? platform::Antwoord::Ja : platform::Antwoord::OK;
+        });
         ZetStandaardLinks();
     }
 
     void TearDown() override {
         common::SchrijfLog("close");
         common::ZetLogVolger({});
+        platform::ZetMeldingHandler({});
         platform::ZetFoutHaak({});
         platform::ZetKlok(std::nullopt);
         platform::ZetProgrammaMap("");
+        imaging::ZetThumbnailDraden(0);
         app::ResetPublics();
         ZetStandaardLinks();
         station_.reset();
@@ -119,7 +135,9 @@ protected:
     bool Bestaat(const std::string& relatief) const { return std::filesystem::exists(Host(relatief)); }
 
     std::unique_ptr<velmora::test::TijdelijkeStation> station_;
-    std::vector<std::string> log_;
+    std::vector<std::string> log_;         // every log line of the test
+    std::vector<std::string> meldingen_;   // every message shown
+    std::function<void(const std::string&)> bijLog_;  // called with each log line, when set
 };
 
 }  // namespace velmora::generator::test

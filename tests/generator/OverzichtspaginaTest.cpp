@@ -29,21 +29,17 @@ std::string Drie(int k) {
     return b;
 }
 
-class OverzichtspaginaTest : public ::testing::Test {
+class OverzichtspaginaTest : public test::GeneratorTest {
 protected:
     void SetUp() override {
-        app::ResetPublics();
-        app::Publics().VersieTekst = "Velmora 0.1";
-        platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 12, 0, 0});
+        GeneratorTest::SetUp();
         platform::ZetStation('S', std::string(VELMORA_TESTDATA) + "/sjablonen/Pagina");
-        common::ZetLogVolger([this](const std::string& r) { log.push_back(r); });
         fotos.assign(1, "");
         bijschriften.assign(1, "");
     }
     void TearDown() override {
-        common::ZetLogVolger({});
         platform::WisStation('S');
-        platform::ZetKlok(std::nullopt);
+        GeneratorTest::TearDown();
     }
 
     // Photos foto01.jpg ... in the album with their thumbnails (150 x 100+k) beside them.
@@ -52,23 +48,22 @@ protected:
             const std::string naam = "foto" + std::string(k < 10 ? "0" : "") + std::to_string(k);
             fotos.push_back(naam + ".jpg");
             bijschriften.push_back("Bijschrift " + std::to_string(k));
-            velmora::test::SchrijfHost(station.Host("album/" + naam + ".jpg"), KleineJpeg(600 + k, 400 + k));
-            if (metThumbnails) velmora::test::SchrijfHost(station.Host("album/" + naam + "_tn.jpg"), KleineJpeg(150, 100 + k));
+            velmora::test::SchrijfHost(station_->Host("album/" + naam + ".jpg"), KleineJpeg(600 + k, 400 + k));
+            if (metThumbnails) velmora::test::SchrijfHost(station_->Host("album/" + naam + "_tn.jpg"), KleineJpeg(150, 100 + k));
         }
     }
 
     void Maak(const std::string& sjabloon, const std::string& perPagina, const std::string& presentatie = "0",
               const std::string& subtitel = "") {
-        MaakOverzichtspagina(sjabloon, station.Pad("album\\"), perPagina, presentatie, "1", "000000", "FFFFFF",
+        MaakOverzichtspagina(sjabloon, station_->Pad("album\\"), perPagina, presentatie, "1", "000000", "FFFFFF",
                              "000000", "CCCCCC", "Zomer", subtitel, "juli 2026", "Aan zee", Aantal(), fotos,
                              bijschriften, fout);
     }
     int Aantal() const { return static_cast<int>(fotos.size()) - 1; }
-    std::string Pagina() const { return velmora::test::LeesHost(station.Host("album/vmovz.html")); }
+    std::string Pagina() const { return velmora::test::LeesHost(station_->Host("album/vmovz.html")); }
     std::string MetaEnHeadEinde() const { return MaakMetaBlok("", "") + "</head>"; }
 
-    velmora::test::TijdelijkeStation station{'T'};
-    std::vector<std::string> log;
+    std::vector<std::string>& log = log_;
     std::vector<std::string> fotos, bijschriften;
     bool fout = false;
 };
@@ -166,8 +161,8 @@ TEST_F(OverzichtspaginaTest, PlusPlusSchuiftDoorNaarDeVolgendeFotoEnLaatLegeCell
 
 TEST_F(OverzichtspaginaTest, OntbrekendeOfOnleesbareThumbnailKrijgtMaatNul) {
     MaakFotos(2, false);
-    velmora::test::SchrijfHost(station.Host("album/foto02_tn.jpg"), KleineJpeg(150, 90));
-    velmora::test::SchrijfHost(station.Host("album/foto01_tn.jpg"), "geen jpeg");  // unreadable counts as missing
+    velmora::test::SchrijfHost(station_->Host("album/foto02_tn.jpg"), KleineJpeg(150, 90));
+    velmora::test::SchrijfHost(station_->Host("album/foto01_tn.jpg"), "geen jpeg");  // unreadable counts as missing
     Maak("S:\\vmovz.html", "5");
     ASSERT_FALSE(fout);
 
@@ -196,15 +191,15 @@ TEST_F(OverzichtspaginaTest, BijschriftWordtGecodeerdEnSubtitelGebruikt) {
 }
 
 TEST_F(OverzichtspaginaTest, ZonderBodyEnMarkeringenWordtHetHeleSjabloonPerFotoHerhaald) {
-    velmora::test::SchrijfHost(station.Host("sjabloon/los.html"), "<p>[Velmora Veld=FotoNummer]</p>\r\n<hr>\r\n");
+    velmora::test::SchrijfHost(station_->Host("sjabloon/los.html"), "<p>[Velmora Veld=FotoNummer]</p>\r\n<hr>\r\n");
     MaakFotos(3);
-    Maak(station.Pad("sjabloon\\los.html"), "5");
+    Maak(station_->Pad("sjabloon\\los.html"), "5");
     ASSERT_FALSE(fout);
     EXPECT_EQ(Pagina(), "<p>1</p>\r\n<hr>\r\n<p>2</p>\r\n<hr>\r\n<p>3</p>\r\n<hr>\r\n");
 }
 
 TEST_F(OverzichtspaginaTest, GeenFotosGeeftKopEnVoet) {
-    platform::MaakMap(station.Pad("album"));
+    platform::MaakMap(station_->Pad("album"));
     Maak("S:\\vmovzrij.html", "5");
     ASSERT_FALSE(fout) << ::testing::PrintToString(log);
     EXPECT_EQ(Pagina(), MetRegeleinden({"<html>", "<head>", MetaEnHeadEinde(), "<body>", "</body>", "</html>"}));
@@ -214,7 +209,7 @@ TEST_F(OverzichtspaginaTest, OnleesbaarSjabloonSchrijftNietsEnZetDeFoutvlag) {
     MaakFotos(2);
     Maak("S:\\bestaatniet.html", "5");
     EXPECT_TRUE(fout);
-    EXPECT_FALSE(platform::Bestaat(station.Pad("album\\vmovz.html")));
+    EXPECT_FALSE(platform::Bestaat(station_->Pad("album\\vmovz.html")));
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "Inlezen sjabloon S:\\bestaatniet.html...");
     EXPECT_EQ(log[1].rfind("Fout bij inlezen sjabloon: %Error ", 0), 0u) << log[1];
@@ -222,7 +217,7 @@ TEST_F(OverzichtspaginaTest, OnleesbaarSjabloonSchrijftNietsEnZetDeFoutvlag) {
 
 TEST_F(OverzichtspaginaTest, SchrijffoutLaatDeVorigePaginaHeel) {
     MaakFotos(2);
-    velmora::test::SchrijfHost(station.Host("album/vmovz.html"), "vorige versie");
+    velmora::test::SchrijfHost(station_->Host("album/vmovz.html"), "vorige versie");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
         if (op == platform::Operatie::Schrijf && pad.find("vmovz") != std::string::npos) return 70;
         return std::nullopt;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "TestHulp.h"
+#include "generator/GeneratorHulp.h"
 #include "app/Publics.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
@@ -77,42 +78,18 @@ bool IsUitvoer(const std::string& naam) {
     return !naam.ends_with(".jpg") || naam.ends_with("_tn.jpg");
 }
 
-class GeneratieFoutenTest : public ::testing::Test {
+// The generator fixture with the program folder's own set "Klassiek" and its installation settings.
+class GeneratieFoutenTest : public generator::test::GeneratorTest {
 protected:
     void SetUp() override {
-        station_ = std::make_unique<TijdelijkeStation>('T');
+        GeneratorTest::SetUp();
         const std::string programma = VELMORA_PROGRAMMA;
-        fs::create_directories(Host("prog/Sjabloon"));
         fs::copy(programma + "/Sjabloon/Klassiek", Host("prog/Sjabloon/Klassiek"), fs::copy_options::recursive);
-        for (const char* f : {"Velmo.ini", "vmicon.gif", "GDIplus.txt"}) fs::copy(programma + "/" + f, Host(std::string("prog/") + f));
-        platform::ZetProgrammaMap("T:\\prog");
+        for (const char* f : {"Velmo.ini", "GDIplus.txt"}) fs::copy(programma + "/" + f, Host(std::string("prog/") + f));
+        fs::copy(programma + "/vmicon.gif", Host("prog/vmicon.gif"), fs::copy_options::overwrite_existing);
         app::ResetPublics();
         app::LeesInstallatie("T:\\prog");
-        platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 15, 58, 1});
-        common::ZetLogVolger([this](const std::string& regel) {
-            log_.push_back(regel);
-            if (bijLog_) bijLog_(regel);
-        });
-        platform::ZetMeldingHandler([this](const platform::Melding& m) {
-            meldingen_.push_back(m.tekst);
-            return platform::Antwoord::OK;
-        });
     }
-
-    void TearDown() override {
-        common::SchrijfLog("close");
-        common::ZetLogVolger({});
-        platform::ZetMeldingHandler({});
-        platform::ZetFoutHaak({});
-        platform::ZetKlok(std::nullopt);
-        platform::ZetProgrammaMap("");
-        imaging::ZetThumbnailDraden(0);
-        app::ResetPublics();
-        generator::ZetStandaardLinks();
-        station_.reset();
-    }
-
-    std::string Host(const std::string& relatief = "") const { return station_->Host(relatief); }
 
     // A gallery of `aantal` photos in the output folder (drive path `uitvoer`, host folder
     // `uitvoerHost`), every photo with the same fixed write time.
@@ -190,10 +167,6 @@ protected:
     }
     bool Gelogd(const std::string& regel) const { return std::find(log_.begin(), log_.end(), regel) != log_.end(); }
 
-    std::unique_ptr<TijdelijkeStation> station_;
-    std::vector<std::string> log_;
-    std::vector<std::string> meldingen_;
-    std::function<void(const std::string&)> bijLog_;
 };
 
 // Makes every operation that changes something below `map` (a drive path) fail with `nummer`.
@@ -469,11 +442,11 @@ TEST_F(GeneratieFoutenTest, AMegabyteOfRandomBytesAsScriptEndsTheRunAbnormallyAn
     for (const auto& f : s.Fotos) EXPECT_TRUE(f.Naam.ends_with(".jpg")) << f.Naam;
 }
 
-// A template of some megabytes whose head tag runs over a million lines: reading it joins the tag
-// into one line. Joining used to clean the whole collected text again for every line, which for
-// this template took hours (the test then ends by the test runner's time limit).
-TEST_F(GeneratieFoutenTest, ATemplateOfMegabytesWithOneLongTagIsJoinedAndTheRunGoesOn) {
-    const int regels = 1000000;
+// A template whose head tag runs over many lines: reading it joins the tag into one line and the
+// run goes on. How the time grows with the number of lines (it once grew quadratically) is
+// measured by bench/lineair_bench.cpp.
+TEST_F(GeneratieFoutenTest, ATemplateWithOneLongTagIsJoinedAndTheRunGoesOn) {
+    const int regels = 20000;
     std::string tag = "<head";
     std::string sjabloon = "<html>\r\n<head\r\n";
     for (int i = 0; i < regels; ++i) {
@@ -494,11 +467,13 @@ TEST_F(GeneratieFoutenTest, ATemplateOfMegabytesWithOneLongTagIsJoinedAndTheRunG
     EXPECT_NE(pagina.find("<h1>Lang</h1>"), std::string::npos);
 }
 
-// A caption of megabytes, every character one that HTML encoding replaces. Encoding used to
-// replace each one in place, moving the rest of the text every time: hours for this caption.
-TEST_F(GeneratieFoutenTest, ACaptionOfMegabytesIsEncodedAndTheRunGoesOn) {
+// A long caption, every character one that HTML encoding replaces, is encoded whole on the photo
+// page and the overview. How the time grows with its length (it once grew quadratically) is
+// measured by bench/lineair_bench.cpp.
+TEST_F(GeneratieFoutenTest, ALongCaptionIsEncodedAndTheRunGoesOn) {
+    const int tekens = 30000;
     std::string bijschrift;
-    for (int i = 0; i < 3000000; ++i) bijschrift += i % 2 ? "\xE9" : "&";
+    for (int i = 0; i < tekens; ++i) bijschrift += i % 2 ? "\xE9" : "&";
     fs::create_directories(Host("galerij"));
     script::GalerijScript g = Galerij("T:\\galerij", Host("galerij"), 2, "Lang");
     g.Fotos[0].Bijschrift = bijschrift;
@@ -506,7 +481,7 @@ TEST_F(GeneratieFoutenTest, ACaptionOfMegabytesIsEncodedAndTheRunGoesOn) {
 
     EXPECT_FALSE(Genereer("T:\\lang.vms")) << Log();
     std::string verwacht;
-    for (int i = 0; i < 3000000; ++i) verwacht += i % 2 ? "&eacute;" : "&amp;";
+    for (int i = 0; i < tekens; ++i) verwacht += i % 2 ? "&eacute;" : "&amp;";
     EXPECT_NE(LeesHost(Host("galerij/vm001.html")).find(verwacht), std::string::npos);
     EXPECT_NE(LeesHost(Host("galerij/vmovz.html")).find(verwacht), std::string::npos);
 }

@@ -11,7 +11,7 @@
 namespace velmora::imaging {
 namespace {
 
-using test::TijdelijkeMap;
+using test::TijdelijkeStation;
 
 std::string Woord(unsigned w) { return {static_cast<char>(w >> 8), static_cast<char>(w & 0xFF)}; }
 
@@ -35,9 +35,9 @@ class AfmetingenTest : public ::testing::Test {
 protected:
     std::string Meet(const std::string& inhoud) {
         map_.Schrijf("f.jpg", inhoud);
-        return BepaalAfmetingen(TijdelijkeMap::Pad("f.jpg"));
+        return BepaalAfmetingen(map_.Pad("f.jpg"));
     }
-    TijdelijkeMap map_;
+    TijdelijkeStation map_;
 };
 
 struct Geval {
@@ -108,19 +108,19 @@ TEST_F(AfmetingenTest, FrameHeaderTellsWhetherTheImageIsProgressive) {
     for (auto [code, progressief] : {std::pair{0xC0u, false}, {0xC1u, false}, {0xC2u, true}, {0xC3u, false},
                                      {0xC6u, true}, {0xC9u, false}, {0xCAu, true}, {0xCEu, true}}) {
         map_.Schrijf("f.jpg", SOI + Segment(0xE1, 300) + Frame(640, 480, code) + Staart);
-        const auto kop = LeesFrameKop(TijdelijkeMap::Pad("f.jpg"));
+        const auto kop = LeesFrameKop(map_.Pad("f.jpg"));
         ASSERT_TRUE(kop) << std::hex << code;
         EXPECT_EQ(kop->breedte, 640);
         EXPECT_EQ(kop->hoogte, 480);
         EXPECT_EQ(kop->progressief, progressief) << std::hex << code;
     }
     map_.Schrijf("f.jpg", SOI + Frame(40000, 480, 0xC2) + Staart);  // beyond 16 bits: "Error"
-    EXPECT_FALSE(LeesFrameKop(TijdelijkeMap::Pad("f.jpg")));
-    EXPECT_FALSE(LeesFrameKop(TijdelijkeMap::Pad("ontbreekt.jpg")));
+    EXPECT_FALSE(LeesFrameKop(map_.Pad("f.jpg")));
+    EXPECT_FALSE(LeesFrameKop(map_.Pad("ontbreekt.jpg")));
 }
 
 TEST_F(AfmetingenTest, MissingFileAndFolderGiveError) {
-    EXPECT_EQ(BepaalAfmetingen(TijdelijkeMap::Pad("weg.jpg")), "Error");
+    EXPECT_EQ(BepaalAfmetingen(map_.Pad("weg.jpg")), "Error");
     EXPECT_EQ(BepaalAfmetingen("T:\\"), "Error");
     EXPECT_EQ(BepaalAfmetingen("Q:\\geen\\station.jpg"), "Error");
 }

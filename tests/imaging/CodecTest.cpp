@@ -132,15 +132,7 @@ TEST(Codec, LosslessTransformOfEveryOrientationEqualsMovingThePixels) {
     EXPECT_FALSE(TransformeerVerliesloos(test::PatroonJpeg(60, 48), 2));
 }
 
-// A real JPEG whose frame header claims breedte x hoogte; the data after it stays that of 16 x 16.
-std::string MetKopMaat(int breedte, int hoogte) {
-    std::string jpeg = test::PatroonJpeg(16, 16);
-    const std::size_t sof = jpeg.find("\xFF\xC0");
-    EXPECT_NE(sof, std::string::npos);
-    jpeg[sof + 5] = static_cast<char>(hoogte >> 8), jpeg[sof + 6] = static_cast<char>(hoogte & 0xFF);
-    jpeg[sof + 7] = static_cast<char>(breedte >> 8), jpeg[sof + 8] = static_cast<char>(breedte & 0xFF);
-    return jpeg;
-}
+using test::MetKopMaat;
 
 TEST(Codec, ImagesBeyondThePixelBudgetAreRefusedBeforeAnythingIsAllocated) {
     EXPECT_EQ(GrootsteAantalPixels, 16384LL * 16384);

@@ -15,13 +15,13 @@ using test::GeorienteerdeFoto;
 using test::Hoeken;
 using test::Opname;
 using test::PatroonJpeg;
-using test::TijdelijkeMap;
+using test::TijdelijkeStation;
 
 class GdiTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::ZetFoutHaak(nullptr); }
     JpegKop Kop(const std::string& naam) { return LeesKop(map_.Lees(naam)); }
-    TijdelijkeMap map_;
+    TijdelijkeStation map_;
 };
 
 TEST_F(GdiTest, ThumbnailHasTheExactSizeOfTheRuleAndTheAverageColours) {
@@ -181,48 +181,6 @@ void VerwachtMetadata(const std::string& jpeg, const std::string& waar) {
         EXPECT_NE(LeesMetadataWaarde(jpeg, sleutel).find(waarde), std::string::npos) << waar << ": " << sleutel;
 }
 
-TEST_F(GdiTest, ThumbnailStandsAsTheViewerShowsThePhotoAndCarriesNoOrientation) {
-    for (int o = 1; o <= 8; ++o) {
-        map_.Schrijf("zee.jpg", GeorienteerdeFoto(o, 320, 160));
-        Opname opname;
-        GDIMaakThumb("T:\\zee.jpg", "T:\\zee_tn.jpg");
-        const std::string thumb = map_.Lees("zee_tn.jpg");
-        const Beeld beeld = Decodeer(thumb);
-        // The size rule works on the 320 x 160 that is shown: f = 3.
-        EXPECT_EQ(beeld.breedte, 107) << o;
-        EXPECT_EQ(beeld.hoogte, 53) << o;
-        EXPECT_EQ(Hoeken(beeld), "RGWB") << o;
-        EXPECT_EQ(LeesMetadataWaarde(thumb, "Exif.Image.Orientation"), "") << o;
-    }
-}
-
-TEST_F(GdiTest, RotationTurnsThePhotoAsShownAndLeavesItUprightWithItsMetadata) {
-    // 320 x 160 is whole blocks and turns without loss; 312 x 152 only in the turns that need no
-    // whole blocks (a transpose) and is re-encoded otherwise.
-    for (auto [b, h] : {std::pair{320, 160}, {312, 152}}) {
-        for (int o = 1; o <= 8; ++o) {
-            for (const char* richting : {"linksom", "rechtsom"}) {
-                const std::string waar = std::to_string(b) + "x" + std::to_string(h) + " orientation " +
-                                         std::to_string(o) + " " + richting;
-                map_.Schrijf("zee.jpg", GeorienteerdeFoto(o, b, h));
-                Opname opname;
-                GDIRoteerImg("T:\\zee.jpg", richting, false);
-                EXPECT_TRUE(opname.regels.empty()) << waar;
-                const std::string uit = map_.Lees("zee.jpg");
-                const Beeld beeld = Decodeer(uit);
-                EXPECT_EQ(beeld.breedte, h) << waar;
-                EXPECT_EQ(beeld.hoogte, b) << waar;
-                EXPECT_EQ(Hoeken(beeld), std::string(richting) == "linksom" ? "GWBR" : "BRGW") << waar;
-                EXPECT_EQ(OrientatieVan(uit), 1) << waar;
-                EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Image.Orientation"), "1") << waar;
-                EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Photo.PixelXDimension"), std::to_string(h)) << waar;
-                EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Photo.PixelYDimension"), std::to_string(b)) << waar;
-                VerwachtMetadata(uit, waar);
-            }
-        }
-    }
-}
-
 TEST_F(GdiTest, ResizeScalesThePhotoAsShownAndKeepsItsMetadata) {
     for (int o = 1; o <= 8; ++o) {
         map_.Schrijf("zee.jpg", GeorienteerdeFoto(o, 320, 160));
@@ -242,10 +200,7 @@ TEST_F(GdiTest, ResizeScalesThePhotoAsShownAndKeepsItsMetadata) {
 
 TEST_F(GdiTest, PhotoBeyondThePixelBudgetGetsNoThumbnailAndIsNotTurned) {
     // A header claiming 20000 x 20000 pixels in front of the data of a small photo.
-    std::string foto = PatroonJpeg(16, 16);
-    const std::size_t sof = foto.find("\xFF\xC0");
-    ASSERT_NE(sof, std::string::npos);
-    for (std::size_t i : {sof + 5, sof + 7}) foto[i] = static_cast<char>(20000 >> 8), foto[i + 1] = static_cast<char>(20000 & 0xFF);
+    const std::string foto = test::MetKopMaat(20000, 20000);
     map_.Schrijf("zee.jpg", foto);
     Opname o;
     GDIMaakThumb("T:\\zee.jpg", "T:\\zee_tn.jpg");

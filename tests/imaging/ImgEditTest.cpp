@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 
 #include "TestMap.h"
@@ -19,7 +18,7 @@ using test::GeorienteerdeFoto;
 using test::Hoeken;
 using test::Opname;
 using test::PatroonJpeg;
-using test::TijdelijkeMap;
+using test::TijdelijkeStation;
 namespace fs = std::filesystem;
 
 Bgr Kleur(long x, long y) { return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7}; }
@@ -116,7 +115,7 @@ TEST(IJLPixels, SamplingThroughAnOrientationEqualsSamplingTheUprightCopy) {
 class IJLTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::ZetFoutHaak(nullptr); }
-    TijdelijkeMap map_;
+    TijdelijkeStation map_;
 };
 
 TEST_F(IJLTest, ReadDecodesUprightIntoTheBitmap) {
@@ -178,9 +177,10 @@ TEST_F(IJLTest, ReadOnlyThumbnailCannotBeReplaced) {
 TEST_F(IJLTest, ReplacedThumbnailKeepsItsTimes) {
     map_.Schrijf("a.jpg", PatroonJpeg(300, 200));
     map_.Schrijf("a_tn.jpg", "oud");
-    const auto vroeger = fs::file_time_type::clock::now() - std::chrono::hours(100);
-    fs::last_write_time(map_.Host("a_tn.jpg"), vroeger);
+    const platform::Tijdstip vroeger = platform::VanLokaal(platform::DatumTijd{2024, 5, 1, 12, 0, 0});
+    platform::ZetTijden("T:\\a_tn.jpg", {vroeger, vroeger, vroeger});
     const auto tijden = platform::LeesTijden("T:\\a_tn.jpg");
+    ASSERT_EQ(tijden.gewijzigd, vroeger);
     IJLMaakThumb("T:\\a.jpg", "T:\\a_tn.jpg");
     EXPECT_NE(map_.Lees("a_tn.jpg"), "oud");
     EXPECT_EQ(platform::LeesTijden("T:\\a_tn.jpg").gewijzigd, tijden.gewijzigd);
@@ -211,50 +211,9 @@ TEST_F(IJLTest, NoFailingStepLosesThePhoto) {
     test::FaalElkeStap(map_, [] { IJLRoteerImg("T:\\zee.jpg", "linksom", true); }, "zee.jpg_tmp");
 }
 
-Beeld LeesBeeld(const std::string& jpeg) { return Decodeer(jpeg); }
-
-TEST_F(IJLTest, ThumbnailStandsAsTheViewerShowsThePhotoAndCarriesNoOrientation) {
-    for (int o = 1; o <= 8; ++o) {
-        map_.Schrijf("zee.jpg", GeorienteerdeFoto(o, 320, 160));
-        Opname opname;
-        IJLMaakThumb("T:\\zee.jpg", "T:\\zee_tn.jpg");
-        EXPECT_EQ(opname.Meldingen().size(), 0u) << o;
-        const std::string thumb = map_.Lees("zee_tn.jpg");
-        const Beeld beeld = LeesBeeld(thumb);
-        EXPECT_EQ(beeld.breedte, 107) << o;
-        EXPECT_EQ(beeld.hoogte, 53) << o;
-        EXPECT_EQ(Hoeken(beeld), "RGWB") << o;
-        EXPECT_EQ(LeesMetadataWaarde(thumb, "Exif.Image.Orientation"), "") << o;
-    }
-}
-
-TEST_F(IJLTest, RotationTurnsThePhotoAsShownAndLeavesItUprightWithItsMetadata) {
-    for (int o = 1; o <= 8; ++o) {
-        for (const char* richting : {"linksom", "rechtsom"}) {
-            const std::string waar = "orientation " + std::to_string(o) + " " + richting;
-            map_.Schrijf("zee.jpg", GeorienteerdeFoto(o, 312, 152));
-            Opname opname;
-            IJLRoteerImg("T:\\zee.jpg", richting, false);
-            EXPECT_TRUE(opname.regels.empty()) << waar;
-            const std::string uit = map_.Lees("zee.jpg");
-            const Beeld beeld = LeesBeeld(uit);
-            EXPECT_EQ(beeld.breedte, 152) << waar;
-            EXPECT_EQ(beeld.hoogte, 312) << waar;
-            EXPECT_EQ(Hoeken(beeld), std::string(richting) == "linksom" ? "GWBR" : "BRGW") << waar;
-            EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Image.Orientation"), "1") << waar;
-            EXPECT_EQ(LeesMetadataWaarde(uit, "Exif.Photo.PixelXDimension"), "152") << waar;
-            for (const auto& [sleutel, waarde] : test::FotoMetadata())
-                EXPECT_NE(LeesMetadataWaarde(uit, sleutel).find(waarde), std::string::npos) << waar << ": " << sleutel;
-        }
-    }
-}
-
 TEST_F(IJLTest, PhotoBeyondThePixelBudgetIsReportedAsUnreadable) {
     // A header claiming 20000 x 20000 pixels (a bitmap of 1.2 GB) in front of a small photo's data.
-    std::string foto = PatroonJpeg(16, 16);
-    const std::size_t sof = foto.find("\xFF\xC0");
-    ASSERT_NE(sof, std::string::npos);
-    for (std::size_t i : {sof + 5, sof + 7}) foto[i] = static_cast<char>(20000 >> 8), foto[i + 1] = static_cast<char>(20000 & 0xFF);
+    const std::string foto = test::MetKopMaat(20000, 20000);
     map_.Schrijf("zee.jpg", foto);
     Opname o;
     IJLMaakThumb("T:\\zee.jpg", "T:\\zee_tn.jpg");

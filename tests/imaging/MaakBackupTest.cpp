@@ -8,10 +8,10 @@
 namespace velmora::imaging {
 namespace {
 
-using test::TijdelijkeMap;
+using test::TijdelijkeStation;
 
 TEST(MaakBackup, CopiesOnceAndNeverReplaces) {
-    TijdelijkeMap map;
+    TijdelijkeStation map;
     map.Schrijf("zee.jpg", "eerste");
     EXPECT_EQ(MaakBackup("T:\\zee.jpg"), "T:\\Backup\\zee.jpg");
     EXPECT_EQ(map.Lees("Backup/zee.jpg"), "eerste");
@@ -21,7 +21,7 @@ TEST(MaakBackup, CopiesOnceAndNeverReplaces) {
 }
 
 TEST(MaakBackup, NameUpToTheFirstDotSoSuchPhotosShareOneBackup) {
-    TijdelijkeMap map;
+    TijdelijkeStation map;
     map.Schrijf("img.2010.jpg", "a");
     map.Schrijf("img.2011.jpg", "b");
     EXPECT_EQ(MaakBackup("T:\\img.2010.jpg"), "T:\\Backup\\img.jpg");
@@ -30,7 +30,7 @@ TEST(MaakBackup, NameUpToTheFirstDotSoSuchPhotosShareOneBackup) {
 }
 
 TEST(MaakBackup, FailsWithoutTheFolder) {
-    TijdelijkeMap map;
+    TijdelijkeStation map;
     map.Schrijf("zee.jpg", "x");
     map.Schrijf("Backup", "een bestand in de weg");
     EXPECT_EQ(MaakBackup("T:\\zee.jpg"), "");

@@ -1,4 +1,4 @@
-// Test helpers of the imaging tests: a fresh temporary folder mapped to drive T:.
+// Test helpers of the imaging tests: recording of log lines and messages, test pictures and photos.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "TestHulp.h"
 #include "common/Log.h"
 #include "imaging/Codec.h"
 #include "imaging/Metadata.h"
@@ -20,42 +21,8 @@
 
 namespace velmora::imaging::test {
 
-// A fresh host folder that is drive T: for the duration of a test.
-class TijdelijkeMap {
-public:
-    TijdelijkeMap() {
-        std::string sjabloon = (std::filesystem::temp_directory_path() / "velmora-img-XXXXXX").string();
-        if (!mkdtemp(sjabloon.data())) throw std::runtime_error("mkdtemp");
-        host_ = sjabloon;
-        platform::ZetStation('T', host_.string());
-    }
-    ~TijdelijkeMap() {
-        platform::WisStation('T');
-        std::error_code ec;
-        std::filesystem::remove_all(host_, ec);
-    }
-    TijdelijkeMap(const TijdelijkeMap&) = delete;
-    TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
-
-    // Host path of a name inside the folder ("a.jpg" or "sub/a.jpg").
-    std::filesystem::path Host(const std::string& naam) const { return host_ / naam; }
-    // Windows path of a name inside the folder ("T:\a.jpg"; "\" separators in naam stay).
-    static std::string Pad(const std::string& naam) { return "T:\\" + naam; }
-
-    void Schrijf(const std::string& naam, std::string_view inhoud) const {
-        std::filesystem::create_directories(Host(naam).parent_path());
-        std::ofstream uit(Host(naam), std::ios::binary | std::ios::trunc);
-        uit.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
-    }
-    std::string Lees(const std::string& naam) const {
-        std::ifstream in(Host(naam), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    bool Bestaat(const std::string& naam) const { return std::filesystem::exists(Host(naam)); }
-
-private:
-    std::filesystem::path host_;
-};
+// The imaging tests work on drive T: of a fresh temporary folder.
+using velmora::test::TijdelijkeStation;
 
 // Records, in order, every log line ("log: ...") and every message box ("melding: ...").
 class Opname {
@@ -96,6 +63,17 @@ inline Beeld Patroon(int breedte, int hoogte, int zaad = 0) {
 }
 inline std::string PatroonJpeg(int breedte, int hoogte, int zaad = 0, int kwaliteit = 92) {
     return Codeer(Patroon(breedte, hoogte, zaad), kwaliteit);
+}
+
+// A real 16 x 16 JPEG whose frame header claims breedte x hoogte; the data after it stays that of
+// the small picture (a forged header, as a damaged or hostile file may carry).
+inline std::string MetKopMaat(int breedte, int hoogte) {
+    std::string jpeg = PatroonJpeg(16, 16);
+    const std::size_t sof = jpeg.find("\xFF\xC0");
+    EXPECT_NE(sof, std::string::npos);
+    jpeg[sof + 5] = static_cast<char>(hoogte >> 8), jpeg[sof + 6] = static_cast<char>(hoogte & 0xFF);
+    jpeg[sof + 7] = static_cast<char>(breedte >> 8), jpeg[sof + 8] = static_cast<char>(breedte & 0xFF);
+    return jpeg;
 }
 
 // A picture of four coloured quarters: red top left, green top right, white bottom right, blue
@@ -156,7 +134,7 @@ inline std::string GeorienteerdeFoto(int orientatie, int breedte, int hoogte, bo
 // Runs a rotation once to list every file operation it makes, then again with each of those
 // operations failing in turn: the photo must always remain, unrotated or rotated.
 template <typename Roteer>
-inline void FaalElkeStap(TijdelijkeMap& map, Roteer roteer, const std::string& tijdelijk) {
+inline void FaalElkeStap(TijdelijkeStation& map, Roteer roteer, const std::string& tijdelijk) {
     const std::string origineel = PatroonJpeg(64, 32, 3);
     const auto zet = [&] {
         std::filesystem::remove_all(map.Host("Backup"));

@@ -16,7 +16,7 @@ namespace {
 
 using test::Opname;
 using test::PatroonJpeg;
-using test::TijdelijkeMap;
+using test::TijdelijkeStation;
 namespace fs = std::filesystem;
 
 TEST(ThumbMaat, SizeRule) {
@@ -120,7 +120,7 @@ protected:
         return m;
     }
 
-    TijdelijkeMap map_;
+    TijdelijkeStation map_;
     platform::WindowsVersie versie_;
 };
 

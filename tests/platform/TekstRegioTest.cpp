@@ -1,6 +1,8 @@
 // Windows-1252 text, the Dutch regional formats and the settable clock.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "platform/Regio.h"
 #include "platform/Systeem.h"
 #include "platform/Tekst.h"
@@ -52,8 +54,13 @@ TEST(Regio, DutchDateAndNumberFormats) {
 TEST(Regio, ClockCanBeSetAndLocalTimesRoundTrip) {
     ZetKlok(DatumTijd{2026, 12, 18, 10, 0, 0});
     EXPECT_EQ(LangeDatum(Nu()), "vrijdag 18 december 2026");
+    // Unset, the clock is the system's again: the time it gives lies between two readings of it.
     ZetKlok(std::nullopt);
-    EXPECT_GE(Nu().jaar, 2024);
+    const std::time_t voor = std::time(nullptr);
+    const Tijdstip nu = VanLokaal(Nu());
+    const std::time_t na = std::time(nullptr);
+    EXPECT_GE(nu, static_cast<Tijdstip>(voor) * 1000000000 - 3600LL * 1000000000);  // a DST change may shift an hour
+    EXPECT_LE(nu, static_cast<Tijdstip>(na) * 1000000000 + 3600LL * 1000000000);
     const DatumTijd d{2019, 6, 30, 23, 59, 58};
     EXPECT_EQ(NaarLokaal(VanLokaal(d)), d);
 }
