@@ -16,7 +16,7 @@ namespace {
 
 using test::Opname;
 using test::PatroonJpeg;
-using test::TijdelijkeMap;
+using test::TijdelijkeStation;
 namespace fs = std::filesystem;
 
 platform::WindowsVersie Versie(unsigned long id, unsigned long major, unsigned long minor) {
@@ -38,7 +38,7 @@ TEST(Enginekeuze, VersionNamesThatSelectGdiPlus) {
 }
 
 TEST(Enginekeuze, WindowVersionTurnsWindows7IntoVistaAndTheMarkerIntoXp) {
-    TijdelijkeMap map;
+    TijdelijkeStation map;
     fs::create_directories(map.Host("prog"));
     platform::ZetProgrammaMap("T:\\prog");
     struct {
@@ -86,7 +86,7 @@ protected:
         for (const char* t : {"zee_tmp.jpg", "zee.jpg_tmp"}) fs::remove(map_.Host(t));
         map_.Schrijf("zee.jpg", origineel_);
     }
-    TijdelijkeMap map_;
+    TijdelijkeStation map_;
     const std::string origineel_ = PatroonJpeg(64, 32, 3);
 };
 

@@ -23,6 +23,8 @@ namespace velmora::imaging::test {
 
 // The imaging tests work on drive T: of a fresh temporary folder.
 using velmora::test::TijdelijkeStation;
+// The helper's earlier name here, for tests written against it.
+using TijdelijkeMap = velmora::test::TijdelijkeStation;
 
 // Records, in order, every log line ("log: ...") and every message box ("melding: ...").
 class Opname {

@@ -11,7 +11,7 @@ namespace velmora::imaging {
 namespace {
 
 using test::PatroonJpeg;
-using test::TijdelijkeMap;
+using test::TijdelijkeStation;
 
 TEST(Verklein, NumbersInTheBoxes) {
     struct {
@@ -80,7 +80,7 @@ TEST(Verklein, ProportionalSideAndOkRule) {
 }
 
 TEST(Verklein, SizeAsShown) {
-    TijdelijkeMap map;
+    TijdelijkeStation map;
     map.Schrijf("liggend.jpg", PatroonJpeg(400, 300));
     map.Schrijf("gedraaid.jpg", MetOrientatie(PatroonJpeg(400, 300), 6));
     map.Schrijf("gespiegeld.jpg", MetOrientatie(PatroonJpeg(400, 300), 2));
@@ -93,7 +93,7 @@ TEST(Verklein, SizeAsShown) {
         {"kapot.jpg", 0, 0},       {"weg.jpg", 0, 0},
     };
     for (const auto& g : gevallen) {
-        const GetoondeMaat m = BepaalGetoondeMaat(TijdelijkeMap::Pad(g.naam));
+        const GetoondeMaat m = BepaalGetoondeMaat(map.Pad(g.naam));
         EXPECT_EQ(m.breedte, g.b) << g.naam;
         EXPECT_EQ(m.hoogte, g.h) << g.naam;
     }
