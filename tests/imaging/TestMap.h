@@ -23,8 +23,12 @@ namespace velmora::imaging::test {
 
 // The imaging tests work on drive T: of a fresh temporary folder.
 using velmora::test::TijdelijkeStation;
-// The helper's earlier name here, for tests written against it.
-using TijdelijkeMap = velmora::test::TijdelijkeStation;
+// The same helper under its earlier name, always drive T:, whose paths are known without an object.
+class TijdelijkeMap : public TijdelijkeStation {
+public:
+    TijdelijkeMap() : TijdelijkeStation('T') {}
+    static std::string Pad(const std::string& naam) { return "T:\\" + naam; }
+};
 
 // Records, in order, every log line ("log: ...") and every message box ("melding: ...").
 class Opname {
