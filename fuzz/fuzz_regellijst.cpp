@@ -2,7 +2,8 @@
 //
 // Input: byte 0 the list capacity (1..80), byte 1 flags (bit 0 keep empty lines, bit 1 the list
 // may grow), then the file text up to the first NUL byte, then section NUL key NUL value for
-// one SchrijfIni. Checked: the lines read equal an independent splitting of the bytes; every
+// one SchrijfIni. Checked: the lines read equal an independent splitting of the bytes, and read
+// as text they equal the splitting of the converted whole (which is the bytes unless UTF-8); every
 // lookup equals a plain reading of the INI rules; after SchrijfIni the key answers its value
 // and no other lookup changes, or a refusal leaves the list untouched; writing a list and
 // reading it back gives the same lines.
@@ -37,9 +38,11 @@ std::string ZonderVoorloop(std::string_view s) {
     return std::string(s.substr(b));
 }
 
-// The lines of a file: a CR ends a line (an LF right after it belongs to the line end), so
-// does the end of the file; trimmed of blanks; empty lines dropped unless kept; at most cap.
+// The lines of a file: in a file holding a CR, a CR ends a line (an LF right after it belongs to
+// the line end); in a file without any, an LF ends a line; so does the end of the file; trimmed
+// of blanks; empty lines dropped unless kept; at most cap.
 std::vector<std::string> Regels(std::string_view d, bool bewaarLeeg, int cap) {
+    const char einde = d.find('\r') != std::string_view::npos ? '\r' : '\n';
     std::vector<std::string> uit;
     std::string regel;
     bool open = false;
@@ -50,9 +53,9 @@ std::vector<std::string> Regels(std::string_view d, bool bewaarLeeg, int cap) {
         if (!r.empty() || bewaarLeeg) uit.push_back(r);
     };
     for (std::size_t i = 0; i < d.size() && static_cast<int>(uit.size()) < cap; ++i) {
-        if (d[i] == '\r') {
+        if (d[i] == einde) {
             sluit();
-            if (i + 1 < d.size() && d[i + 1] == '\n') ++i;
+            if (einde == '\r' && i + 1 < d.size() && d[i + 1] == '\n') ++i;
         } else {
             regel += d[i];
             open = true;
@@ -166,6 +169,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     VELMORA_EIS(l[0] == std::to_string(verwacht.size()) && l.Aantal() == static_cast<int>(verwacht.size()));
     for (int i = 1; i <= cap; ++i)
         VELMORA_EIS(l[i] == (i <= l.Aantal() ? verwacht[static_cast<std::size_t>(i) - 1] : "\x02oud"));
+
+    // ---- Read as text: a file that is not UTF-8 reads as its bytes; a UTF-8 file reads as the
+    // lines of its whole converted text.
+    {
+        RegelLijst t(cap);
+        common::LeesBestand(fuzz::Werkmap::Pad("lijst.ini"), t, bewaarLeeg, common::Codering::Tekst);
+        VELMORA_EIS(!t.IsFout());
+        const std::vector<std::string> tekst =
+            Regels(common::NaarProgrammaTekst(bestand, common::Codering::Tekst), bewaarLeeg, cap);
+        VELMORA_EIS(t.Aantal() == static_cast<int>(tekst.size()));
+        for (int i = 1; i <= t.Aantal(); ++i) VELMORA_EIS(t[i] == tekst[static_cast<std::size_t>(i) - 1]);
+        if (!common::IsUtf8Bestand(bestand, common::Codering::Tekst))
+            VELMORA_EIS(tekst == verwacht);
+    }
 
     // ---- LeesIni: plain keys and enumerations
     const auto vragen = Vragen(l);

@@ -69,7 +69,7 @@ void LeesInstallatie(const std::string& programmaMap) {
 
     common::RegelLijst ini(InstallatieRegels);
     const std::string pad = map + "Velmo.ini";
-    if (platform::Bestaat(pad)) common::LeesBestand(pad, ini, false);
+    if (platform::Bestaat(pad)) common::LeesBestand(pad, ini, false, common::Codering::Tekst);
     // A read error leaves "%Error ..." in slot 0, which counts as an empty list: all defaults.
 
     p.MaximumAantal = 100;

@@ -143,15 +143,75 @@ bool IsGetal(const std::string& tekst) {
 
 // ---- files --------------------------------------------------------------------------------
 
+namespace {
+
+// What the first pass over a file finds: whether it holds a carriage return, and how to read its
+// encoding.
+struct Verkenning {
+    bool cr = false;
+    bool utf8 = false;
+    bool bom = false;
+};
+
+Verkenning Verken(platform::InvoerBestand& bestand, Codering codering) {
+    Verkenning v;
+    platform::Utf8Toets toets;
+    std::string begin;  // the start of the file, for the byte-order mark and a declared charset
+    const std::size_t beginLengte = codering == Codering::Sjabloon ? 65536 : platform::Utf8Bom.size();
+    char buf[65536];
+    std::int64_t positie = 0;
+    for (;;) {
+        const std::size_t n = bestand.Lees(positie, buf, sizeof buf);
+        if (n == 0) break;
+        positie += static_cast<std::int64_t>(n);
+        const std::string_view deel(buf, n);
+        if (!v.cr) v.cr = deel.find('\r') != std::string_view::npos;
+        if (codering == Codering::Bytes) {
+            if (v.cr) break;
+            continue;
+        }
+        if (begin.size() < beginLengte) begin.append(deel.substr(0, beginLengte - begin.size()));
+        toets.Voeg(deel);
+        if (v.cr && toets.Beslist() && begin.size() >= beginLengte) break;
+    }
+    if (codering == Codering::Bytes) return v;
+    v.bom = begin.substr(0, platform::Utf8Bom.size()) == platform::Utf8Bom;
+    const bool eigenTekenset = codering == Codering::Sjabloon && VerklaardeTekenset(begin) == Tekenset::Anders;
+    v.utf8 = !eigenTekenset && (v.bom || (toets.Geldig() && toets.Hoog()));
+    return v;
+}
+
+}  // namespace
+
 void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren) {
+    LeesBestand(pad, lijst, legeRegelsBewaren, Codering::Bytes);
+}
+
+void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren, Codering codering,
+                 Omzetting* omzetting) {
+    if (omzetting) *omzetting = Omzetting{};
     const int capaciteit = lijst.Capaciteit();
     int aantal = 0;
     try {
         platform::InvoerBestand bestand(pad);
+        // A file that holds a carriage return has its lines ended by it (a line feed right after
+        // belongs to that end; a lone line feed stays inside its line); a file without any, as a
+        // Linux editor writes it, has its lines ended by line feeds.
+        const Verkenning v = Verken(bestand, codering);
+        const char einde = v.cr ? '\r' : '\n';
+        if (omzetting) omzetting->utf8 = v.utf8;
+
         std::string regel;
+        long nummer = 0;    // the line being read, from 1
         bool naCR = false;  // the previous byte ended a line with CR: an LF now belongs to it
         bool open = false;  // a line has started and is not yet stored
         auto bewaar = [&]() {
+            ++nummer;
+            if (v.utf8) {
+                bool verlies = false;
+                regel = platform::Utf8NaarCp1252(regel, &verlies);
+                if (verlies && omzetting) omzetting->verlies.push_back(nummer);
+            }
             std::string r = Bijgesneden(regel);
             regel.clear();
             open = false;
@@ -159,7 +219,7 @@ void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewar
             lijst[++aantal] = std::move(r);
         };
         char buf[65536];
-        std::int64_t positie = 0;
+        std::int64_t positie = v.utf8 && v.bom ? static_cast<std::int64_t>(platform::Utf8Bom.size()) : 0;
         while (aantal < capaciteit) {
             std::size_t n = bestand.Lees(positie, buf, sizeof buf);
             if (n == 0) break;
@@ -170,9 +230,9 @@ void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewar
                     naCR = false;
                     if (c == '\n') continue;
                 }
-                if (c == '\r') {
+                if (c == einde) {
                     bewaar();
-                    naCR = true;
+                    naCR = einde == '\r';
                 } else {
                     regel.push_back(c);
                     open = true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Tekenset.h"
+
 namespace velmora::common {
 
 class RegelLijst {
@@ -40,7 +42,14 @@ long long RondVal(const std::string& tekst);
 // Whether the whole text (blanks around it allowed) is a decimal number: sign, digits, fraction.
 bool IsGetal(const std::string& tekst);
 
+// Reads a file into the list, its bytes as they are. A file that holds a carriage return has its
+// lines ended by carriage returns (a line feed right after one belongs to that end, a lone line
+// feed stays inside its line); a file without any has its lines ended by line feeds.
 void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren);
+// The same, converting a UTF-8 file as the coding says; omzetting (when given) receives what was
+// found, also after a failed read (then nothing).
+void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren, Codering codering,
+                 Omzetting* omzetting = nullptr);
 void SchrijfBestand(const std::string& pad, RegelLijst& lijst);
 std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
                     const std::string& standaard);

@@ -237,7 +237,7 @@ void Maak(const SjabloonPaden& s, const RunWaarden& w, bool& fout) {
 void Genereer(const std::string& scriptPad, bool& fout) {
     common::SchrijfLog("Inlezen script " + scriptPad + "...");
     common::RegelLijst script(ScriptRegels);
-    common::LeesBestand(scriptPad, script, false);
+    common::LeesBestand(scriptPad, script, false, common::Codering::Tekst);
     if (script.IsFout()) {
         common::SchrijfLog("Fout bij inlezen script: " + script[0]);
         fout = true;

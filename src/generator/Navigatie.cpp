@@ -74,7 +74,7 @@ void LeesNavigatieLinks(const std::string& pad) {
     if (!IniBestaat(pad)) return;
     common::SchrijfLog("Inlezen ini-bestand " + pad + "...");
     common::RegelLijst ini(IniRegels);
-    common::LeesBestand(pad, ini, false);  // an unreadable file counts as empty: every text stays
+    common::LeesBestand(pad, ini, false, common::Codering::Tekst);  // an unreadable file counts as empty: every text stays
     NavigatieLinksRecord& n = NavigatieLinks();
     for (const Sleutel& s : Sleutels) n.*s.veld = common::LeesIni(ini, "NavigatieLinks", s.naam, n.*s.veld);
     common::SchrijfLog("Ini-bestand " + pad + " ingelezen.");

@@ -27,7 +27,7 @@ std::string Lettertype(const std::string& index) {
 // stylesheet is never cut off.
 void LeesVolledig(const std::string& pad, common::RegelLijst& regels) {
     for (;;) {
-        common::LeesBestand(pad, regels, false);
+        common::LeesBestand(pad, regels, false, common::Codering::Sjabloon);
         if (regels.IsFout() || regels.Aantal() < regels.Capaciteit()) return;
         regels.Vergroot(regels.Capaciteit() * 2);
     }

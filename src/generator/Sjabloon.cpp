@@ -26,32 +26,31 @@ bool Bevat(const std::string& tekst, const std::string& deel) { return tekst.fin
 
 // ---- reading a template ------------------------------------------------------------------
 
-// The raw lines of a file as the line model reads them: a line ends at a carriage return (a line
-// feed right after it belongs to that end) or at the end of the file; a lone line feed does not.
+// The raw lines of a file as the line model reads them: in a file that holds a carriage return a
+// line ends at one (a line feed right after it belongs to that end; a lone line feed does not end
+// a line), in a file without any at a line feed; the last line ends at the end of the file.
 class RegelLezer {
 public:
-    explicit RegelLezer(std::string inhoud) : inhoud_(std::move(inhoud)) {}
+    explicit RegelLezer(std::string inhoud)
+        : inhoud_(std::move(inhoud)), einde_(inhoud_.find('\r') != std::string::npos ? '\r' : '\n') {}
     bool AanEinde() const { return pos_ >= inhoud_.size(); }
     std::string Volgende() {
-        const std::size_t cr = inhoud_.find('\r', pos_);
+        const std::size_t e = inhoud_.find(einde_, pos_);
         std::string regel;
-        if (cr == std::string::npos) {
+        if (e == std::string::npos) {
             regel = inhoud_.substr(pos_);
             pos_ = inhoud_.size();
         } else {
-            regel = inhoud_.substr(pos_, cr - pos_);
-            pos_ = cr + 1;
-            if (pos_ < inhoud_.size() && inhoud_[pos_] == '\n') ++pos_;
+            regel = inhoud_.substr(pos_, e - pos_);
+            pos_ = e + 1;
+            if (einde_ == '\r' && pos_ < inhoud_.size() && inhoud_[pos_] == '\n') ++pos_;
         }
         return regel;
-    }
-    // Upper bound of the number of lines the file holds.
-    std::size_t AantalRegels() const {
-        return static_cast<std::size_t>(std::count(inhoud_.begin(), inhoud_.end(), '\r')) + 1;
     }
 
 private:
     std::string inhoud_;
+    char einde_;
     std::size_t pos_ = 0;
 };
 
@@ -128,7 +127,8 @@ std::optional<VeldNaam> LeesVeld(const std::string& token) {
 
 // ---- LeesSjabloon ------------------------------------------------------------------------------
 
-void LeesSjabloon(const std::string& pad, common::RegelLijst& regels) {
+void LeesSjabloon(const std::string& pad, common::RegelLijst& regels, common::Omzetting* omzetting) {
+    if (omzetting) *omzetting = common::Omzetting{};
     std::string inhoud;
     try {
         inhoud = platform::LeesAlles(pad);
@@ -136,7 +136,9 @@ void LeesSjabloon(const std::string& pad, common::RegelLijst& regels) {
         regels[0] = FoutTekst(e.Nummer(), e.Beschrijving());
         return;
     }
-    RegelLezer lezer(std::move(inhoud));
+    // A template written in UTF-8 that declares no charset, or Windows-1252, is converted; one that
+    // declares UTF-8 (or another charset) is taken byte for byte.
+    RegelLezer lezer(common::NaarProgrammaTekst(inhoud, common::Codering::Sjabloon, omzetting));
 
     static const char* const Tags[] = {"<HEAD", "</HEAD", "<BODY", "</BODY"};
     int verwacht = 0;  // index of the structural tag expected next; 4: none left

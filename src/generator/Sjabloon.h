@@ -9,7 +9,9 @@ namespace velmora::generator {
 // Capacity of a template line list; LeesSjabloon grows a list for a longer template.
 inline constexpr int SjabloonCapaciteit = 512;
 
-void LeesSjabloon(const std::string& pad, common::RegelLijst& regels);
+// Reads a template. A UTF-8 template is converted unless it declares a charset other than
+// Windows-1252; omzetting (when given) receives what was found.
+void LeesSjabloon(const std::string& pad, common::RegelLijst& regels, common::Omzetting* omzetting = nullptr);
 void VulVeld(std::string& regel, const std::string& naam, const std::string& waarde);
 std::string CodeerHTML(const std::string& tekst);
 std::string KleurNaarHTML(const std::string& kleur);

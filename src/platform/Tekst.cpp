@@ -101,7 +101,7 @@ int VergelijkZonderCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-std::string Utf8NaarCp1252(std::string_view utf8) {
+std::string Utf8NaarCp1252(std::string_view utf8, bool* verlies) {
     std::string uit;
     uit.reserve(utf8.size());
     std::size_t i = 0;
@@ -121,14 +121,48 @@ std::string Utf8NaarCp1252(std::string_view utf8) {
         }
         if (!geldig) {
             uit += '?';
+            if (verlies) *verlies = true;
             ++i;
             continue;
         }
         const int b = NaarCp1252(u);
+        if (b < 0 && verlies) *verlies = true;
         uit += b < 0 ? '?' : static_cast<char>(b);
         i += n;
     }
     return uit;
+}
+
+void Utf8Toets::Voeg(std::string_view deel) {
+    for (const char teken : deel) {
+        if (!geldig_) return;
+        const auto c = static_cast<unsigned char>(teken);
+        if (nodig_ > 0) {
+            if (c < onder_ || c > boven_) {
+                geldig_ = false;
+                return;
+            }
+            --nodig_;
+            onder_ = 0x80;
+            boven_ = 0xBF;
+            continue;
+        }
+        if (c < 0x80) continue;
+        hoog_ = true;
+        if (c >= 0xC2 && c <= 0xDF) {
+            nodig_ = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            nodig_ = 2;
+            if (c == 0xE0) onder_ = 0xA0;  // no overlong three-byte form
+            if (c == 0xED) boven_ = 0x9F;  // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            nodig_ = 3;
+            if (c == 0xF0) onder_ = 0x90;  // no overlong four-byte form
+            if (c == 0xF4) boven_ = 0x8F;  // nothing above U+10FFFF
+        } else {
+            geldig_ = false;  // a continuation byte without a lead, C0, C1 or F5..FF
+        }
+    }
 }
 
 std::string Cp1252NaarUtf8(std::string_view ansi) {

@@ -223,9 +223,10 @@ bool BewaarScript(const std::string& pad, const GalerijScript& script, std::stri
     }
 }
 
-bool LaadScriptBestand(const std::string& pad, RegelLijst& tekst, std::string& foutTekst) {
+bool LaadScriptBestand(const std::string& pad, RegelLijst& tekst, std::string& foutTekst,
+                       common::Omzetting* omzetting) {
     RegelLijst gelezen(ScriptCapaciteit);
-    common::LeesBestand(pad, gelezen, false);
+    common::LeesBestand(pad, gelezen, false, common::Codering::Tekst, omzetting);
     tekst = std::move(gelezen);
     if (tekst.IsFout()) {
         foutTekst = tekst[0].substr(1);

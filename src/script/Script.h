@@ -86,7 +86,10 @@ GalerijScript LeesScriptTekst(const common::RegelLijst& tekst, const std::string
 bool SchrijfScriptBestand(const std::string& pad, const common::RegelLijst& tekst, std::string& foutTekst);
 // MaakScriptTekst + SchrijfScriptBestand; a gallery too large for a script also gives false.
 bool BewaarScript(const std::string& pad, const GalerijScript& script, std::string& foutTekst);
-// Reads a script file into a list of ScriptCapaciteit lines; false with foutTekst as above.
-bool LaadScriptBestand(const std::string& pad, common::RegelLijst& tekst, std::string& foutTekst);
+// Reads a script file into a list of ScriptCapaciteit lines; false with foutTekst as above. A
+// script written in UTF-8 is converted to Windows-1252; omzetting (when given) tells whether it
+// was, and which lines lost characters (common::VerliesMelding words the warning).
+bool LaadScriptBestand(const std::string& pad, common::RegelLijst& tekst, std::string& foutTekst,
+                       common::Omzetting* omzetting = nullptr);
 
 }  // namespace velmora::script

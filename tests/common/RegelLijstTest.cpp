@@ -88,6 +88,11 @@ TEST_F(BestandTest, LineModelOfReading) {
         {"lege regels weg", "a\r\n\r\n   \r\nb", false, {"a", "b"}},
         {"lege regels bewaard", "a\r\n\r\n   \r\nb", true, {"a", "", "", "b"}},
         {"Windows-1252", "[Caf\xE9]\r\nNaam=\xEB\r\n", false, {"[Caf\xE9]", "Naam=\xEB"}},
+        // A file without any carriage return, as a Linux editor writes it: line feeds end lines.
+        {"alleen LF", "[Algemeen]\nTitel=Zomer\n", false, {"[Algemeen]", "Titel=Zomer"}},
+        {"alleen LF, lege regels bewaard", "a\n\n  \nb", true, {"a", "", "", "b"}},
+        {"alleen LF, spaties bijgesneden", "  a  \n", false, {"a"}},
+        {"een CR ergens: losse LF blijft in de regel", "a\nb\nc\rd", false, {"a\nb\nc", "d"}},
     };
     for (const auto& g : gevallen) {
         test::SchrijfHost(station.Host("a.txt"), g.inhoud);
@@ -96,6 +101,110 @@ TEST_F(BestandTest, LineModelOfReading) {
         EXPECT_EQ(Regels(l), g.verwacht) << g.naam;
         EXPECT_EQ(l[0], std::to_string(g.verwacht.size())) << g.naam;
     }
+}
+
+// How a file made elsewhere is read as text (Codering::Tekst): its line ends, and a UTF-8 file
+// converted to Windows-1252, with the lines that lost a character.
+TEST_F(BestandTest, LineEndsAndEncodingOfTextFiles) {
+    struct Geval {
+        const char* naam;
+        std::string inhoud;
+        std::vector<std::string> verwacht;
+        bool utf8;
+        std::vector<long> verlies;
+    } gevallen[] = {
+        {"CR LF", "[A]\r\nT=Caf\xE9\r\n", {"[A]", "T=Caf\xE9"}, false, {}},
+        {"LF", "[A]\nT=x\n", {"[A]", "T=x"}, false, {}},
+        {"CR", "[A]\rT=x\r", {"[A]", "T=x"}, false, {}},
+        {"gemengd: de CR beslist", "[A]\r\nT=x\ny\r\n", {"[A]", "T=x\ny"}, false, {}},
+        {"BOM", "\xEF\xBB\xBF[A]\r\nT=caf\xC3\xA9\r\n", {"[A]", "T=caf\xE9"}, true, {}},
+        {"BOM en LF", "\xEF\xBB\xBF[A]\nT=x\n", {"[A]", "T=x"}, true, {}},
+        {"UTF-8 zonder BOM, LF", "[A]\nT=caf\xC3\xA9 \xE2\x82\xAC" "5\n", {"[A]", "T=caf\xE9 \x80" "5"}, true, {}},
+        {"UTF-8 buiten Windows-1252", "[A]\nT=\xE2\x86\x92 ok\n\nB=\xC5\x81\xC3\xB3" "d\xC5\xBA\n",
+         {"[A]", "T=? ok", "B=?\xF3" "d?"}, true, {2, 4}},
+        {"een ? van de tekst zelf is geen verlies", "T=wat? caf\xC3\xA9\n", {"T=wat? caf\xE9"}, true, {}},
+        {"Windows-1252 met e-accent en trema", "[A]\r\nT=Caf\xE9 \xEB\r\n", {"[A]", "T=Caf\xE9 \xEB"}, false, {}},
+        {"Windows-1252 met LF", "T=co\xF6peratie\n", {"T=co\xF6peratie"}, false, {}},
+        {"losse LF in een waarde, op Windows geschreven", "[A]\r\nB=regel 1\nregel 2\r\n",
+         {"[A]", "B=regel 1\nregel 2"}, false, {}},
+        {"alleen ASCII", "T=x\n", {"T=x"}, false, {}},
+        {"BOM met kapotte reeks", "\xEF\xBB\xBFT=\xE9t\xE9\n", {"T=?t?"}, true, {1}},
+    };
+    for (const auto& g : gevallen) {
+        test::SchrijfHost(station.Host("a.vms"), g.inhoud);
+        RegelLijst l(64);
+        Omzetting o;
+        LeesBestand(station.Pad("a.vms"), l, false, Codering::Tekst, &o);
+        EXPECT_EQ(Regels(l), g.verwacht) << g.naam;
+        EXPECT_EQ(o.utf8, g.utf8) << g.naam;
+        EXPECT_EQ(o.verlies, g.verlies) << g.naam;
+        // Read as bytes, the same file keeps its bytes (only the line ends are taken apart).
+        RegelLijst b(64);
+        LeesBestand(station.Pad("a.vms"), b, false);
+        if (!g.utf8) {
+            EXPECT_EQ(Regels(b), g.verwacht) << g.naam;
+        }
+    }
+}
+
+// Dutch text in Windows-1252 puts an ASCII character after nearly every accented letter, and a
+// UTF-8 lead byte needs a continuation byte (0x80..0xBF) there, so such text is never valid UTF-8
+// and is read as it is.
+TEST_F(BestandTest, Windows1252DutchTextIsNeverTakenForUtf8) {
+    const std::string zinnen =
+        "Caf\xE9 \xE9\xE9n co\xF6peratie ge\xEFnteresseerd financi\xEBle idee\xEBn na\xEF" "ef re\xFCnie "
+        "Cura\xE7" "ao \xE0 la No\xEBl \x80 5 \x91quote\x92 \x93" "aanhaling\x94 \x85 \x96 \xAB \xBB "
+        "\xC9\xE9n Ni\xEBt \xE8 \xEA \xF4 \xFB \xE2 \xEE \xE1 \xED \xF3 \xFA \xF1 \xDF \xC7" "a \xA9 \xB0" "C \xBD \xB2";
+    std::string tekst = "[A]\nT=" + zinnen + "\n";
+    // Every byte above 127 also on its own between ASCII letters.
+    for (int c = 0x80; c <= 0xFF; ++c) tekst += "k" + std::to_string(c) + "=a" + std::string(1, static_cast<char>(c)) + "b\n";
+    test::SchrijfHost(station.Host("a.vms"), tekst);
+    RegelLijst l(256);
+    Omzetting o;
+    LeesBestand(station.Pad("a.vms"), l, false, Codering::Tekst, &o);
+    EXPECT_FALSE(o.utf8);
+    EXPECT_EQ(LeesIni(l, "A", "T", "-"), zinnen);
+    EXPECT_EQ(LeesIni(l, "A", "k233", "-"), "a\xE9" "b");
+}
+
+TEST(TekensetTest, TemplatesAreConvertedUnlessTheyDeclareAnotherCharset) {
+    struct Geval {
+        const char* naam;
+        std::string inhoud;
+        Tekenset verklaard;
+        bool omgezet;
+    } gevallen[] = {
+        {"geen", "<html><head><title>Caf\xC3\xA9</title></head>", Tekenset::Geen, true},
+        {"meta charset utf-8", "<head><meta charset=\"UTF-8\"><title>Caf\xC3\xA9</title>", Tekenset::Anders, false},
+        {"http-equiv utf-8", "<head><META http-equiv=Content-Type content='text/html; charset=utf-8'>\xC3\xA9",
+         Tekenset::Anders, false},
+        {"windows-1252", "<head><meta charset=\"windows-1252\">Caf\xC3\xA9", Tekenset::Windows1252, true},
+        {"iso-8859-1", "<head><meta charset=iso-8859-1>\xC3\xA9", Tekenset::Windows1252, true},
+        {"stylesheet @charset", "@charset \"utf-8\";\nbody { font-family: \"Caf\xC3\xA9\" }", Tekenset::Anders, false},
+        {"alleen na de body telt niet", "<head></head><body>charset=utf-8 \xC3\xA9</body>", Tekenset::Geen, true},
+        {"Windows-1252 zelf blijft", "<head><title>Caf\xE9</title>", Tekenset::Geen, false},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(VerklaardeTekenset(g.inhoud), g.verklaard) << g.naam;
+        Omzetting o;
+        const std::string uit = NaarProgrammaTekst(g.inhoud, Codering::Sjabloon, &o);
+        EXPECT_EQ(o.utf8, g.omgezet) << g.naam;
+        if (!g.omgezet) {
+            EXPECT_EQ(uit, g.inhoud) << g.naam;
+        } else {
+            EXPECT_EQ(uit.find("\xC3"), std::string::npos) << g.naam;
+        }
+    }
+}
+
+TEST(TekensetTest, TheWarningNamesTheFileAndItsLines) {
+    EXPECT_EQ(VerliesMelding("C:\\a.vms", Omzetting{true, {}}), "");
+    EXPECT_EQ(VerliesMelding("C:\\a.vms", Omzetting{true, {3}}),
+              "C:\\a.vms is als UTF-8 gelezen; tekens die Windows-1252 niet kent, zijn \"?\" geworden in regel 3.");
+    EXPECT_NE(VerliesMelding("C:\\a.vms", Omzetting{true, {3, 7, 12}}).find("de regels 3, 7 en 12."), std::string::npos);
+    Omzetting veel{true, {}};
+    for (long i = 1; i <= 12; ++i) veel.verlies.push_back(i);
+    EXPECT_NE(VerliesMelding("a", veel).find("9, 10, ..."), std::string::npos);
 }
 
 TEST_F(BestandTest, ReadingStopsWhenTheListIsFull) {

@@ -208,7 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
         LeesGeval{"RestMetVervolgWordtGesplitst", "<head>\r\n</head><body>x</body></html>\r\nEinde\r\n",
                   {"<head>", "</head>", "<body>", "x", "</body>", "</html>", "Einde"}},
         LeesGeval{"SpatiesWegTabsBlijven", "  \tx\t  \r\n", {"\tx\t"}},
-        LeesGeval{"LosseLineFeedEindigtGeenRegel", "a\nb\r\nc", {"a\nb", "c"}}),
+        LeesGeval{"LosseLineFeedEindigtGeenRegel", "a\nb\r\nc", {"a\nb", "c"}},
+        LeesGeval{"ZonderCRBeeindigtLineFeedDeRegel",
+                  "<html><head><title>[Velmora Veld=Titel]</title>\n</head>\n<body>\nx\n</body>\n</html>\n",
+                  {"<html>", "<head>", "<title>[Velmora Veld=Titel]</title>", "</head>", "<body>", "x", "</body>", "</html>"}},
+        LeesGeval{"Utf8ZonderTekensetWordtOmgezet", "<head>\n<title>Caf\xC3\xA9</title>\n", {"<head>", "<title>Caf\xE9</title>"}},
+        LeesGeval{"Utf8VerklaardBlijftByteVoorByte", "<head>\n<meta charset=\"utf-8\">\n<p>Caf\xC3\xA9</p>\n",
+                  {"<head>", "<meta charset=\"utf-8\">", "<p>Caf\xC3\xA9</p>"}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(LeesSjabloonTest, LangSjabloonWordtNietAfgekapt) {
