@@ -7,6 +7,7 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/Voortgang.h"
+#include "generator/Fototeksten.h"
 #include "generator/Navigatie.h"
 #include "generator/Overzichtspagina.h"
 #include "generator/Pagina.h"
@@ -98,8 +99,8 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
                 namenLijst += "$$";
                 bijschriftenLijst += "$$";
             }
-            namenLijst += Element(fotos, k);
-            bijschriftenLijst += common::Vervang(Element(bijschriften, k), "'", "\\'") + " ";
+            namenLijst += PresentatieNaam(Element(fotos, k));
+            bijschriftenLijst += PresentatieBijschrift(Element(bijschriften, k));
         }
 
         // Page division.
@@ -242,7 +243,8 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
                 const std::string& naam = Element(fotos, k);
                 const std::string drie = DrieCijfers(k);
                 const std::string naamAttributen = " name=" + q + "img" + drie + q + " id=" + q + "img" + drie + q;
-                const std::string altAttribuut = " alt=" + q + "foto " + std::to_string(k) + " van " + aantal + q;
+                const std::string altAttribuut =
+                    " alt=" + q + AltTekst(Element(bijschriften, k), "foto " + std::to_string(k) + " van " + aantal) + q;
                 const std::string beeldMetMaat =
                     "<img" + naamAttributen + " src=" + q + naam + q + maat.attributen + altAttribuut + ">";
                 const std::string beeldZonderMaat = "<img" + naamAttributen + " src=" + q + naam + q + altAttribuut + ">";

@@ -6,6 +6,7 @@
 #include "app/Publics.h"
 #include "common/Functies.h"
 #include "common/Log.h"
+#include "generator/Fototeksten.h"
 #include "generator/Meta.h"
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
@@ -123,9 +124,13 @@ void MaakOverzichtspagina(const std::string& sjabloon, const std::string& uitvoe
             const std::string maatAttributen =
                 " width=" + q + maat.breedte + q + " height=" + q + maat.hoogte + q;
             const std::string randAttribuut = " border=" + q + "0" + q;
-            const std::string altAttribuut = " alt=" + q + "foto " + w.nummer + " van " + aantal + q;
-            w.beeldMetMaat = "<img src=" + q + w.naam + q + maatAttributen + randAttribuut + altAttribuut + ">";
-            w.beeldZonderMaat = "<img src=" + q + w.naam + q + randAttribuut + altAttribuut + ">";
+            const std::string altAttribuut =
+                " alt=" + q + AltTekst(Element(bijschriften, k), "foto " + w.nummer + " van " + aantal) + q;
+            // Thumbnails load as they come into view, so a long overview shows at once.
+            const std::string laadAttribuut = " loading=" + q + "lazy" + q;
+            w.beeldMetMaat =
+                "<img src=" + q + w.naam + q + maatAttributen + randAttribuut + altAttribuut + laadAttribuut + ">";
+            w.beeldZonderMaat = "<img src=" + q + w.naam + q + randAttribuut + altAttribuut + laadAttribuut + ">";
             w.linkMetMaat = "<a href=" + q + doel + q + ">" + w.beeldMetMaat + "</a>";
             w.linkZonderMaat = "<a href=" + q + doel + q + ">" + w.beeldZonderMaat + "</a>";
             w.bijschrift = Element(bijschriften, k);

@@ -101,19 +101,19 @@ TEST_F(FotopaginasTest, TwaalfFotosVijfPerPaginaGevenDriePaginas) {
         "<p>kop 601x401</p>",
         "<!-- Velmora Herhaal=Begin -->",
         "<a name=\"foto001\"></a>",
-        "<div align=\"center\"><img name=\"img001\" id=\"img001\" src=\"foto01.jpg\" width=\"601\" height=\"401\" alt=\"foto 1 van 12\"></div>",
+        "<div align=\"center\"><img name=\"img001\" id=\"img001\" src=\"foto01.jpg\" width=\"601\" height=\"401\" alt=\"Bijschrift 1\"></div>",
         "<p>1/12 Bijschrift 1 <a href=\"#foto002\" title=\"volgende foto\">&raquo;&raquo;</a></p>",
         "<a name=\"foto002\"></a>",
-        "<div align=\"center\"><img name=\"img002\" id=\"img002\" src=\"foto02.jpg\" width=\"602\" height=\"402\" alt=\"foto 2 van 12\"></div>",
+        "<div align=\"center\"><img name=\"img002\" id=\"img002\" src=\"foto02.jpg\" width=\"602\" height=\"402\" alt=\"Bijschrift 2\"></div>",
         "<p>2/12 Bijschrift 2 <a href=\"#foto003\" title=\"volgende foto\">&raquo;&raquo;</a></p>",
         "<a name=\"foto003\"></a>",
-        "<div align=\"center\"><img name=\"img003\" id=\"img003\" src=\"foto03.jpg\" width=\"603\" height=\"403\" alt=\"foto 3 van 12\"></div>",
+        "<div align=\"center\"><img name=\"img003\" id=\"img003\" src=\"foto03.jpg\" width=\"603\" height=\"403\" alt=\"Bijschrift 3\"></div>",
         "<p>3/12 Bijschrift 3 <a href=\"#foto004\" title=\"volgende foto\">&raquo;&raquo;</a></p>",
         "<a name=\"foto004\"></a>",
-        "<div align=\"center\"><img name=\"img004\" id=\"img004\" src=\"foto04.jpg\" width=\"604\" height=\"404\" alt=\"foto 4 van 12\"></div>",
+        "<div align=\"center\"><img name=\"img004\" id=\"img004\" src=\"foto04.jpg\" width=\"604\" height=\"404\" alt=\"Bijschrift 4\"></div>",
         "<p>4/12 Bijschrift 4 <a href=\"#foto005\" title=\"volgende foto\">&raquo;&raquo;</a></p>",
         "<a name=\"foto005\"></a>",
-        "<div align=\"center\"><img name=\"img005\" id=\"img005\" src=\"foto05.jpg\" width=\"605\" height=\"405\" alt=\"foto 5 van 12\"></div>",
+        "<div align=\"center\"><img name=\"img005\" id=\"img005\" src=\"foto05.jpg\" width=\"605\" height=\"405\" alt=\"Bijschrift 5\"></div>",
         "<p>5/12 Bijschrift 5 <a href=\"vm002.html#foto006\" title=\"volgende foto\">&raquo;&raquo;</a></p>",
         "<!-- Velmora Herhaal=Einde -->",
         "<p>voet 605x405</p>",
@@ -160,7 +160,7 @@ TEST_F(FotopaginasTest, EenFotoPerPaginaSprekenTitelsEnKeuzeVanFotos) {
         "<p><a href=\"vm001.html\" title=\"vorige foto\" class=\"tekst\">&laquo;&laquo;&nbsp;Vorige</a> | "
         "<a href=\"vm003.html\" title=\"volgende foto\" class=\"tekst\">Volgende&nbsp;&raquo;&raquo;</a></p>",
         keuze,
-        "<p>2: <img name=\"img002\" id=\"img002\" src=\"foto02.jpg\" alt=\"foto 2 van 12\"></p>",
+        "<p>2: <img name=\"img002\" id=\"img002\" src=\"foto02.jpg\" alt=\"Bijschrift 2\"></p>",
         "</body>",
         "</html>",
     }));
@@ -242,10 +242,10 @@ TEST_F(FotopaginasTest, AutomatischePresentatieIsEenPaginaMetLijstenEnFotokeuze)
             "<!-- Velmora Herhaal=Begin -->",
             "<script type=\"text/javascript\">",
             "var sNamen = 'foto01.jpg$$foto02.jpg$$foto03.jpg$$foto04.jpg$$foto05.jpg$$foto06.jpg$$foto07.jpg$$foto08.jpg';",
-            "var sBijschriften = 'Jan\\'s boot $$Tom & Jerry <1> $$\\<b\\>Zomer\\</b\\> $$Bijschrift 4 $$Bijschrift 5 "
+            "var sBijschriften = 'Jan\\'s boot $$Tom & Jerry <1> $$\\\\<b\\\\>Zomer\\\\<\\/b\\\\> $$Bijschrift 4 $$Bijschrift 5 "
             "$$Bijschrift 6 $$Bijschrift 7 $$Bijschrift 8 ';",
             "</script>",
-            "<p><img name=\"img001\" id=\"img001\" src=\"foto01.jpg\" width=\"601\" height=\"401\" alt=\"foto 1 van 8\"></p>",
+            "<p><img name=\"img001\" id=\"img001\" src=\"foto01.jpg\" width=\"601\" height=\"401\" alt=\"Jan's boot\"></p>",
             "<p>" + keuze + "</p>",
             "<p>" + overzicht + "</p>",
             "<!-- Velmora Herhaal=Einde -->",
@@ -298,7 +298,7 @@ TEST_F(FotopaginasTest, OntbrekendeFotoKrijgtGeenMaat) {
     ASSERT_FALSE(fout);
     const auto regels = Regels(Pagina(1));
     EXPECT_TRUE(Bevat(regels, "<p>kop x</p>"));
-    EXPECT_TRUE(Bevat(regels, "<div align=\"center\"><img name=\"img001\" id=\"img001\" src=\"foto01.jpg\" alt=\"foto 1 van 3\"></div>"));
+    EXPECT_TRUE(Bevat(regels, "<div align=\"center\"><img name=\"img001\" id=\"img001\" src=\"foto01.jpg\" alt=\"Bijschrift 1\"></div>"));
     EXPECT_TRUE(Bevat(regels, "<p>voet 603x403</p>"));
 }
 

@@ -91,8 +91,8 @@ TEST_F(OverzichtspaginaTest, TwaalfFotosVijfPerPaginaGeeftDeHeleLijstMetDoelenPe
         const std::string tn = "foto" + Drie(k).substr(1) + "_tn.jpg";
         const std::string hoogte = std::to_string(100 + k);
         verwacht.push_back("<div><a href=\"" + std::string(doelen[k - 1]) + "\"><img src=\"" + tn +
-                           "\" width=\"150\" height=\"" + hoogte + "\" border=\"0\" alt=\"foto " +
-                           std::to_string(k) + " van 12\"></a></div>");
+                           "\" width=\"150\" height=\"" + hoogte + "\" border=\"0\" alt=\"Bijschrift " +
+                           std::to_string(k) + "\" loading=\"lazy\"></a></div>");
         verwacht.push_back("<p>" + std::to_string(k) + " " + tn + " 150x" + hoogte + " Bijschrift " +
                            std::to_string(k) + "</p>");
     }
@@ -149,7 +149,7 @@ TEST_F(OverzichtspaginaTest, PlusPlusSchuiftDoorNaarDeVolgendeFotoEnLaatLegeCell
 
     const auto cel = [](int k) {
         return "<td>" + std::to_string(k) + ": <a href=\"vm001.html#foto" + Drie(k) + "\"><img src=\"foto0" +
-               std::to_string(k) + "_tn.jpg\" border=\"0\" alt=\"foto " + std::to_string(k) + " van 3\"></a></td>";
+               std::to_string(k) + "_tn.jpg\" border=\"0\" alt=\"Bijschrift " + std::to_string(k) + "\" loading=\"lazy\"></a></td>";
     };
     const std::vector<std::string> verwacht = {
         "<html>", "<head>", MetaEnHeadEinde(), "<body>",
@@ -170,7 +170,7 @@ TEST_F(OverzichtspaginaTest, OntbrekendeOfOnleesbareThumbnailKrijgtMaatNul) {
     EXPECT_NE(std::find(regels.begin(), regels.end(), "<p>2 foto's, eerste 0x0</p>"), regels.end());
     EXPECT_NE(std::find(regels.begin(), regels.end(),
                         "<div><a href=\"vm001.html#foto001\"><img src=\"foto01_tn.jpg\" width=\"0\" height=\"0\" "
-                        "border=\"0\" alt=\"foto 1 van 2\"></a></div>"),
+                        "border=\"0\" alt=\"Bijschrift 1\" loading=\"lazy\"></a></div>"),
               regels.end());
     EXPECT_NE(std::find(regels.begin(), regels.end(), "<p>2 foto02_tn.jpg 150x90 Bijschrift 2</p>"), regels.end());
 }

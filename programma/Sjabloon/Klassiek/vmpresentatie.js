@@ -5,6 +5,10 @@
  * caption, the counter, the photo chooser and the buttons. It needs no server: it works from
  * disk (file://) as well as from a web site.
  *
+ * A caption is shown as its photo page shows it: HTML-encoded the way the generator encodes a
+ * caption, where a character written with a "\" before it stays as it is (so a caption may carry
+ * HTML). A "$" of a "$$" inside a caption arrives as "\&#36;", which that encoding shows as "$".
+ *
  * iFotoNummer and fnToonFoto are the page's interface: the photo chooser the generator writes
  * sets iFotoNummer and calls fnToonFoto(0).
  */
@@ -49,6 +53,48 @@ var fnToonFoto = function () {};
   var wekker = null;
   var bezig = 0;  // the request of the latest fnToonFoto; older loads are ignored
   var stil = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+
+  // The generator's HTML encoding of a caption: one pass per character of the table, in this
+  // order; a character with "\" before it loses the backslash and stays, and the character
+  // right after it is not looked at for the same table character; blanks at both ends go.
+  var CODERING = [
+    ['&', '&amp;'], ['<', '&lt;'], ['>', '&gt;'], ['\u00e7', '&ccedil;'], ['\u00e3', '&atilde;'],
+    ['\u00ea', '&ecirc;'], ['\u00e8', '&egrave;'], ['\u00e9', '&eacute;'], ['\u00eb', '&euml;'],
+    ['\u00ef', '&iuml;'], ['\u00f6', '&ouml;'], ['\u00fc', '&uuml;'], ['"', '&quot;']
+  ];
+
+  function alsHtml(tekst) {
+    var s = ' ' + tekst + ' ';
+    CODERING.forEach(function (paar) {
+      var teken = paar[0];
+      var uit = '';
+      var klaar = 0;
+      var p = s.indexOf(teken);
+      while (p !== -1) {
+        var verder;
+        if (p > 0 && s.charAt(p - 1) === '\\') {
+          uit += s.slice(klaar, p - 1) + teken;
+          verder = p + 2;
+        } else {
+          uit += s.slice(klaar, p) + paar[1];
+          verder = p + 1;
+        }
+        klaar = p + 1;
+        p = verder < s.length ? s.indexOf(teken, verder) : -1;
+      }
+      s = uit + s.slice(klaar);
+    });
+    return s.replace(/^ +| +$/g, '');
+  }
+
+  // The text a piece of HTML shows, read without running anything in it.
+  function alsTekst(html) {
+    if (!window.DOMParser) {
+      return html.replace(/<[^>]*>/g, '');
+    }
+    var doc = new DOMParser().parseFromString('<body>' + html + '</body>', 'text/html');
+    return (doc.body.textContent || '').replace(/^\s+|\s+$/g, '');
+  }
 
   function drieCijfers(n) {
     return ('00' + n).slice(-3);
@@ -96,10 +142,11 @@ var fnToonFoto = function () {};
         beeld.removeAttribute('width');
         beeld.removeAttribute('height');
       }
+      var html = alsHtml(bijschriften[n - 1] || '');
       beeld.src = naam;
-      beeld.alt = 'foto ' + n + ' van ' + aantal;
+      beeld.alt = alsTekst(html) || 'foto ' + n + ' van ' + aantal;
       if (bijschrift) {
-        bijschrift.textContent = bijschriften[n - 1] || '';
+        bijschrift.innerHTML = html;
       }
       werkTellerBij(n);
       kiezers().forEach(function (s) { s.value = String(n); });
