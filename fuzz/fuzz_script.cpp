@@ -8,6 +8,7 @@
 
 #include "FuzzHulp.h"
 #include "common/RegelLijst.h"
+#include "platform/Bestanden.h"
 #include "platform/Tekst.h"
 #include "script/Script.h"
 
@@ -26,12 +27,24 @@ std::string AlsGeschreven(std::string naam) {
     return platform::KleineLetters(naam);
 }
 
-script::GalerijScript LeesTerug(const script::GalerijScript& s, const std::string& naam, bool& gelukt) {
+// Saves and reads back. gelukt is false when the gallery is too large for a script; dubbelzinnig
+// is true (and gelukt false) when the Windows-1252 text written is at the same time valid UTF-8
+// with bytes above 127 (every accented character part of a sequence such as "\xC3\xA9"): such a
+// file is read as UTF-8, the price of reading scripts from UTF-8 editors (typical text in
+// Windows-1252 never is).
+script::GalerijScript LeesTerug(const script::GalerijScript& s, const std::string& naam, bool& gelukt,
+                                bool& dubbelzinnig) {
+    dubbelzinnig = false;
     const std::string pad = fuzz::Werkmap::Pad(naam);
     std::string fout;
     gelukt = script::BewaarScript(pad, s, fout);
     if (!gelukt) {
         VELMORA_EIS(fout.rfind("Error 26001 ", 0) == 0);  // only a gallery too large for a script
+        return {};
+    }
+    if (common::IsUtf8Bestand(platform::LeesAlles(pad), common::Codering::Tekst)) {
+        gelukt = false;
+        dubbelzinnig = true;
         return {};
     }
     common::RegelLijst tekst(script::ScriptCapaciteit);
@@ -56,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         if (!s1.OudFormaat) VELMORA_EIS(f.Naam.size() >= 6 && f.Naam.substr(f.Naam.size() - 4) == ".jpg");
     }
 
-    bool gelukt = false;
-    const script::GalerijScript s2 = LeesTerug(s1, "een.vms", gelukt);
+    bool gelukt = false, dubbelzinnig = false;
+    const script::GalerijScript s2 = LeesTerug(s1, "een.vms", gelukt, dubbelzinnig);
     if (!gelukt) {
-        VELMORA_EIS(s1.Fotos.size() > 300);
+        VELMORA_EIS(dubbelzinnig || s1.Fotos.size() > 300);
         return 0;
     }
     VELMORA_EIS(!s2.OudFormaat);
@@ -74,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     // s2's file may still carry captions of entries that were no photo (an old-format name of 5
     // characters); the file written from s2 only holds those of its photos.
-    script::GalerijScript s3 = LeesTerug(s2, "twee.vms", gelukt);
+    script::GalerijScript s3 = LeesTerug(s2, "twee.vms", gelukt, dubbelzinnig);
+    if (dubbelzinnig) return 0;
     VELMORA_EIS(gelukt);
     bool bijschriften = false;
     for (const auto& f : s2.Fotos) bijschriften = bijschriften || !f.Bijschrift.empty();

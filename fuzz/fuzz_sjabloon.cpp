@@ -3,7 +3,7 @@
 //
 // Input: the template bytes up to the first NUL; after it, a text used as the value of every
 // field (a caption, a title). Checked: the lines read hold no line end and keep the template's
-// characters in order; VulVeld and CodeerHTML equal plain readings of the template language
+// characters (converted when it is UTF-8) in order; VulVeld and CodeerHTML equal plain readings of the template language
 // (a value inserted by VulVeld is data and is never substituted again); the title, overview
 // and photo page writers accept the template without failing and write their pages.
 #include <cstdint>
@@ -188,16 +188,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     common::RegelLijst regels(generator::SjabloonCapaciteit);
     generator::LeesSjabloon(fuzz::Werkmap::Pad("sjabloon.html"), regels);
     VELMORA_EIS(!regels.IsFout());
+    // A UTF-8 template is read converted; a template without carriage returns has its lines
+    // ended by line feeds.
+    const std::string gelezen = common::NaarProgrammaTekst(sjabloon, common::Codering::Sjabloon);
+    const bool lfEinde = sjabloon.find('\r') == std::string_view::npos;
     std::string alles;
     for (int i = 1; i <= regels.Aantal(); ++i) {
         const std::string& r = regels[i];
         VELMORA_EIS(r.find('\r') == std::string::npos);
+        VELMORA_EIS(!lfEinde || r.find('\n') == std::string::npos);
         alles += r;
         (void)generator::IsHerhaalBegin(r);
         (void)generator::IsHerhaalEinde(r);
         (void)generator::BegintMet(r, "</HEAD>");
     }
-    VELMORA_EIS(IsDeelrij(alles, sjabloon));
+    VELMORA_EIS(IsDeelrij(alles, gelezen));
 
     VELMORA_EIS(generator::CodeerHTML(waarde) == Codeer(waarde));
     for (int i = 1; i <= regels.Aantal() && i <= 64; ++i) {
