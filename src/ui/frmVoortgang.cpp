@@ -2,6 +2,7 @@
 #include "ui/frmVoortgang.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
@@ -12,11 +13,28 @@
 #include "ui_frmVoortgang.h"
 
 namespace velmora::ui {
+namespace {
+int toonNa = 250;
+}
 
-frmVoortgang::frmVoortgang(QWidget* parent) : QDialog(parent), ui(new Ui::frmVoortgang) {
+void frmVoortgang::ZetToonNa(int ms) { toonNa = ms; }
+
+frmVoortgang::frmVoortgang(QWidget* parent) : QDialog(parent), ui(nullptr) {}
+
+// The controls are made only when the dialog is to be shown: most runs of a small gallery end
+// before that, and then cost nothing more than the plain run.
+void frmVoortgang::MaakControls() {
+    if (ui) return;
+    ui = new Ui::frmVoortgang;
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui->cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
+    if (!logregel_.isEmpty()) ToonLogregel(logregel_);
+    if (n_ > 0) ToonVoortgang(fase_, i_, n_);
+    if (stop_.Gestopt()) {
+        ui->cmdAnnuleren->setEnabled(false);
+        ui->lblStap->setText("Bezig met afbreken...");
+    }
 }
 
 frmVoortgang::~frmVoortgang() { delete ui; }
@@ -24,6 +42,7 @@ frmVoortgang::~frmVoortgang() { delete ui; }
 void frmVoortgang::cmdAnnuleren_Click() {
     if (klaar_) return;
     stop_.Stop();
+    if (!ui) return;
     ui->cmdAnnuleren->setEnabled(false);
     ui->lblStap->setText("Bezig met afbreken...");
 }
@@ -39,10 +58,14 @@ void frmVoortgang::closeEvent(QCloseEvent* ev) {
     ev->ignore();
 }
 
-void frmVoortgang::ToonLogregel(const QString& regel) { ui->lblLogregel->setText(regel); }
+void frmVoortgang::ToonLogregel(const QString& regel) {
+    logregel_ = regel;
+    if (ui) ui->lblLogregel->setText(regel);
+}
 
 void frmVoortgang::ToonVoortgang(int fase, int i, int n) {
-    if (stop_.Gestopt()) return;
+    fase_ = fase, i_ = i, n_ = n;
+    if (!ui || stop_.Gestopt()) return;
     const bool thumbs = fase == int(generator::Voortgang::Fase::Thumbnails);
     ui->lblStap->setText(QString("%1: %2 van %3").arg(thumbs ? "Thumbnails" : "Fotopagina's").arg(i).arg(n));
     ui->prgVoortgang->setMaximum(n);
@@ -75,7 +98,18 @@ generator::RunResultaat frmVoortgang::Voer(const std::string& scriptPad) {
         done(QDialog::Accepted);
     }, Qt::QueuedConnection);
     werker->start();
-    Dialoogdienst().Modaal(*this);
+    // A short run ends before the dialog would be worth showing: wait for it a moment without
+    // taking input (a message box of the run still shows).
+    if (toonNa > 0) {
+        QEventLoop wacht;
+        QTimer::singleShot(toonNa, &wacht, &QEventLoop::quit);
+        connect(werker, &QThread::finished, &wacht, &QEventLoop::quit);
+        if (!werker->isFinished()) wacht.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!werker->isFinished()) {
+        MaakControls();
+        Dialoogdienst().Modaal(*this);
+    }
     // The dialog ends only when the run has ended; a test's dialog script may return earlier, and
     // the run may still need this thread for a message box.
     if (!werker->isFinished()) {

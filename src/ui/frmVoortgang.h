@@ -17,13 +17,17 @@ class frmVoortgang : public QDialog {
 public:
     explicit frmVoortgang(QWidget* parent = nullptr);
     ~frmVoortgang() override;
-    Ui::frmVoortgang* ui;
+    Ui::frmVoortgang* ui;  // made when the dialog is shown
 
     // Runs the script on a worker thread and shows this dialog (through the dialog service) until
     // the run has ended. Message boxes the run raises are shown on this thread, in order.
     generator::RunResultaat Voer(const std::string& scriptPad);
 
     void cmdAnnuleren_Click();  // asks the run to stop at the next photo or page
+
+    // A run that ends within this time shows no dialog at all (the window still repaints and takes
+    // no input meanwhile); tests set 0 so the dialog always shows.
+    static void ZetToonNa(int milliseconden);
 
 protected:
     void reject() override;  // Escape and the window's close button stop the run too
@@ -32,8 +36,11 @@ protected:
 private:
     void ToonLogregel(const QString& regel);
     void ToonVoortgang(int fase, int i, int n);
+    void MaakControls();
     generator::StopToken stop_;
     bool klaar_ = false;
+    QString logregel_;
+    int fase_ = 0, i_ = 0, n_ = 0;
 };
 
 }  // namespace velmora::ui

@@ -18,6 +18,7 @@
 #include "platform/Systeem.h"
 #include "ui/Dialogen.h"
 #include "ui/frmVelmora.h"
+#include "ui/frmVoortgang.h"
 #include "ui_frmVelmora.h"
 
 namespace velmora::ui::test {
@@ -102,6 +103,7 @@ protected:
         ZetDialoogdienst(&dialogen);
         app::ResetPublics();
         app::LeesInstallatie(platform::ProgrammaMap());
+        frmVoortgang::ZetToonNa(0);  // the progress dialog always shows, so tests can work it
     }
     void TearDown() override {
         venster.reset();
