@@ -13,6 +13,7 @@ pakketten=(
   dpkg-dev file lintian                     # the Debian package (cpack, shlibdeps) and its check
   appstream desktop-file-utils shared-mime-info
   qt6-translations-l10n qt6-qpa-plugins     # Qt's own texts in Dutch; the package depends on them
+  qt6-base-dev                              # the desktop program (Qt 6 Widgets)
 )
 # html-validate for the template sets needs Node.js with npm; a Node.js from elsewhere will do.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
