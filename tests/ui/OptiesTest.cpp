@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/Gebruikersinstellingen.h"
@@ -71,3 +72,176 @@ TEST_F(OptiesStoreTest, InstellingKeepsCommasAndWindows1252Text) {
 
 }  // namespace
 }  // namespace velmora::app
+
+// ---- the Options dialog ------------------------------------------------------------------------
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+
+#include "ui/UiHulp.h"
+#include "app/Publics.h"
+#include "common/Browser.h"
+#include "platform/Meldingen.h"
+#include "ui/Dialogen.h"
+#include "ui/frmOpties.h"
+
+namespace velmora::ui {
+namespace {
+
+using Argv = std::vector<std::string>;
+
+template <typename T>
+T* Veld(QWidget& venster, const char* naam) {
+    T* w = venster.findChild<T*>(naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+
+// A PATH with a browser and a photo editor in T:\bin, and browser starts recorded.
+class OptiesDialoogTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        test::UiTest::SetUp();
+        common::ResetBrowser();
+        for (const char* naam : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+            if (const char* w = std::getenv(naam)) oud_.emplace_back(naam, w);
+        std::filesystem::create_directories(station.Host("bin"));
+        setenv("PATH", station.Host("bin").c_str(), 1);
+        setenv("XDG_DATA_HOME", station.Host("leeg").c_str(), 1);
+        setenv("XDG_DATA_DIRS", station.Host("leeg").c_str(), 1);
+        for (const char* p : {"firefox", "gimp"}) {
+            velmora::test::SchrijfHost(station.Host(std::string("bin/") + p), "#!/bin/sh\n");
+            std::filesystem::permissions(station.Host(std::string("bin/") + p), std::filesystem::perms::owner_all);
+        }
+        common::BrowserDiensten d;
+        d.Vraag = [](const Argv&) { return std::string(); };
+        d.Start = [this](const Argv& a, int& fout) {
+            gestart.push_back(a);
+            fout = 0;
+            return true;
+        };
+        common::ZetBrowserDiensten(std::move(d));
+        app::Publics().HelpLocatie = "T:\\Help\\";
+    }
+    void TearDown() override {
+        common::ResetBrowser();
+        for (const auto& [naam, waarde] : oud_) setenv(naam.c_str(), waarde.c_str(), 1);
+        test::UiTest::TearDown();
+    }
+    QString StoreTekst() const {
+        QFile f(QString::fromStdString(station.Host("config/velmora/velmora.ini")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    std::vector<std::pair<std::string, std::string>> oud_;
+    std::vector<Argv> gestart;
+};
+
+TEST_F(OptiesDialoogTest, FirstStartShowsTheDefaultsAndProposesAnEditor) {
+    frmOpties d;
+    EXPECT_EQ(d.windowTitle(), "Velmora - Opties");
+    EXPECT_TRUE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
+    EXPECT_TRUE(Veld<QCheckBox>(d, "chkBackupBijRoteren")->isChecked());
+    EXPECT_TRUE(Veld<QRadioButton>(d, "optOpslaanLaatste")->isChecked());
+    EXPECT_FALSE(Veld<QRadioButton>(d, "optOpslaanUitvoer")->isChecked());
+    // The default browser is no Internet Explorer.
+    EXPECT_FALSE(Veld<QCheckBox>(d, "chkIEDynamischAanroepen")->isEnabled());
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "");
+    d.Form_Activate();
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "T:\\bin\\gimp");
+    // Only the first activation searches.
+    Veld<QLineEdit>(d, "txtFotoProgramma")->clear();
+    d.Form_Activate();
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "");
+}
+
+TEST_F(OptiesDialoogTest, StoredOptionsAreShownAndOkWritesWhatIsShown) {
+    app::SchrijfOpties({0, 0, 0, 0, "C:\\opt\\editor caf\xE9"});
+    frmOpties d;
+    d.Form_Activate();  // an editor is set: no search
+    EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
+    EXPECT_FALSE(Veld<QCheckBox>(d, "chkBackupBijRoteren")->isChecked());
+    EXPECT_TRUE(Veld<QRadioButton>(d, "optOpslaanUitvoer")->isChecked());
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), QString::fromUtf8("C:\\opt\\editor café"));
+    Veld<QCheckBox>(d, "chkControlevraag")->setChecked(true);
+    Veld<QRadioButton>(d, "optOpslaanLaatste")->setChecked(true);
+    Veld<QLineEdit>(d, "txtFotoProgramma")->setText("C:\\usr\\bin\\krita");
+    Veld<QPushButton>(d, "cmdOK")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    app::OptiesRecord o;
+    app::LeesOpties(o);
+    EXPECT_EQ(o.Controlevraag, 1);
+    EXPECT_EQ(o.IEDynamischAanroepen, 0);  // its box was disabled: the stored value stays
+    EXPECT_EQ(o.OpslaanLaatste, 1);
+    EXPECT_EQ(o.BackupBijRoteren, 0);
+    EXPECT_EQ(o.FotoProgramma, "C:\\usr\\bin\\krita");
+}
+
+TEST_F(OptiesDialoogTest, QuestionTextAbcReadsAsNoConfirmation) {
+    app::SchrijfInstelling("Exit", "Question", "abc");
+    frmOpties d;
+    EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
+}
+
+TEST_F(OptiesDialoogTest, BrowseFillsTheBoxAndCancellingStoresNothing) {
+    app::SchrijfOpties({1, 1, 1, 1, "C:\\oud"});
+    const QString voor = StoreTekst();
+    frmOpties d;
+    dialogen.openen = {{}, {"C:\\usr\\bin\\pinta"}};
+    Veld<QPushButton>(d, "cmdFotoProgramma")->click();  // cancelled
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "C:\\oud");
+    Veld<QPushButton>(d, "cmdFotoProgramma")->click();
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "C:\\usr\\bin\\pinta");
+    ASSERT_EQ(dialogen.gevraagd.size(), 2u);
+    EXPECT_EQ(dialogen.gevraagd[0].titel, "Velmora - Fotoprogramma lokaliseren");
+    EXPECT_EQ(dialogen.gevraagd[0].filter, "Programma (*)");
+    EXPECT_EQ(dialogen.gevraagd[0].naam, "");
+    EXPECT_EQ(dialogen.gevraagd[0].startMap.size(), 3u);
+    EXPECT_EQ(dialogen.gevraagd[0].startMap.substr(1), ":\\");
+    Veld<QCheckBox>(d, "chkControlevraag")->setChecked(false);
+    Veld<QPushButton>(d, "cmdAnnuleren")->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(StoreTekst(), voor);
+}
+
+TEST_F(OptiesDialoogTest, EscapeCancelsAndF1AndHelpOpenTheOptionsPage) {
+    frmOpties d;
+    d.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(Veld<QLineEdit>(d, "txtFotoProgramma"), &f1);
+    Veld<QPushButton>(d, "cmdToonHelp")->click();
+    ASSERT_EQ(gestart.size(), 2u);
+    EXPECT_EQ(gestart[0], (Argv{station.Host("bin/firefox"), "file://" + station.Host("Help/index05.html")}));
+    EXPECT_EQ(gestart[1], gestart[0]);
+    EXPECT_TRUE(d.isVisible());  // help leaves the dialog open
+    Veld<QCheckBox>(d, "chkControlevraag")->setChecked(false);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Veld<QCheckBox>(d, "chkControlevraag"), &esc);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(StoreTekst(), "");
+}
+
+TEST_F(OptiesDialoogTest, WithoutExternalEditingTheEditorFieldsAreOffAndTheEditorIsKept) {
+    app::SchrijfOpties({1, 1, 1, 1, "C:\\usr\\bin\\gimp"});
+    app::Publics().ExternBewerken = false;
+    frmOpties d;
+    d.Form_Activate();
+    EXPECT_FALSE(Veld<QLabel>(d, "lblFotoprogramma")->isEnabled());
+    EXPECT_FALSE(Veld<QLineEdit>(d, "txtFotoProgramma")->isEnabled());
+    EXPECT_FALSE(Veld<QPushButton>(d, "cmdFotoProgramma")->isEnabled());
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "");
+    Veld<QPushButton>(d, "cmdOK")->click();
+    app::OptiesRecord o;
+    app::LeesOpties(o);
+    EXPECT_EQ(o.FotoProgramma, "C:\\usr\\bin\\gimp");
+}
+
+}  // namespace
+}  // namespace velmora::ui
