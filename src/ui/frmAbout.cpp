@@ -21,8 +21,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout) {
     ui->lblApplNaam->setText(Q(pub.VersieTekst + " (" + std::to_string(VersieRevisie) + ")"));
     // The codec this program really uses, with its version.
     ui->lblIJLlibrary->setText(Q("Velmora gebruikt libjpeg-turbo versie " + imaging::VersieVanCodec().versie));
+    // Shown without its scheme; an address of another scheme than http (https) keeps it for the
+    // link, so that the link opens the address as configured.
     std::string adres = pub.MakerWebadres;
-    if (adres.rfind("http://", 0) == 0) adres = adres.substr(7);
+    for (const char* schema : {"http://", "https://"})
+        if (adres.rfind(schema, 0) == 0) {
+            schema_ = schema;
+            adres = adres.substr(std::string(schema).size());
+        }
     ui->lblWebsite->setText(Q(adres));
     ui->lblWebsite->setStyleSheet("color: #0645ad; text-decoration: underline;");
     ui->lblWebsite->setCursor(Qt::PointingHandCursor);
@@ -40,7 +46,7 @@ frmAbout::~frmAbout() { delete ui; }
 
 void frmAbout::lblWebsite_Click() {
     std::string dde;
-    common::StartBrowser(dde, "http://" + A(ui->lblWebsite->text()), false);
+    common::StartBrowser(dde, schema_ + A(ui->lblWebsite->text()), false);
 }
 
 bool frmAbout::eventFilter(QObject* obj, QEvent* ev) {

@@ -1,6 +1,7 @@
 // The About box "Info": name, version and build, the JPEG codec in use, the maker's web address.
 #pragma once
 #include <QDialog>
+#include <string>
 
 namespace Ui { class frmAbout; }
 
@@ -13,6 +14,9 @@ public:
     ~frmAbout() override;
     Ui::frmAbout* ui;
     void lblWebsite_Click();
+
+private:
+    std::string schema_ = "http://";  // the scheme the link opens with
 
 protected:
     void keyPressEvent(QKeyEvent* ev) override;

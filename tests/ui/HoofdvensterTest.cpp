@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "UiHulp.h"
+#include "common/Browser.h"
 #include "app/Opties.h"
 #include "platform/Systeem.h"
 #include "ui/Kleuren.h"
@@ -221,6 +222,26 @@ TEST_F(HoofdvensterTest, AboutBoxNamesVersionBuildCodecAndAddress) {
     EXPECT_FALSE(info.ui->lblWebsite->text().startsWith("http://"));
     EXPECT_EQ(info.ui->lblWebsite->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(info.ui->cmdOK->text(), "&OK");
+}
+
+TEST_F(HoofdvensterTest, AboutLinkOpensTheAddressWithItsOwnScheme) {
+    for (auto [webadres, getoond, geopend] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"http://www.velmora.nl", "www.velmora.nl", "http://www.velmora.nl"},
+             {"https://velmora.example/", "velmora.example/", "https://velmora.example/"},
+             {"www.velmora.nl", "www.velmora.nl", "http://www.velmora.nl"}}) {
+        app::Publics().MakerWebadres = webadres;
+        std::vector<std::string> adressen;
+        common::BrowserDiensten d;
+        d.Vraag = [](const std::vector<std::string>&) { return std::string(); };
+        d.Start = [&](const std::vector<std::string>& args, int&) { adressen.push_back(args.back()); return true; };
+        common::ZetBrowserDiensten(d);
+        frmAbout info;
+        EXPECT_EQ(info.ui->lblWebsite->text().toStdString(), getoond);
+        info.lblWebsite_Click();
+        common::ResetBrowser();
+        ASSERT_EQ(adressen.size(), 1u);
+        EXPECT_EQ(adressen[0], geopend);
+    }
 }
 
 TEST_F(HoofdvensterTest, InfoMenuShowsTheAboutBoxModally) {
