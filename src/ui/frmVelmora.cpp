@@ -306,7 +306,9 @@ void frmVelmora::cmdVolgende_Click() {
             else
                 verder = false;
         }
-        if (zelfde) HernoemFotos(verder);
+        // Photos already in another output folder get their lower-case names as well: the pages
+        // link the names in lower case.
+        if (zelfde || !geenFotos) HernoemFotos(verder);
     }
     if (!verder) return;
     ZetStap(Stap + 1);

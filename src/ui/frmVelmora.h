@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Fotoinfo.h"
 #include "app/Opties.h"
 #include "common/RegelLijst.h"
 
@@ -70,6 +71,28 @@ public:
     void KopieerFotos(bool& verder);
     void HernoemFotos(bool& verder);
     void LeesFotolijst();
+    void lstFotos_Click();  // runs on every change of the selected photo, also one made by code
+    void lstFotos_GotFocus();
+    void Check_OmhoogOmlaag();
+    void cmdFotoOmhoog_Click();
+    void cmdFotoOmlaag_Click();
+    void txtBijschrift_GotFocus();
+    void txtBijschrift_LostFocus();
+    bool txtBijschrift_KeyDown(int toets, int shift);  // true: the key was consumed
+    void txtBijschrift_KeyPress(int& teken);            // sets teken to 0 to refuse the key
+    void VerwijderFoto();     // removes the selected photo from the gallery without asking
+    void ZetAantalFotos();    // lblAantalFotos: the number of photos + " foto('s)"
+    // The hidden file list of the output folder: its folder (no trailing backslash), its pattern
+    // and its listing, sorted by name. The photos of lstFotos lie in its folder.
+    struct Bestandslijst {
+        std::string Path;
+        std::string Pattern = "*.jpg";
+        std::vector<std::string> Namen;
+    };
+    Bestandslijst flstDirFotos;
+    int BijschriftIndex = -1;   // the selected position of lstBijschriften (-1: none)
+    std::string LaatsteFoto;    // full path of the photo the preview shows ("" after no selection)
+    app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
 
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();

@@ -1,14 +1,442 @@
-// Step 2: preparing the photos, the photo list and the captions.
+// Step 2: preparing the photos of the output folder, the photo list with its parallel captions,
+// the preview and info line of the selected photo, moving photos and the caption editor.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <atomic>
+#include <limits>
+#include <new>
+
+#include "app/Fotoinfo.h"
+#include "app/Fotovoorbereiding.h"
+#include "app/Publics.h"
+#include "common/Functies.h"
+#include "imaging/Afmetingen.h"
+#include "imaging/Codec.h"
+#include "imaging/Metadata.h"
+#include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
+#include "platform/Tekst.h"
+#include "ui/Kleuren.h"
+#include "ui/QtTekst.h"
+#include "ui/TypLimiet.h"
+#include "ui/Zandloper.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
 
 namespace velmora::ui {
 
-void frmVelmora::VerbindFotos() {}
-bool frmVelmora::FilterFotos(QObject*, QEvent*) { return false; }
-// placeholders: the photo preparation replaces these.
-void frmVelmora::KopieerFotos(bool&) {}
-void frmVelmora::HernoemFotos(bool&) {}
-void frmVelmora::LeesFotolijst() {}
+using platform::Antwoord;
+using platform::Knoppen;
+using platform::Melding;
+using platform::Pictogram;
+
+namespace {
+
+const char* const CrLf = "\r\n";
+constexpr int ToetsPageUp = 33;
+constexpr int ToetsPageDown = 34;
+constexpr int TekenEnter = 13;
+// The number and description of a picture the codec cannot read.
+constexpr long FoutOngeldigeAfbeelding = 481;
+
+void Waarschuw(const std::string& tekst) {
+    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Uitroepteken, Knoppen::OK});
+}
+void Informeer(const std::string& tekst) {
+    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Informatie, Knoppen::OK});
+}
+
+std::string ZonderBlanco(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The failure in hand as number and description.
+app::FotoFout HuidigeFout() {
+    try {
+        throw;
+    } catch (const platform::VbFout& e) {
+        return {e.Nummer(), e.Beschrijving()};
+    } catch (const imaging::CodecFout&) {
+        return {FoutOngeldigeAfbeelding, "Ongeldige afbeelding"};
+    } catch (const std::bad_alloc&) {
+        return {7, "Onvoldoende geheugen"};
+    } catch (const std::exception& e) {
+        return {platform::FoutApparaatIO, e.what()};
+    }
+}
+
+QPixmap AlsPixmap(const imaging::Beeld& b, qreal verhouding) {
+    QImage beeld(b.pixels.data(), b.breedte, b.hoogte, 3 * b.breedte, QImage::Format_RGB888);
+    QPixmap p = QPixmap::fromImage(beeld.copy());
+    p.setDevicePixelRatio(verhouding);
+    return p;
+}
+
+}  // namespace
+
+void frmVelmora::VerbindFotos() {
+    ui->cmdFotoOmhoog->setToolTip("Verplaats foto naar voren in de velmora");
+    ui->cmdFotoOmlaag->setToolTip("Verplaats foto naar achteren in de velmora");
+    ui->lstFotos->setSelectionMode(QAbstractItemView::SingleSelection);
+    ZetTypLimiet(ui->txtBijschrift, 240);
+    connect(ui->lstFotos, &QListWidget::currentRowChanged, this, [this](int) { lstFotos_Click(); });
+    connect(ui->cmdFotoOmhoog, &QPushButton::clicked, this, [this] { cmdFotoOmhoog_Click(); });
+    connect(ui->cmdFotoOmlaag, &QPushButton::clicked, this, [this] { cmdFotoOmlaag_Click(); });
+    // A caption is one line: a line break that arrives by pasting or dropping becomes a blank.
+    connect(ui->txtBijschrift, &QPlainTextEdit::textChanged, this, [this] {
+        QPlainTextEdit* veld = ui->txtBijschrift;
+        QString tekst = veld->toPlainText();
+        if (!tekst.contains(QChar('\n')) && !tekst.contains(QChar::LineSeparator) &&
+            !tekst.contains(QChar::ParagraphSeparator))
+            return;
+        const int positie = veld->textCursor().position();
+        tekst.replace(QChar('\n'), QChar(' ')).replace(QChar::LineSeparator, QChar(' ')).replace(QChar::ParagraphSeparator, QChar(' '));
+        veld->setPlainText(tekst);
+        QTextCursor c = veld->textCursor();
+        c.setPosition(std::min(positie, int(tekst.size())));
+        veld->setTextCursor(c);
+    });
+}
+
+bool frmVelmora::FilterFotos(QObject* obj, QEvent* ev) {
+    if (obj == ui->txtBijschrift) {
+        switch (ev->type()) {
+            case QEvent::FocusIn:
+                txtBijschrift_GotFocus();
+                return false;
+            case QEvent::FocusOut:
+                // Also when a menu opens or another window takes the focus: a caption being typed
+                // is kept before any command can show the photo again.
+                txtBijschrift_LostFocus();
+                return false;
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(ev);
+                const int toets = k->key() == Qt::Key_PageUp ? ToetsPageUp : k->key() == Qt::Key_PageDown ? ToetsPageDown : 0;
+                if (toets && txtBijschrift_KeyDown(toets, int(k->modifiers()))) return true;
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                    int teken = TekenEnter;
+                    txtBijschrift_KeyPress(teken);
+                    if (teken == 0) return true;
+                }
+                return false;
+            }
+            default:
+                return false;
+        }
+    }
+    if (obj == ui->lstFotos && ev->type() == QEvent::FocusIn) lstFotos_GotFocus();
+    return false;
+}
+
+// ---- preparing the photos when step 1 is left ------------------------------------------------
+
+void frmVelmora::KopieerFotos(bool& verder) {
+    const std::string invoer = common::ZonderBackslash(A(ui->txtInvoerDir->text()));
+    const std::string uitvoer = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
+    app::KopieerResultaat r;
+    {
+        Zandloper zandloper;
+        // Shown once the copying has taken half a second; "Annuleren" stops after the current photo.
+        QProgressDialog venster(this);
+        venster.setObjectName("dlgFotosKopieren");
+        venster.setWindowTitle(Q(ApplicatieTitel()));
+        venster.setCancelButtonText("Annuleren");
+        venster.setWindowModality(Qt::WindowModal);
+        venster.setMinimumDuration(std::numeric_limits<int>::max());
+        venster.setAutoReset(false);
+        venster.setAutoClose(false);
+        std::atomic<bool> stop{false};
+        connect(&venster, &QProgressDialog::canceled, &venster, [&stop] { stop = true; });
+        QElapsedTimer klok;
+        klok.start();
+        r = app::KopieerFotosNaarUitvoer(
+            invoer, uitvoer, app::Publics().MaximumAantal,
+            [&](int gedaan, int totaal, const std::string& naam) {
+                if (!venster.isVisible() && klok.elapsed() < 500) return;
+                venster.setMaximum(std::max(1, totaal));
+                venster.setLabelText(Q("Foto " + std::to_string(gedaan + 1) + " van " + std::to_string(totaal) +
+                                       " wordt gekopieerd:\n" + naam));
+                if (!venster.isVisible()) venster.show();
+                venster.setValue(gedaan);
+                QApplication::processEvents();
+            },
+            &stop);
+        venster.hide();
+    }
+    if (r.fout) {
+        Waarschuw(app::KopieerFoutTekst(*r.fout));
+        verder = false;
+        return;
+    }
+    // A stop keeps the copies made and leaves the wizard on step 1 without a warning.
+    verder = !r.gestopt;
+}
+
+void frmVelmora::HernoemFotos(bool& verder) {
+    const std::string uitvoer = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
+    app::HernoemResultaat r;
+    {
+        Zandloper zandloper;
+        r = app::HernoemFotosInMap(uitvoer, app::HernoemInTweeStappen(WindowsVersie));
+    }
+    if (r.fout) {
+        Waarschuw(app::HernoemFoutTekst(*r.fout));
+        verder = false;
+        return;
+    }
+    if (r.aantal >= 1) Informeer(app::HernoemMeldingTekst(r.aantal));
+}
+
+void frmVelmora::LeesFotolijst() {
+    if (Stap != 2) return;
+    const std::string uitvoer = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
+    // Back on step 2 with the same output folder: the order and the captions stay.
+    if (flstDirFotos.Path == uitvoer && ui->lstFotos->count() > 0) return;
+    {
+        Zandloper zandloper;
+        flstDirFotos.Pattern = "*.jpg";
+        flstDirFotos.Path = uitvoer;
+        try {
+            flstDirFotos.Namen = platform::Lijst(common::MetBackslash(uitvoer) + flstDirFotos.Pattern);
+        } catch (const platform::VbFout&) {
+            flstDirFotos.Namen.clear();  // a folder that cannot be listed holds no photos
+        }
+        {
+            const QSignalBlocker stil(ui->lstFotos);
+            ui->lstFotos->clear();
+        }
+        lstBijschriften.clear();
+        BijschriftIndex = -1;
+        LaatsteFoto.clear();
+        const int maximum = app::Publics().MaximumAantal;
+        for (const std::string& naam : flstDirFotos.Namen) {
+            if (ui->lstFotos->count() >= maximum) break;
+            if (!app::IsFotoBestand(naam)) continue;
+            ui->lstFotos->addItem(Q(platform::KleineLetters(naam)));
+            lstBijschriften.emplace_back();
+        }
+        ZetAantalFotos();
+        ui->lblFotoInfo->setText(".");
+        if (ui->lstFotos->count() > 0) {
+            ui->lstFotos->setCurrentRow(0);
+            BijschriftIndex = 0;
+        } else {
+            ui->imgFoto->clear();
+            ui->txtBijschrift->clear();
+        }
+    }
+    ui->txtBijschrift->setFocus();
+}
+
+void frmVelmora::ZetAantalFotos() {
+    ui->lblAantalFotos->setText(QString::number(ui->lstFotos->count()) + " foto('s)");
+}
+
+// ---- the selected photo -----------------------------------------------------------------------
+
+void frmVelmora::lstFotos_Click() {
+    const int p = ui->lstFotos->currentRow();
+    if (p >= 0 && ui->lstFotos->item(p)) {
+        const std::string naam = A(ui->lstFotos->item(p)->text());
+        const std::string map = flstDirFotos.Path.empty() ? common::ZonderBackslash(A(ui->txtUitvoerDir->text()))
+                                                          : flstDirFotos.Path;
+        const std::string pad = common::MetBackslash(map) + naam;
+        // A name that is not a plain file name never reaches outside the output folder.
+        if (common::IsKaleNaam(naam) && platform::IsBestand(pad)) {
+            if (pad != LaatsteFoto) {
+                Zandloper zandloper;
+                try {
+                    const std::string afmetingen = imaging::BepaalAfmetingen(pad);
+                    const std::int64_t grootte = platform::Lengte(pad);
+                    const bool alleenLezen = platform::IsAlleenLezen(pad);
+                    const std::string jpeg = platform::LeesAlles(pad);
+                    // Sizes as the photo is shown: upright by its EXIF orientation.
+                    const int orientatie = imaging::OrientatieVan(jpeg);
+                    const std::string getoond = app::ToonAfmetingen(afmetingen, orientatie);
+                    ui->lblFotoInfo->setText(Q(app::FotoInfoRegel(p + 1, naam, getoond, grootte, alleenLezen)));
+                    QPalette kleur = ui->lblFotoInfo->palette();
+                    kleur.setColor(QPalette::WindowText, app::IsGrootFotoBestand(grootte) ? KleurInfoGroot : KleurInfoNormaal);
+                    ui->lblFotoInfo->setPalette(kleur);
+
+                    long breedte = imaging::BepaalBreedte(getoond), hoogte = imaging::BepaalHoogte(getoond);
+                    if (breedte <= 0 || hoogte <= 0) {
+                        // No frame header found by the size reader: the codec's header decides.
+                        const imaging::JpegKop kop = imaging::LeesKop(jpeg);
+                        const bool kwart = imaging::DraaitKwart(orientatie);
+                        breedte = kwart ? kop.hoogte : kop.breedte;
+                        hoogte = kwart ? kop.breedte : kop.hoogte;
+                    }
+                    const app::Voorbeeldmaat maat = app::BepaalVoorbeeldmaat(breedte, hoogte, FotoBreedte, FotoHoogte);
+                    if (maat.uitgerekt != Voorbeeld.uitgerekt || maat.vakBreedte != Voorbeeld.vakBreedte ||
+                        maat.vakHoogte != Voorbeeld.vakHoogte)
+                        ui->imgFoto->clear();
+                    Voorbeeld = maat;
+
+                    const qreal verhouding = ui->imgFoto->devicePixelRatioF();
+                    const imaging::Beeld beeld = app::MaakVoorbeeldBeeld(
+                        jpeg, orientatie, std::max(1, int(std::lround(maat.beeldBreedte * verhouding))),
+                        std::max(1, int(std::lround(maat.beeldHoogte * verhouding))));
+                    ui->imgFoto->setPixmap(AlsPixmap(beeld, verhouding));
+                    LaatsteFoto = pad;
+
+                    BijschriftIndex = p;
+                    ui->txtBijschrift->setPlainText(
+                        Q(p < int(lstBijschriften.size()) ? lstBijschriften[std::size_t(p)] : std::string()));
+                    if (!LijstBladeren) Check_OmhoogOmlaag();
+
+                    const bool gdi = WindowsVersie == "Vista" || WindowsVersie == "XP";
+                    ui->mnuBewerkenFotoVerwijderenTotaal->setEnabled(!alleenLezen);
+                    ui->mnuBewerkenFotoRoterenLinks->setEnabled(!alleenLezen && (gdi || IJLGevonden));
+                    ui->mnuBewerkenFotoRoterenRechts->setEnabled(!alleenLezen && (gdi || IJLGevonden));
+                    ui->mnuBewerkenFotoVerkleinen->setEnabled(!alleenLezen && gdi && app::Publics().Verkleinen);
+                } catch (...) {
+                    const app::FotoFout f = HuidigeFout();
+                    // The picture of the photo shown before does not stay beside this photo's info line.
+                    ui->imgFoto->clear();
+                    Waarschuw("Fout " + std::to_string(f.nummer) + " bij openen van bestand " + naam + CrLf + "(" +
+                              f.beschrijving + ")");
+                }
+            }
+        } else {
+            const std::string vraag = "Bestand " + naam + " is niet (meer) aanwezig." + CrLf + "Verwijderen u deze velmora?";
+            if (platform::Toon(Melding{vraag, ApplicatieTitel(), Pictogram::Vraag, Knoppen::JaNee}) == Antwoord::Ja) {
+                VerwijderFoto();
+                // CONTROLEERTOEVOEGEN
+            }
+        }
+    }
+    if (ui->lstFotos->currentRow() < 0) LaatsteFoto.clear();
+}
+
+void frmVelmora::lstFotos_GotFocus() { Check_OmhoogOmlaag(); }
+
+void frmVelmora::Check_OmhoogOmlaag() {
+    const int p = ui->lstFotos->currentRow();
+    const int n = ui->lstFotos->count();
+    ui->cmdFotoOmhoog->setEnabled(p >= 1);
+    ui->cmdFotoOmlaag->setEnabled(p >= 0 && p < n - 1);
+}
+
+void frmVelmora::cmdFotoOmhoog_Click() {
+    const int p = ui->lstFotos->currentRow();
+    const int q = BijschriftIndex;
+    if (p < 1 || p >= ui->lstFotos->count()) return;
+    const QString tekst = ui->lstFotos->item(p)->text();
+    ui->lstFotos->item(p)->setText(ui->lstFotos->item(p - 1)->text());
+    ui->lstFotos->item(p - 1)->setText(tekst);
+    if (q >= 1 && q < int(lstBijschriften.size())) std::swap(lstBijschriften[std::size_t(q - 1)], lstBijschriften[std::size_t(q)]);
+    ui->lstFotos->setCurrentRow(p - 1);
+    BijschriftIndex = p - 1;
+    ui->cmdFotoOmlaag->setEnabled(true);
+    if (p - 1 == 0) {
+        ui->cmdFotoOmlaag->setFocus();
+        ui->cmdFotoOmhoog->setEnabled(false);
+    }
+}
+
+void frmVelmora::cmdFotoOmlaag_Click() {
+    const int p = ui->lstFotos->currentRow();
+    const int q = BijschriftIndex;
+    const int n = ui->lstFotos->count();
+    if (p < 0 || p >= n - 1) return;
+    const QString tekst = ui->lstFotos->item(p)->text();
+    ui->lstFotos->item(p)->setText(ui->lstFotos->item(p + 1)->text());
+    ui->lstFotos->item(p + 1)->setText(tekst);
+    if (q >= 0 && q + 1 < int(lstBijschriften.size())) std::swap(lstBijschriften[std::size_t(q)], lstBijschriften[std::size_t(q + 1)]);
+    ui->lstFotos->setCurrentRow(p + 1);
+    BijschriftIndex = p + 1;
+    ui->cmdFotoOmhoog->setEnabled(true);
+    if (p + 1 == n - 1) {
+        ui->cmdFotoOmhoog->setFocus();
+        ui->cmdFotoOmlaag->setEnabled(false);
+    }
+}
+
+// ---- the caption editor -----------------------------------------------------------------------
+
+void frmVelmora::txtBijschrift_GotFocus() {
+    ui->cmdFotoOmhoog->setEnabled(false);
+    ui->cmdFotoOmlaag->setEnabled(false);
+    const int p = ui->lstFotos->currentRow();
+    if (p >= 0 && ui->lstFotos->item(p) && ui->txtBijschrift->toPlainText() == ui->lstFotos->item(p)->text())
+        ui->txtBijschrift->selectAll();
+}
+
+void frmVelmora::txtBijschrift_LostFocus() {
+    // Without a selected photo there is no caption to store the text in.
+    if (BijschriftIndex < 0 || BijschriftIndex >= int(lstBijschriften.size())) return;
+    lstBijschriften[std::size_t(BijschriftIndex)] = ZonderBlanco(A(ui->txtBijschrift->toPlainText()));
+}
+
+bool frmVelmora::txtBijschrift_KeyDown(int toets, int) {
+    const int p = ui->lstFotos->currentRow();
+    int naar = -1;
+    if (toets == ToetsPageUp && p >= 1) naar = p - 1;
+    if (toets == ToetsPageDown && p >= 0 && p < ui->lstFotos->count() - 1) naar = p + 1;
+    if (naar < 0) return false;
+    LijstBladeren = true;
+    txtBijschrift_LostFocus();
+    ui->lstFotos->setCurrentRow(naar);
+    BijschriftIndex = naar;
+    txtBijschrift_GotFocus();
+    LijstBladeren = false;
+    return true;
+}
+
+void frmVelmora::txtBijschrift_KeyPress(int& teken) {
+    if (teken == TekenEnter) teken = 0;
+}
+
+// ---- removing a photo from the gallery ------------------------------------------------------
+
+void frmVelmora::VerwijderFoto() {
+    int p = ui->lstFotos->currentRow();
+    if (p < 0 || p >= ui->lstFotos->count()) return;
+    const std::string map = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
+    const std::string naam = A(ui->lstFotos->item(p)->text());
+    // Its thumbnail: every ".jpg" of the name replaced by "_tn.jpg", in the same folder.
+    if (common::IsKaleNaam(naam)) {
+        const std::string thumbnail = common::MetBackslash(map) + common::Vervang(naam, ".jpg", "_tn.jpg");
+        try {
+            if (platform::IsBestand(thumbnail) && !platform::IsAlleenLezen(thumbnail)) platform::Verwijder(thumbnail);
+        } catch (const platform::VbFout&) {
+            // A thumbnail that cannot be deleted is made again or ignored by the next run.
+        }
+    }
+    {
+        // Both lists lose the entry before any photo is shown again.
+        const QSignalBlocker stil(ui->lstFotos);
+        delete ui->lstFotos->takeItem(p);
+        ui->lstFotos->setCurrentRow(-1);
+    }
+    if (p < int(lstBijschriften.size())) lstBijschriften.erase(lstBijschriften.begin() + p);
+    BijschriftIndex = -1;
+    if (p > ui->lstFotos->count() - 1) p = p - 1;
+    if (p >= 0) {
+        ui->lstFotos->setCurrentRow(p);
+        BijschriftIndex = p;
+    } else {
+        // The emptied gallery shows no photo.
+        LaatsteFoto.clear();
+        ui->imgFoto->clear();
+        ui->lblFotoInfo->setText(".");
+        ui->txtBijschrift->clear();
+        Check_OmhoogOmlaag();
+    }
+    ZetAantalFotos();
+}
 
 }  // namespace velmora::ui

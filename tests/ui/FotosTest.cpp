@@ -1,0 +1,576 @@
+// Step 2 of the main window: preparing the photos when step 1 is left, the photo list with its
+// captions, the info line and preview, moving photos, the caption editor and removing a photo.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "UiHulp.h"
+#include "imaging/TestMap.h"
+#include "platform/Bestanden.h"
+
+namespace velmora::ui::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Antwoord;
+
+class FotosTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        fs::create_directories(station.Host("in"));
+        fs::create_directories(station.Host("uit"));
+    }
+
+    // A JPEG of the size in the folder ("uit/zee.jpg").
+    void Foto(const std::string& relatief, int breedte = 64, int hoogte = 48) {
+        velmora::test::SchrijfHost(station.Host(relatief), imaging::test::PatroonJpeg(breedte, hoogte));
+    }
+
+    // The window on step 2 with the photos of T:\uit.
+    frmVelmora& OpStap2() {
+        auto& w = MaakVenster();
+        w.ui->txtInvoerDir->setText("T:\\in");
+        w.ui->txtUitvoerDir->setText("T:\\uit");
+        w.ZetStap(2);
+        w.LeesFotolijst();
+        return w;
+    }
+
+    // The window shown and active, so that focus moves as it does for a person.
+    static void Toon(frmVelmora& w) {
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    }
+
+    // A click on the photo at the position, as a person's click arrives (the focus moves first).
+    static void KlikOp(frmVelmora& w, int positie) {
+        const QPoint punt = w.ui->lstFotos->visualItemRect(w.ui->lstFotos->item(positie)).center();
+        QTest::mouseClick(w.ui->lstFotos->viewport(), Qt::LeftButton, Qt::NoModifier, punt);
+        QApplication::processEvents();
+    }
+
+    static QStringList Namen(const frmVelmora& w) {
+        QStringList l;
+        for (int i = 0; i < w.ui->lstFotos->count(); ++i) l << w.ui->lstFotos->item(i)->text();
+        return l;
+    }
+
+    std::vector<std::string> NamenOpSchijf(const std::string& relatief) const {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(station.Host(relatief))) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+};
+
+// ---- leaving step 1 -------------------------------------------------------------------------
+
+TEST_F(FotosTest, LeavingStepOneCopiesThePhotosWhenAskedAndFillsTheList) {
+    Foto("in/IMG_0002.JPG");
+    Foto("in/img_0001.jpg");
+    Foto("in/strand_tn.jpg");
+    Foto("in/strand.jpeg");
+    for (const Antwoord antwoord : {Antwoord::Nee, Antwoord::Ja}) {
+        auto& w = MaakVenster();
+        w.ui->txtInvoerDir->setText("T:\\in");
+        w.ui->txtUitvoerDir->setText("T:\\uit");
+        meldingen.getoond.clear();
+        meldingen.antwoorden = {antwoord};
+        w.cmdVolgende_Click();
+        ASSERT_EQ(meldingen.Teksten().size(), 1u);
+        EXPECT_EQ(meldingen.getoond[0].tekst,
+                  "Om een velmora aan te maken dienen alle\r\nfoto's in de uitvoerdirectory te staan.\r\n\r\n"
+                  "Wilt u alle foto's in de invoerdirectory nu\r\nnaar de uitvoerdirectory kopieren?");
+        if (antwoord == Antwoord::Nee) {
+            EXPECT_EQ(w.Stap, 1);
+            EXPECT_TRUE(NamenOpSchijf("uit").empty());
+            continue;
+        }
+        EXPECT_EQ(w.Stap, 2);
+        EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"img_0001.jpg", "img_0002.jpg"}));
+        EXPECT_EQ(Namen(w), (QStringList{"img_0001.jpg", "img_0002.jpg"}));
+        EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"", ""}));
+        EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+        EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+        EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 16), "1. img_0001.jpg ");
+    }
+}
+
+TEST_F(FotosTest, AFailedCopyWarnsAndStaysOnStepOneKeepingTheCopiesMade) {
+    Foto("in/a.jpg");
+    Foto("in/b.jpg");
+    Foto("in/c.jpg");
+    auto& w = MaakVenster();
+    w.ui->txtInvoerDir->setText("T:\\in");
+    w.ui->txtUitvoerDir->setText("T:\\uit");
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
+        if (op == platform::Operatie::Kopieer && pad.ends_with("c.jpg")) return platform::FoutSchijfVol;
+        return std::nullopt;
+    });
+    meldingen.antwoorden = {Antwoord::Ja};
+    w.cmdVolgende_Click();
+    platform::ZetFoutHaak({});
+    EXPECT_EQ(w.Stap, 1);
+    EXPECT_EQ(meldingen.Laatste(), "Fout 61 tijdens kopieren van foto's(Schijf vol)");
+    EXPECT_EQ(meldingen.getoond.back().pictogram, platform::Pictogram::Uitroepteken);
+    EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+}
+
+TEST_F(FotosTest, ALongCopyShowsItsProgressAndAnnulerenStopsAfterTheCurrentPhotoWithoutAWarning) {
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) Foto(std::string("in/") + n);
+    auto& w = MaakVenster();
+    w.ui->txtInvoerDir->setText("T:\\in");
+    w.ui->txtUitvoerDir->setText("T:\\uit");
+    int kopie = 0;
+    bool getoond = false;
+    platform::ZetFoutHaak([&](platform::Operatie op, const std::string&) -> std::optional<long> {
+        if (op != platform::Operatie::Kopieer) return std::nullopt;
+        ++kopie;
+        auto* venster = w.findChild<QProgressDialog*>("dlgFotosKopieren");
+        if (kopie == 1) {
+            EXPECT_TRUE(venster == nullptr || !venster->isVisible()) << "shown before half a second";
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        } else if (kopie == 2 && venster && venster->isVisible()) {
+            getoond = true;
+            EXPECT_EQ(venster->labelText(), "Foto 2 van 4 wordt gekopieerd:\nb.jpg");
+            venster->findChild<QPushButton*>()->click();  // "Annuleren" while b.jpg is copied
+        }
+        return std::nullopt;
+    });
+    meldingen.antwoorden = {Antwoord::Ja};
+    w.cmdVolgende_Click();
+    platform::ZetFoutHaak({});
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(w.Stap, 1);
+    EXPECT_EQ(meldingen.Teksten().size(), 1u);  // the question only
+    EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+}
+
+TEST_F(FotosTest, TheSameFolderGetsItsPhotosRenamedToLowerCaseInEitherWay) {
+    for (const char* versie : {"XP", "Vista"}) {
+        SCOPED_TRACE(versie);
+        fs::remove_all(station.Host("in"));
+        Foto("in/A.JPG");
+        Foto("in/b.jpg");
+        auto& w = MaakVenster();
+        w.WindowsVersie = versie;
+        w.ui->txtInvoerDir->setText("T:\\in");
+        w.ui->txtUitvoerDir->setText("t:\\IN");
+        meldingen.getoond.clear();
+        w.cmdVolgende_Click();
+        EXPECT_EQ(w.Stap, 2);
+        ASSERT_EQ(meldingen.Teksten().size(), 1u);
+        EXPECT_EQ(meldingen.Laatste(),
+                  "Van 1 fotobestand(en) is de naam omgezet naar kleine letters.\r\n"
+                  "Dit is nodig omdat in de HTML-pagina's bestandsnamen ook\r\nin kleine letters worden vermeld.");
+        EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Informatie);
+        EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+        EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
+    }
+}
+
+TEST_F(FotosTest, AFailedRenameWarnsAndStaysOnStepOne) {
+    Foto("in/C.JPG");
+    Foto("in/temp_c.jpg");
+    auto& w = MaakVenster();
+    w.WindowsVersie = "Vista";
+    w.ui->txtInvoerDir->setText("T:\\in");
+    w.ui->txtUitvoerDir->setText("T:\\in");
+    w.cmdVolgende_Click();
+    EXPECT_EQ(w.Stap, 1);
+    EXPECT_EQ(meldingen.Laatste(), "Fout 58 tijdens hernoemen van foto's(Bestand bestaat al)");
+    EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"C.JPG", "temp_c.jpg"}));
+}
+
+TEST_F(FotosTest, UpperCasePhotosAlreadyInAnotherOutputFolderAreRenamedToo) {
+    Foto("in/zee.jpg");
+    Foto("uit/IMG_1.JPG");
+    Foto("uit/duin.jpg");
+    auto& w = MaakVenster();
+    w.ui->txtInvoerDir->setText("T:\\in");
+    w.ui->txtUitvoerDir->setText("T:\\uit");
+    w.cmdVolgende_Click();
+    EXPECT_EQ(w.Stap, 2);
+    ASSERT_EQ(meldingen.Teksten().size(), 1u);
+    EXPECT_EQ(meldingen.Laatste().substr(0, 25), "Van 1 fotobestand(en) is ");
+    EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"duin.jpg", "img_1.jpg"}));
+    EXPECT_EQ(Namen(w), (QStringList{"duin.jpg", "img_1.jpg"}));
+}
+
+// ---- the photo list -------------------------------------------------------------------------
+
+TEST_F(FotosTest, TheListHoldsTheOutputFolderPhotosInNameOrderUpToTheMaximum) {
+    Foto("uit/c.jpg");
+    Foto("uit/B.JPG");
+    Foto("uit/a.jpg");
+    Foto("uit/a_tn.jpg");
+    Foto("uit/d.jpeg");
+    auto& w = OpStap2();
+    EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(w.lstBijschriften.size(), 3u);
+    EXPECT_EQ(w.ui->lblAantalFotos->text(), "3 foto('s)");
+    EXPECT_EQ(w.flstDirFotos.Path, "T:\\uit");
+
+    app::Publics().MaximumAantal = 2;
+    w.ui->txtUitvoerDir->setText("t:\\uit");  // another folder text: the list is rebuilt
+    w.LeesFotolijst();
+    EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+
+    // Only on step 2.
+    w.ZetStap(1);
+    w.ui->lstFotos->clear();
+    w.LeesFotolijst();
+    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+}
+
+TEST_F(FotosTest, GoingBackAndForthKeepsTheOrderAndTheCaptionsUntilTheOutputFolderChanges) {
+    Foto("uit/a.jpg");
+    Foto("uit/b.jpg");
+    Foto("uit/c.jpg");
+    fs::create_directories(station.Host("ander"));
+    Foto("ander/x.jpg");
+    auto& w = OpStap2();
+    w.ui->txtBijschrift->setPlainText("Eerste");
+    w.txtBijschrift_LostFocus();
+    w.cmdFotoOmlaag_Click();
+    w.ui->lstFotos->setCurrentRow(2);
+    w.ui->txtBijschrift->setPlainText("Laatste");
+    w.txtBijschrift_LostFocus();
+    ASSERT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
+
+    w.cmdVorige_Click();
+    w.cmdVolgende_Click();
+    EXPECT_EQ(w.Stap, 2);
+    EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"", "Eerste", "Laatste"}));
+
+    w.cmdVorige_Click();
+    w.ui->txtUitvoerDir->setText("T:\\ander");
+    w.cmdVolgende_Click();
+    EXPECT_EQ(Namen(w), (QStringList{"x.jpg"}));
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{""}));
+}
+
+TEST_F(FotosTest, TheInfoLineShowsPositionSizeBytesAndReadOnlyInRedFromFiftyKilobytes) {
+    // A JPEG padded after its end to an exact number of bytes.
+    const std::string jpeg = imaging::test::PatroonJpeg(64, 32);
+    velmora::test::SchrijfHost(station.Host("uit/a.jpg"), jpeg + std::string(51199 - jpeg.size(), '\0'));
+    velmora::test::SchrijfHost(station.Host("uit/b.jpg"), jpeg + std::string(51200 - jpeg.size(), '\0'));
+    Foto("uit/c.jpg", 64, 32);
+    platform::ZetAlleenLezen("T:\\uit\\c.jpg", true);
+    auto& w = OpStap2();
+    const auto kleur = [&] { return w.ui->lblFotoInfo->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(w.ui->lblFotoInfo->text(), "1. a.jpg (64x32; 51.199 bytes)");
+    EXPECT_EQ(kleur(), w.KleurInfoNormaal);
+    EXPECT_TRUE(w.ui->mnuBewerkenFotoVerwijderenTotaal->isEnabled());
+    EXPECT_TRUE(w.ui->mnuBewerkenFotoRoterenLinks->isEnabled());
+    EXPECT_TRUE(w.ui->mnuBewerkenFotoVerkleinen->isEnabled());
+
+    w.ui->lstFotos->setCurrentRow(1);
+    EXPECT_EQ(w.ui->lblFotoInfo->text(), "2. b.jpg (64x32; 51.200 bytes)");
+    EXPECT_EQ(kleur(), w.KleurInfoGroot);
+    EXPECT_EQ(kleur(), QColor(255, 0, 0));
+
+    w.ui->lstFotos->setCurrentRow(2);
+    const std::string grootte = std::to_string(fs::file_size(station.Host("uit/c.jpg")));
+    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString(), "3. c.jpg (64x32; " + grootte + " bytes) - alleen lezen");
+    for (QAction* a : {w.ui->mnuBewerkenFotoVerwijderenTotaal, w.ui->mnuBewerkenFotoRoterenLinks,
+                       w.ui->mnuBewerkenFotoRoterenRechts, w.ui->mnuBewerkenFotoVerkleinen})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    platform::ZetAlleenLezen("T:\\uit\\c.jpg", false);
+}
+
+TEST_F(FotosTest, ThePreviewKeepsProportionsInItsBoxAndStandsUpright) {
+    struct Geval {
+        const char* naam;
+        int b, h;
+        bool uitgerekt;
+        int vakB, vakH, beeldB, beeldH;
+    };
+    const Geval gevallen[] = {
+        {"a.jpg", 310, 225, false, 310, 225, 310, 225},
+        {"b.jpg", 311, 100, true, 321, 233, 321, 103},
+        {"c.jpg", 100, 226, true, 160, 233, 103, 233},
+        {"d.jpg", 2000, 3000, true, 160, 233, 155, 233},
+    };
+    for (const auto& g : gevallen) Foto(std::string("uit/") + g.naam, g.b, g.h);
+    // Stored 300 x 400 with orientation 6: shown 400 x 300, upright.
+    velmora::test::SchrijfHost(station.Host("uit/e.jpg"), imaging::test::GeorienteerdeFoto(6, 400, 300, false));
+    auto& w = OpStap2();
+    ASSERT_EQ(w.FotoBreedte, 321);
+    ASSERT_EQ(w.FotoHoogte, 233);
+    for (int i = 0; i < 4; ++i) {
+        const auto& g = gevallen[i];
+        SCOPED_TRACE(g.naam);
+        w.ui->lstFotos->setCurrentRow(i);
+        EXPECT_EQ(w.Voorbeeld.uitgerekt, g.uitgerekt);
+        EXPECT_EQ(w.Voorbeeld.vakBreedte, g.vakB);
+        EXPECT_EQ(w.Voorbeeld.vakHoogte, g.vakH);
+        const QPixmap p = w.ui->imgFoto->pixmap();
+        EXPECT_EQ(p.width(), g.beeldB);
+        EXPECT_EQ(p.height(), g.beeldH);
+    }
+    w.ui->lstFotos->setCurrentRow(4);
+    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 17), "5. e.jpg (400x300");
+    const QImage beeld = w.ui->imgFoto->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(beeld.width(), 311);
+    ASSERT_EQ(beeld.height(), 233);
+    imaging::Beeld b(beeld.width(), beeld.height());
+    for (int y = 0; y < b.hoogte; ++y) std::memcpy(b.Rij(y), beeld.constScanLine(y), std::size_t(3 * b.breedte));
+    EXPECT_EQ(imaging::test::Hoeken(b), "RGWB");
+}
+
+TEST_F(FotosTest, APhotoThatCannotBeReadIsReportedAndTriedAgainWhenSelectedAgain) {
+    Foto("uit/a.jpg");
+    velmora::test::SchrijfHost(station.Host("uit/kapot.jpg"), "geen jpeg");
+    auto& w = OpStap2();
+    w.ui->lstFotos->setCurrentRow(1);
+    EXPECT_EQ(meldingen.Laatste(), "Fout 481 bij openen van bestand kapot.jpg\r\n(Ongeldige afbeelding)");
+    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\a.jpg");
+    EXPECT_EQ(w.ui->lblFotoInfo->text(), "2. kapot.jpg (Error; 9 bytes)");
+    EXPECT_TRUE(w.ui->imgFoto->pixmap().isNull());
+    // The caption editor still belongs to the photo shown before.
+    EXPECT_EQ(w.BijschriftIndex, 0);
+    Foto("uit/kapot.jpg");
+    w.ui->lstFotos->setCurrentRow(0);
+    w.ui->lstFotos->setCurrentRow(1);
+    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\kapot.jpg");
+    EXPECT_EQ(meldingen.Teksten().size(), 1u);
+}
+
+TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
+    for (int i = 0; i < 12; ++i) Foto("uit/f" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".jpg");
+    auto& w = OpStap2();
+    EXPECT_EQ(w.ui->cmdFotoOmhoog->toolTip(), "Verplaats foto naar voren in de velmora");
+    EXPECT_EQ(w.ui->cmdFotoOmlaag->toolTip(), "Verplaats foto naar achteren in de velmora");
+    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
+    EXPECT_TRUE(w.ui->cmdFotoOmlaag->isEnabled());
+    w.ui->lstFotos->setCurrentRow(11);
+    EXPECT_TRUE(w.ui->cmdFotoOmhoog->isEnabled());
+    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
+
+    Toon(w);
+    w.lstBijschriften[0] = "nul";
+    w.lstBijschriften[1] = "een";
+    w.ui->lstFotos->setCurrentRow(1);
+    w.ui->cmdFotoOmhoog->setFocus();
+    w.cmdFotoOmhoog_Click();
+    EXPECT_EQ(w.ui->lstFotos->item(0)->text(), "f01.jpg");
+    EXPECT_EQ(w.ui->lstFotos->item(1)->text(), "f00.jpg");
+    EXPECT_EQ(w.lstBijschriften[0], "een");
+    EXPECT_EQ(w.lstBijschriften[1], "nul");
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.BijschriftIndex, 0);
+    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\f01.jpg");
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "een");
+    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
+    EXPECT_TRUE(w.ui->cmdFotoOmlaag->isEnabled());
+    EXPECT_TRUE(w.ui->cmdFotoOmlaag->hasFocus());
+
+    w.ui->lstFotos->setCurrentRow(10);
+    w.cmdFotoOmlaag_Click();
+    EXPECT_EQ(w.ui->lstFotos->item(11)->text(), "f10.jpg");
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 11);
+    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
+    EXPECT_TRUE(w.ui->cmdFotoOmhoog->isEnabled());
+    EXPECT_TRUE(w.ui->cmdFotoOmhoog->hasFocus());
+    EXPECT_EQ(w.lstBijschriften.size(), 12u);
+}
+
+TEST_F(FotosTest, ASinglePhotoCannotMove) {
+    Foto("uit/a.jpg");
+    auto& w = OpStap2();
+    w.Check_OmhoogOmlaag();
+    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
+    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
+}
+
+// ---- the caption editor -----------------------------------------------------------------------
+
+TEST_F(FotosTest, LeavingTheEditorStoresTheTrimmedCaptionAndAClickOnAnotherPhotoStoresItFirst) {
+    Foto("uit/a.jpg");
+    Foto("uit/b.jpg");
+    Foto("uit/c.jpg");
+    auto& w = OpStap2();
+    Toon(w);
+    w.ui->txtBijschrift->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.ui->txtBijschrift->hasFocus());
+    w.ui->txtBijschrift->setPlainText("  Zonsondergang  ");
+    w.ui->lstFotos->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w.lstBijschriften[0], "Zonsondergang");
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "  Zonsondergang  ");
+
+    // Typing a caption and clicking the third photo: the caption belongs to the first.
+    w.ui->txtBijschrift->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.ui->txtBijschrift->hasFocus());
+    w.ui->txtBijschrift->setPlainText("Strand");
+    KlikOp(w, 2);
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 2);
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Strand", "", ""}));
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "");
+}
+
+TEST_F(FotosTest, PageDownAndPageUpStoreTheCaptionAndPageWhileTheEditorKeepsTheFocus) {
+    Foto("uit/a.jpg");
+    Foto("uit/b.jpg");
+    auto& w = OpStap2();
+    Toon(w);
+    w.lstBijschriften[1] = "b.jpg";
+    w.ui->txtBijschrift->setFocus();
+    QApplication::processEvents();
+    w.ui->txtBijschrift->setPlainText("Duinen");
+    QKeyEvent omlaag(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(w.ui->txtBijschrift, &omlaag);
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
+    EXPECT_EQ(w.lstBijschriften[0], "Duinen");
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "b.jpg");
+    // A caption equal to the file name is selected whole, so that typing replaces it.
+    EXPECT_EQ(w.ui->txtBijschrift->textCursor().selectedText(), "b.jpg");
+    EXPECT_TRUE(w.ui->txtBijschrift->hasFocus());
+    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
+    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
+    EXPECT_FALSE(w.LijstBladeren);
+
+    // On the last photo PageDown is the editor's own.
+    EXPECT_FALSE(w.txtBijschrift_KeyDown(34, 0));
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
+
+    w.ui->txtBijschrift->setPlainText("Zee");
+    QKeyEvent omhoog(QEvent::KeyPress, Qt::Key_PageUp, Qt::ShiftModifier);
+    QApplication::sendEvent(w.ui->txtBijschrift, &omhoog);
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Duinen", "Zee"}));
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Duinen");
+    EXPECT_FALSE(w.txtBijschrift_KeyDown(33, 0));
+}
+
+TEST_F(FotosTest, TheCaptionIsOneLineOfAtMost240Characters) {
+    Foto("uit/a.jpg");
+    auto& w = OpStap2();
+    Toon(w);
+    w.ui->txtBijschrift->setFocus();
+    w.ui->txtBijschrift->setPlainText("Zee");
+    w.ui->txtBijschrift->moveCursor(QTextCursor::End);
+    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (auto shift : {Qt::NoModifier, Qt::ShiftModifier}) {
+            QKeyEvent enter(QEvent::KeyPress, toets, shift, "\r");
+            QApplication::sendEvent(w.ui->txtBijschrift, &enter);
+        }
+    }
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee");
+    int teken = 13;
+    w.txtBijschrift_KeyPress(teken);
+    EXPECT_EQ(teken, 0);
+    teken = 'a';
+    w.txtBijschrift_KeyPress(teken);
+    EXPECT_EQ(teken, 'a');
+
+    // Pasted or dropped text loses its line breaks.
+    w.ui->txtBijschrift->insertPlainText(" en\nduin");
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee en duin");
+
+    w.ui->txtBijschrift->setPlainText(QString(239, 'x'));
+    w.ui->txtBijschrift->moveCursor(QTextCursor::End);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent y(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y");
+        QApplication::sendEvent(w.ui->txtBijschrift, &y);
+    }
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText().size(), 240);
+}
+
+TEST_F(FotosTest, LeavingTheEditorWithoutASelectedPhotoStoresNothing) {
+    auto& w = OpStap2();
+    ASSERT_EQ(w.ui->lstFotos->count(), 0);
+    w.ui->txtBijschrift->setPlainText("los");
+    w.txtBijschrift_LostFocus();
+    EXPECT_TRUE(w.lstBijschriften.empty());
+}
+
+// ---- removing photos ---------------------------------------------------------------------------
+
+TEST_F(FotosTest, AVanishedPhotoIsRemovedFromBothListsWhenTheUserAgrees) {
+    Foto("uit/duin.jpg");
+    Foto("uit/strand.jpg");
+    Foto("uit/zee.jpg");
+    auto& w = OpStap2();
+    w.lstBijschriften = {"Duin", "Strand", "Zee"};
+    fs::remove(station.Host("uit/strand.jpg"));
+    for (const Antwoord antwoord : {Antwoord::Nee, Antwoord::Ja}) {
+        w.ui->lstFotos->setCurrentRow(0);
+        meldingen.antwoorden = {antwoord};
+        w.ui->lstFotos->setCurrentRow(1);
+        EXPECT_EQ(meldingen.Laatste(), "Bestand strand.jpg is niet (meer) aanwezig.\r\nVerwijderen u deze velmora?");
+        EXPECT_EQ(meldingen.getoond.back().knoppen, platform::Knoppen::JaNee);
+    }
+    EXPECT_EQ(Namen(w), (QStringList{"duin.jpg", "zee.jpg"}));
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Duin", "Zee"}));
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
+    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\zee.jpg");
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee");
+    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+}
+
+TEST_F(FotosTest, AVanishedPhotoClickedWithTheMouseIsRemovedSafely) {
+    Foto("uit/a.jpg");
+    Foto("uit/b.jpg");
+    auto& w = OpStap2();
+    Toon(w);
+    fs::remove(station.Host("uit/b.jpg"));
+    meldingen.antwoorden = {Antwoord::Ja};
+    KlikOp(w, 1);
+    EXPECT_EQ(Namen(w), (QStringList{"a.jpg"}));
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.lstBijschriften.size(), 1u);
+}
+
+TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeighbour) {
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) Foto(std::string("uit/") + n);
+    velmora::test::SchrijfHost(station.Host("uit/a_tn.jpg"), "thumbnail");
+    velmora::test::SchrijfHost(station.Host("uit/c_tn.jpg"), "thumbnail");
+    platform::ZetAlleenLezen("T:\\uit\\c_tn.jpg", true);
+    auto& w = OpStap2();
+    w.lstBijschriften = {"A", "B", "C"};
+
+    w.VerwijderFoto();  // the first: the next one is selected
+    EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.jpg")));
+    EXPECT_TRUE(fs::exists(station.Host("uit/a.jpg")));
+    EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "c.jpg"}));
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "B");
+    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+
+    w.ui->lstFotos->setCurrentRow(1);
+    w.VerwijderFoto();  // the last: the new last one is selected
+    EXPECT_TRUE(fs::exists(station.Host("uit/c_tn.jpg")));
+    EXPECT_EQ(Namen(w), (QStringList{"b.jpg"}));
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\b.jpg");
+
+    w.VerwijderFoto();  // the only one: nothing selected
+    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    EXPECT_TRUE(w.lstBijschriften.empty());
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), -1);
+    EXPECT_EQ(w.LaatsteFoto, "");
+    EXPECT_EQ(w.ui->lblAantalFotos->text(), "0 foto('s)");
+    EXPECT_TRUE(w.ui->imgFoto->pixmap().isNull());
+    platform::ZetAlleenLezen("T:\\uit\\c_tn.jpg", false);
+}
+
+}  // namespace
+}  // namespace velmora::ui::test
