@@ -14,13 +14,15 @@ pakketten=(
   appstream desktop-file-utils shared-mime-info
   qt6-translations-l10n qt6-qpa-plugins     # Qt's own texts in Dutch; the package depends on them
   qt6-base-dev                              # the desktop program (Qt 6 Widgets)
+  xvfb xdotool x11-xserver-utils imagemagick dbus-daemon at-spi2-core   # the end-to-end test
+  python3-pyatspi gir1.2-atspi-2.0 fonts-dejavu-core                    # of the desktop program
 )
 # html-validate for the template sets needs Node.js with npm; a Node.js from elsewhere will do.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
   pakketten+=(nodejs npm)
 fi
 if [ "${VELMORA_MET_BENCH:-0}" = 1 ]; then
-  pakketten+=(libbenchmark-dev libvips-tools graphicsmagick imagemagick)
+  pakketten+=(libbenchmark-dev libvips-tools graphicsmagick imagemagick python3-xlib)
 fi
 
 ontbreekt=()

@@ -1,0 +1,368 @@
+"""End-to-end test of the real velmora executable, driven as a person drives it.
+
+    /usr/bin/python3 tests/e2e/wizard.py VELMORA VELMORA-VOORBEELD SCHERMAFDRUKMAP
+
+A new gallery from empty (both folders and the title typed, the photos copied, captions typed
+with PageDown between them, one photo moved forward, a page setting, "Voltooie&n", save as, the
+result question), then the program closed, started again, the gallery opened through the
+last-script item of the "&Bestand" menu, a caption changed and the gallery made again. Every
+key goes through xdotool; AT-SPI finds the widgets and reads what they show. The files written
+are checked: the script, the gallery pages with the captions in order, the ".bak" copy.
+A screenshot of every step goes into SCHERMAFDRUKMAP.
+"""
+import html
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bureaublad import Fout, Sessie, wacht_tot  # noqa: E402
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+
+# The photos of the example album as the photo list shows them (sorted by name).
+FOTOS = ["ballonnen.jpg", "bergmeer.jpg", "duinen.jpg", "herfstbos.jpg", "kringen.jpg",
+         "kust-panorama.jpg", "molen.jpg", "noorderlicht.jpg", "stad.jpg", "tulpen.jpg",
+         "vuurtoren.jpg", "zonnetje.jpg"]
+BIJSCHRIFTEN = ["Luchtballons boven de polder", "Bergmeer \u2013 vroeg in de ochtend",
+                "Duinen bij caf\u00e9 Zeezicht"]
+NIEUW_BIJSCHRIFT = "Ballonnen in de herfst, \u00e9\u00e9n voor \u00e9\u00e9n"
+TITEL = "Zomer aan zee"
+
+# Labels of the inputs of steps 1 and 3 as a screen reader announces them (the label texts
+# without their mnemonic), with the role of the input.
+STAP1_INVOER = [("text", "Invoerdirectory"), ("text", "Uitvoerdirectory"), ("text", "Titel"),
+                ("text", "Subtitel"), ("text", "Datum"), ("text", "Beschrijving")]
+STAP3_INVOER = [("combo box", "Sjabloon"), ("text", "Aantal foto's per pagina"),
+                ("combo box", "Presentatie"), ("combo box", "Positie foto's"),
+                ("combo box", "Positie bijschriften"), ("combo box", "Foto's zonder bijschrift"),
+                ("combo box", "Lettertype titels"), ("combo box", "Lettertype bijschriften"),
+                ("combo box", "Lettergrootte bijschriften"),
+                ("combo box", "Letterstijl bijschriften")]
+
+
+def controleer(voorwaarde, melding):
+    if not voorwaarde:
+        raise Fout(melding)
+
+
+def lees_script(pad):
+    """A gallery script as {section: {key: value}} (Windows-1252, keys as written)."""
+    secties, huidig = {}, None
+    with open(pad, "rb") as f:
+        for regel in f.read().decode("cp1252").splitlines():
+            if regel.startswith("[") and regel.endswith("]"):
+                huidig = secties.setdefault(regel[1:-1], {})
+            elif "=" in regel and huidig is not None:
+                sleutel, _, waarde = regel.partition("=")
+                huidig[sleutel] = waarde
+    return secties
+
+
+def pagina_inhoud(pad):
+    """The photos and captions of a gallery page, in page order."""
+    with open(pad, "rb") as f:
+        tekst = f.read().decode("cp1252")
+    fotos = re.findall(r'<img[^>]*src="([^"]+\.jpg)"', tekst)
+    bijschriften = [html.unescape(b).strip() for b in re.findall(r"<figcaption>(.*?)</figcaption>",
+                                                                  tekst, re.S)]
+    return [f for f in fotos if not f.endswith("_tn.jpg")], bijschriften
+
+
+class Velmora:
+    """One run of the program in the session, with the answers a person gives."""
+
+    def __init__(self, sessie, exe, omgeving):
+        self.sessie, self.exe, self.omgeving = sessie, exe, omgeving
+        self.p = None
+        self.hoofd = None
+
+    def start(self):
+        self.p = self.sessie.start_programma([self.exe], env=self.omgeving)
+        # The main window is up when its wizard buttons show and the splash has gone.
+        self.p.zoek("push button", "V&olgende >", tijd=20)
+        self.hoofd = wacht_tot(lambda: (lambda v: v[0] if len(v) == 1 else None)(
+            self.p.vensters("^Velmora")), 10, "het hoofdvenster zonder splash")
+        return self
+
+    def foto(self, naam):
+        return self.sessie.schermafdruk(naam)
+
+    def toets(self, *toetsen):
+        self.p.toets(self.hoofd, *toetsen)
+
+    def typ(self, tekst):
+        self.p.typ(self.hoofd, tekst)
+
+    def veld(self, naam, rol="text"):
+        return self.p.zoek(rol, naam)
+
+    def focus_is(self, rol, naam):
+        def ok():
+            f = self.p.focus_widget()
+            return f is not None and f.getRoleName() == rol and (f.name or "") == naam
+        wacht_tot(ok, 5, f"focus op {rol} '{naam}'")
+
+    def tab_naar(self, rol, naam, maximaal=25, terug=False):
+        """Tab (or Shift+Tab) until the focus is on the widget, as a person does."""
+        for _ in range(maximaal):
+            f = self.p.focus_widget()
+            if f is not None and f.getRoleName() == rol and (f.name or "") == naam:
+                return
+            self.toets("shift+Tab" if terug else "Tab")
+            time.sleep(0.05)
+        raise Fout(f"met Tab niet bij {rol} '{naam}' gekomen")
+
+    def vraag(self, verwacht, antwoord, schermafdruk):
+        """Waits for a message box holding the text verwacht, takes a screenshot, answers it
+        with the key antwoord (alt+j for Ja, alt+n for Nee, Return for OK)."""
+        melding = self.p.zoek("alert", tijd=30)
+        tekst = "\n".join(l.name or "" for l in self.p.alle("label", onder=melding))
+        controleer(verwacht in tekst.replace("\n", " "), f"verwacht '{verwacht}', gezien: {tekst!r}")
+        knoppen = [k.name for k in self.p.alle("push button", onder=melding)]
+        venster = self.p.wacht_op_venster(".", behalve=[self.hoofd])
+        self.foto(schermafdruk)
+        self.p.toets(venster, antwoord)
+        self.p.weg("alert", tijd=10)
+        return tekst, knoppen
+
+    def bestandsdialoog(self, titel, pad, schermafdruk):
+        """Types the path into the file dialog titled titel and confirms it."""
+        venster = self.p.wacht_op_venster("^" + re.escape(titel) + "$", behalve=[self.hoofd])
+        dialoog = self.p.zoek("dialog", titel)
+        knoppen = {k.name for k in self.p.alle("push button", onder=dialoog)}
+        time.sleep(0.2)
+        self.foto(schermafdruk)
+        self.p.toets(venster, "ctrl+a")
+        self.p.typ(venster, pad)
+        self.p.toets(venster, "Return")
+        return knoppen
+
+    def titel(self):
+        return self.sessie.xdotool("getwindowname", str(self.hoofd)).strip()
+
+    def sluit(self, schermafdruk):
+        self.toets("alt+b")
+        self.p.zoek("menu item", "&Afsluiten")
+        self.toets("a")
+        self.vraag("Wilt u Velmora afsluiten?", "alt+j", schermafdruk)
+        code = self.p.wacht_op_einde(10)
+        controleer(code == 0, f"velmora eindigde met code {code}:\n{self.p.uitvoer()}")
+
+
+def zet_nepbrowser(werk, omgeving):
+    """A default browser that only writes down the address it is given."""
+    programma = os.path.join(werk, "nepbrowser.sh")
+    with open(programma, "w") as f:
+        f.write('#!/bin/sh\nprintf "%s\\n" "$1" >> "$VELMORA_E2E_BROWSERLOG"\n')
+    os.chmod(programma, 0o755)
+    apps = os.path.join(omgeving["XDG_DATA_HOME"], "applications")
+    os.makedirs(apps, exist_ok=True)
+    with open(os.path.join(apps, "velmora-nepbrowser.desktop"), "w") as f:
+        f.write(f"[Desktop Entry]\nType=Application\nName=Nepbrowser\nExec={programma} %u\n")
+    os.makedirs(omgeving["XDG_CONFIG_HOME"], exist_ok=True)
+    with open(os.path.join(omgeving["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
+        f.write("[Default Applications]\n")
+        for soort in ("text/html", "x-scheme-handler/http", "x-scheme-handler/https"):
+            f.write(f"{soort}=velmora-nepbrowser.desktop\n")
+
+
+def nieuwe_galerij(v, werk):
+    """Session 1: a new gallery from empty."""
+    script_native = os.path.join(werk, "uitvoer", "zomer.vms")
+    v.foto("start")
+    for rol, naam in STAP1_INVOER:
+        v.p.zoek(rol, naam)
+    v.toets("alt+i")
+    v.focus_is("text", "Invoerdirectory")
+    v.typ("T:\\invoer")
+    v.toets("Tab")
+    # An empty output field takes the focus once the input folder is accepted.
+    v.focus_is("text", "Uitvoerdirectory")
+    v.typ("T:\\uitvoer")
+    v.toets("Tab")
+    v.focus_is("text", "Titel")
+    v.typ(TITEL)
+    # Qt's own context menu of a text field speaks Dutch.
+    v.toets("shift+F10")
+    items = {m.name for m in v.p.alle("menu item")}
+    v.foto("contextmenu")
+    controleer({"&Plakken", "Plakken"} & items, f"contextmenu niet Nederlands: {sorted(items)}")
+    v.toets("Escape")
+    controleer(v.p.tekst(v.veld("Invoerdirectory")) == "T:\\invoer", "invoermap niet aanvaard")
+    controleer(v.p.tekst(v.veld("Uitvoerdirectory")) == "T:\\uitvoer", "uitvoermap niet aanvaard")
+    v.foto("stap1")
+
+    v.toets("alt+o")
+    tekst, knoppen = v.vraag("naar de uitvoerdirectory kopieren?", "alt+j", "vraag-kopieren")
+    controleer(set(knoppen) >= {"Ja", "Nee"} or set(knoppen) >= {"&Ja", "&Nee"},
+               f"knoppen niet Nederlands: {knoppen}")
+    lijst = v.p.zoek("list")
+    wacht_tot(lambda: lijst.childCount == len(FOTOS), 10, "de fotolijst met 12 foto's")
+    namen = [lijst.getChildAtIndex(i).name for i in range(lijst.childCount)]
+    controleer(namen == FOTOS, f"fotolijst {namen}")
+    for naam in FOTOS:
+        controleer(os.path.exists(os.path.join(werk, "uitvoer", naam)), f"{naam} niet gekopieerd")
+
+    # Captions with PageDown: the editor has the focus on entering step 2.
+    bijschrift = v.veld("Bijschrift")
+    v.focus_is("text", "Bijschrift")
+    for i, tekst in enumerate(BIJSCHRIFTEN):
+        if i:
+            v.toets("Next")  # PageDown
+            wacht_tot(lambda: v.p.tekst(bijschrift) == "", 5, "een leeg bijschrift na PageDown")
+        v.typ(tekst)
+    v.foto("stap2-bijschriften")
+    # Move the third photo (duinen) one place forward: Tab to the button, Space.
+    v.tab_naar("push button", "Foto naar voren")
+    v.toets("space")
+    wacht_tot(lambda: lijst.getChildAtIndex(1).name == "duinen.jpg", 5, "duinen op plaats 2")
+    v.foto("stap2-verplaatst")
+
+    v.toets("alt+o")
+    for rol, naam in STAP3_INVOER:
+        v.p.zoek(rol, naam)
+    v.toets("alt+a")
+    v.focus_is("text", "Aantal foto's per pagina")
+    v.typ("2")
+    v.toets("Tab")
+    v.foto("stap3")
+
+    v.toets("alt+n")
+    v.vraag("Wilt u de gegevens nu opslaan?", "alt+j", "vraag-opslaan")
+    knoppen = v.bestandsdialoog("Velmora - Script opslaan als", script_native, "opslaan-als")
+    controleer(knoppen & {"Opslaan", "&Opslaan"} and knoppen & {"Annuleren", "&Annuleren"},
+               f"bestandsdialoog niet Nederlands: {sorted(knoppen)}")
+    v.vraag("De velmora is aangemaakt.", "alt+j", "vraag-resultaat")
+    wacht_tot(lambda: os.path.exists(v.omgeving["VELMORA_E2E_BROWSERLOG"]), 10, "de browser")
+    with open(v.omgeving["VELMORA_E2E_BROWSERLOG"]) as f:
+        adres = f.read().strip()
+    controleer(adres == "file://" + os.path.join(werk, "uitvoer", "index.html"),
+               f"browser kreeg {adres!r}")
+    wacht_tot(lambda: v.titel().startswith("Velmora - "), 5, "het script in de titel")
+    v.foto("na-voltooien")
+    v.sluit("vraag-afsluiten")
+
+
+def opnieuw_openen(v, werk):
+    """Session 2: the last script from the "&Bestand" menu, one caption changed, made again."""
+    script = "T:\\uitvoer\\zomer.vms"
+    v.toets("alt+b")
+    laatste = v.p.zoek("menu item", script)
+    v.foto("menu-laatste")
+    geselecteerd = v.sessie.atspi.STATE_SELECTED
+    for _ in range(8):
+        if laatste.getState().contains(geselecteerd):
+            break
+        v.toets("Down")
+        time.sleep(0.05)
+    else:
+        raise Fout("het laatste script is in het menu niet te bereiken")
+    v.toets("Return")
+    wacht_tot(lambda: v.titel() == "Velmora - " + script, 10, "de titel met het script")
+    controleer(os.path.exists(os.path.join(werk, "uitvoer", "zomer.bak")), "geen zomer.bak")
+    controleer(v.p.tekst(v.veld("Titel")) == TITEL, "titel niet gelezen")
+    v.foto("geopend")
+
+    v.toets("alt+o")
+    lijst = v.p.zoek("list")
+    wacht_tot(lambda: lijst.childCount == len(FOTOS), 10, "de fotolijst")
+    bijschrift = v.veld("Bijschrift")
+    controleer(v.p.tekst(bijschrift) == BIJSCHRIFTEN[0], f"bijschrift {v.p.tekst(bijschrift)!r}")
+    v.tab_naar("text", "Bijschrift")
+    v.toets("ctrl+a")
+    v.typ(NIEUW_BIJSCHRIFT)
+    v.toets("Tab")
+    v.foto("stap2-gewijzigd")
+    v.toets("alt+o")
+    v.p.zoek("text", "Aantal foto's per pagina")
+    v.toets("alt+n")
+    v.vraag("De velmora is aangemaakt.", "alt+n", "vraag-resultaat-2")
+    v.foto("na-voltooien-2")
+    v.sluit("vraag-afsluiten-2")
+
+
+def controleer_bestanden(werk, eerste_script):
+    uit = os.path.join(werk, "uitvoer")
+    script = lees_script(os.path.join(uit, "zomer.vms"))
+    volgorde = ["ballonnen.jpg", "duinen.jpg", "bergmeer.jpg"] + FOTOS[3:]
+    bijschriften = [NIEUW_BIJSCHRIFT, BIJSCHRIFTEN[2], BIJSCHRIFTEN[1]] + [""] * (len(FOTOS) - 3)
+    alg = script["Algemeen"]
+    controleer(alg["Titel"] == TITEL and alg["AantalFotos"] == str(len(FOTOS)),
+               f"[Algemeen] {alg}")
+    controleer(alg["InvoerDir"] == "T:\\invoer" and alg["UitvoerDir"] == "T:\\uitvoer",
+               f"mappen {alg}")
+    for i, (foto, tekst) in enumerate(zip(volgorde, bijschriften), 1):
+        sectie = script.get(f"Foto{i:03d}", {})
+        controleer(sectie.get("Foto") == foto and sectie.get("Bijschrift") == tekst,
+                   f"Foto{i:03d}: {sectie}, verwacht {foto} / {tekst!r}")
+    controleer(script["Instellingen"]["AantalFotosPerPagina"] == "2", "foto's per pagina")
+
+    with open(os.path.join(uit, "zomer.bak"), "rb") as f:
+        controleer(f.read() == eerste_script, "zomer.bak is niet het script zoals het geopend werd")
+
+    fotos, teksten = [], []
+    for n in range(1, 7):
+        f, t = pagina_inhoud(os.path.join(uit, f"vm{n:03d}.html"))
+        fotos += f
+        teksten += t
+    controleer(not os.path.exists(os.path.join(uit, "vm007.html")), "een zevende pagina")
+    controleer(fotos == volgorde, f"foto's op de pagina's: {fotos}")
+    gevuld = [b for b in bijschriften if b]
+    controleer([t for t in teksten if t] == gevuld, f"bijschriften op de pagina's: {teksten}")
+    with open(os.path.join(uit, "zomer.log"), "rb") as f:
+        log = f.read().decode("cp1252").splitlines()
+    controleer(log and log[-1] == "Normaal einde.", f"log eindigt met {log[-1:]}")
+
+
+def main():
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    exe, voorbeeld, schermafdrukken = (os.path.abspath(a) for a in sys.argv[1:])
+    begin = time.monotonic()
+    shutil.rmtree(schermafdrukken, ignore_errors=True)
+    with Sessie(schermafdrukken) as sessie:
+        werk = os.path.join(sessie.werk, "t")
+        os.makedirs(os.path.join(werk, "uitvoer"))
+        subprocess.run([voorbeeld, "--album", os.path.join(werk, "invoer")], check=True,
+                       stdout=subprocess.DEVNULL)
+        omgeving = {"VELMORA_STATIONS": f"T={werk}", "HOME": os.path.join(sessie.werk, "thuis"),
+                    "XDG_CONFIG_HOME": os.path.join(sessie.werk, "config"),
+                    "XDG_DATA_HOME": os.path.join(sessie.werk, "data"),
+                    "XDG_RUNTIME_DIR": os.path.join(sessie.werk, "run"),
+                    "VELMORA_E2E_BROWSERLOG": os.path.join(sessie.werk, "browser.log"),
+                    # Dutch does not depend on the user's locale: the program is Dutch.
+                    "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+        os.makedirs(omgeving["XDG_RUNTIME_DIR"], mode=0o700)
+        omgeving.pop("VELMORA_PROGRAMMAMAP", None)
+        zet_nepbrowser(sessie.werk, omgeving)
+
+        for deel in (nieuwe_galerij, opnieuw_openen):
+            v = Velmora(sessie, exe, omgeving)
+            try:
+                v.start()
+                deel(v, werk)
+            except BaseException:
+                sessie.schermafdruk("fout")
+                if v.p is not None:
+                    print(f"-- uitvoer van velmora:\n{v.p.uitvoer()}", file=sys.stderr)
+                raise
+            finally:
+                if v.p is not None:
+                    v.p.stop()
+            if deel is nieuwe_galerij:
+                with open(os.path.join(werk, "uitvoer", "zomer.vms"), "rb") as f:
+                    eerste_script = f.read()
+        controleer_bestanden(werk, eerste_script)
+    print(f"e2e: geslaagd in {time.monotonic() - begin:.1f} s; schermafdrukken in {schermafdrukken}")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Fout as f:
+        print(f"e2e: MISLUKT: {f}", file=sys.stderr)
+        sys.exit(1)
