@@ -33,6 +33,12 @@ def wacht_tot(voorwaarde, tijd=10.0, wat="de voorwaarde", stap=0.05):
         time.sleep(stap)
 
 
+def zonder_amp(tekst):
+    """A caption without its mnemonic marker, as Qt names widgets over AT-SPI ("V&olgende >"
+    is "Volgende >"; "&&" is a plain "&")."""
+    return tekst.replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+
 def _nakomelingen(pid):
     """Process ids of every living descendant of pid (read from /proc)."""
     kinderen = {}
@@ -296,7 +302,7 @@ class Programma:
                     continue
                 if naam is not None:
                     n = kind.name or ""
-                    if not (naam(n) if callable(naam) else n == naam):
+                    if not (naam(n) if callable(naam) else zonder_amp(n) == zonder_amp(naam)):
                         continue
                 if zichtbaar and not kind.getState().contains(Toestand):
                     continue
@@ -310,6 +316,23 @@ class Programma:
 
     def weg(self, rol, naam=None, tijd=10.0):
         wacht_tot(lambda: not self.alle(rol, naam), tijd, f"{rol} '{naam}' verdwenen")
+
+    def gelabeld(self, rol, label, tijd=10.0):
+        """The widget of this role that the label (its text without mnemonic) is the label
+        for, through the label-for relation a screen reader follows (Qt buddies)."""
+        atspi = self.sessie.atspi
+
+        def zoek():
+            for lab in self.alle("label", label, zichtbaar=False):
+                for relatie in lab.getRelationSet():
+                    if relatie.getRelationType() != atspi.RELATION_LABEL_FOR:
+                        continue
+                    for i in range(relatie.getNTargets()):
+                        doel = relatie.getTarget(i)
+                        if doel.getRoleName() == rol:
+                            return doel
+            return None
+        return wacht_tot(zoek, tijd, f"{rol} met label '{label}'")
 
     @staticmethod
     def tekst(acc):

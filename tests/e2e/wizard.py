@@ -40,8 +40,7 @@ STAP3_INVOER = [("combo box", "Sjabloon"), ("text", "Aantal foto's per pagina"),
                 ("combo box", "Presentatie"), ("combo box", "Positie foto's"),
                 ("combo box", "Positie bijschriften"), ("combo box", "Foto's zonder bijschrift"),
                 ("combo box", "Lettertype titels"), ("combo box", "Lettertype bijschriften"),
-                ("combo box", "Lettergrootte bijschriften"),
-                ("combo box", "Letterstijl bijschriften")]
+                ("combo box", "Lettergrootte bijschriften"), ("push button", "Kleurgebruik")]
 
 
 def controleer(voorwaarde, melding):
@@ -170,12 +169,20 @@ def zet_nepbrowser(werk, omgeving):
             f.write(f"{soort}=velmora-nepbrowser.desktop\n")
 
 
+def controleer_labels(v, invoer):
+    """Every input is announced with its label: a text field or button carries the label as
+    its name, a combo box (named after its current entry) is labelled by it."""
+    for rol, label in invoer:
+        w = v.p.gelabeld(rol, label)
+        if rol != "combo box":
+            controleer(w.name == label, f"{rol} met label '{label}' heet '{w.name}'")
+
+
 def nieuwe_galerij(v, werk):
     """Session 1: a new gallery from empty."""
     script_native = os.path.join(werk, "uitvoer", "zomer.vms")
     v.foto("start")
-    for rol, naam in STAP1_INVOER:
-        v.p.zoek(rol, naam)
+    controleer_labels(v, STAP1_INVOER)
     v.toets("alt+i")
     v.focus_is("text", "Invoerdirectory")
     v.typ("T:\\invoer")
@@ -223,8 +230,10 @@ def nieuwe_galerij(v, werk):
     v.foto("stap2-verplaatst")
 
     v.toets("alt+o")
-    for rol, naam in STAP3_INVOER:
-        v.p.zoek(rol, naam)
+    v.p.zoek("text", "Aantal foto's per pagina")
+    controleer_labels(v, STAP3_INVOER)
+    stijl = [c for c in v.p.alle("combo box") if c.description == "Letterstijl bijschriften"]
+    controleer(stijl, "de letterstijl heeft geen toegankelijke beschrijving")
     v.toets("alt+a")
     v.focus_is("text", "Aantal foto's per pagina")
     v.typ("2")
