@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -392,20 +393,39 @@ std::string PadVanOpdrachtregel(const std::string& pad) {
     return NaarWindowsPad(p);
 }
 
-StationSoort SoortStation(const std::string& pad) {
-    if (pad.size() < 2 || pad[1] != ':') return StationSoort::GeenRoot;
-    const auto map = StationMap(pad[0]);
-    if (!map) return StationSoort::Onbekend;
-    struct stat st {};
-    if (stat(map->c_str(), &st) != 0) return StationSoort::GeenRoot;
-    // The mount that holds the drive's folder: the longest mount point that is a prefix of it.
+namespace {
+
+// /proc/self/mounts writes blanks, tabs, newlines and backslashes of a mount point as octal escapes.
+std::string OntsnapMountpunt(const std::string& punt) {
+    std::string uit;
+    for (std::size_t i = 0; i < punt.size(); ++i) {
+        if (punt[i] == '\\') {
+            const std::string oct = punt.substr(i + 1, 3);
+            if (oct.size() == 3 && oct.find_first_not_of("01234567") == std::string::npos) {
+                uit += static_cast<char>(std::stoi(oct, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        uit += punt[i];
+    }
+    return uit;
+}
+
+// The file system type of the mount that holds the host folder: the longest mount point that is
+// a prefix of the folder's real path.
+StationSoort SoortVanHostMap(const std::string& hostMap) {
+    std::string map = hostMap;
+    char echt[PATH_MAX];
+    if (realpath(map.c_str(), echt)) map = echt;
     std::ifstream mounts("/proc/self/mounts");
     std::string apparaat, punt, soort, rest;
     std::string besteSoort;
     std::size_t besteLengte = 0;
     while (mounts >> apparaat >> punt >> soort && std::getline(mounts, rest)) {
-        const bool prefix = punt == "/" || (map->compare(0, punt.size(), punt) == 0 &&
-                                            (map->size() == punt.size() || (*map)[punt.size()] == '/'));
+        punt = OntsnapMountpunt(punt);
+        const bool prefix = punt == "/" || (map.compare(0, punt.size(), punt) == 0 &&
+                                            (map.size() == punt.size() || map[punt.size()] == '/'));
         if (prefix && punt.size() >= besteLengte) {
             besteLengte = punt.size();
             besteSoort = soort;
@@ -417,6 +437,57 @@ StationSoort SoortStation(const std::string& pad) {
         return StationSoort::Netwerk;
     if (besteSoort == "tmpfs" || besteSoort == "ramfs") return StationSoort::RamSchijf;
     return StationSoort::Vast;
+}
+
+SoortHaak& HuidigeSoortHaak() {
+    static SoortHaak haak;
+    return haak;
+}
+
+std::optional<StationSoort> VraagSoortHaak(const std::string& pad) {
+    SoortHaak haak;
+    {
+        auto& s = S();
+        std::lock_guard lock(s.slot);
+        haak = HuidigeSoortHaak();
+    }
+    if (!haak) return std::nullopt;
+    return haak(pad);
+}
+
+}  // namespace
+
+void ZetSoortHaak(SoortHaak haak) {
+    auto& s = S();
+    std::lock_guard lock(s.slot);
+    HuidigeSoortHaak() = std::move(haak);
+}
+
+StationSoort SoortStation(const std::string& pad) {
+    if (pad.size() < 2 || pad[1] != ':') return StationSoort::GeenRoot;
+    if (auto vast = VraagSoortHaak(pad.substr(0, 2) + "\\")) return *vast;
+    const auto map = StationMap(pad[0]);
+    if (!map) return StationSoort::Onbekend;
+    struct stat st {};
+    if (stat(map->c_str(), &st) != 0) return StationSoort::GeenRoot;
+    return SoortVanHostMap(*map);
+}
+
+StationSoort SoortMap(const std::string& pad) {
+    if (pad.size() < 2 || pad[1] != ':') return StationSoort::GeenRoot;
+    if (auto vast = VraagSoortHaak(pad)) return *vast;
+    const StationSoort station = SoortStation(pad);
+    if (station == StationSoort::Onbekend || station == StationSoort::GeenRoot) return station;
+    auto host = HostPad(pad);
+    if (!host) return station;
+    // The nearest existing folder: a folder still to be made lies on its parent's mount.
+    std::string map = *host;
+    struct stat st {};
+    while (stat(map.c_str(), &st) != 0 && map.size() > 1) {
+        const auto slash = map.find_last_of('/');
+        map = slash == 0 || slash == std::string::npos ? "/" : map.substr(0, slash);
+    }
+    return SoortVanHostMap(map);
 }
 
 // ---- fault seam ----------------------------------------------------------------------------
@@ -445,6 +516,13 @@ bool IsBestand(const std::string& pad) {
     auto h = HostPad(pad);
     struct stat st {};
     return h && StatPad(*h, st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool IsZelfde(const std::string& a, const std::string& b) {
+    const auto ha = HostPad(a), hb = HostPad(b);
+    struct stat sa {}, sb {};
+    return ha && hb && StatPad(*ha, sa) == 0 && StatPad(*hb, sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 std::int64_t Lengte(const std::string& pad) {

@@ -31,6 +31,13 @@ std::string PadVanOpdrachtregel(const std::string& pad);
 
 enum class StationSoort { Onbekend = 0, GeenRoot = 1, Verwisselbaar = 2, Vast = 3, Netwerk = 4, CdRom = 5, RamSchijf = 6 };
 StationSoort SoortStation(const std::string& pad);  // of the drive of this path
+// Type of the mount that holds the folder itself: a CD mounted below C:\ is a CD-ROM, though
+// drive C: is not. A folder that does not exist counts by its nearest existing parent.
+StationSoort SoortMap(const std::string& pad);
+// Tests: a fixed type for the paths the hook knows (it is asked with the drive path or the
+// folder path as given); nullopt lets the host answer. An empty function: the host only.
+using SoortHaak = std::function<std::optional<StationSoort>(const std::string& pad)>;
+void ZetSoortHaak(SoortHaak haak);
 
 // ---- fault seam --------------------------------------------------------------------------
 enum class Operatie { Lees, Schrijf, Hernoem, Verwijder, Kopieer, MaakMap, Attributen, Tijden, Lijst };
@@ -42,6 +49,9 @@ void ZetFoutHaak(FoutHaak haak);  // empty function: no faults
 bool Bestaat(const std::string& pad);        // file or folder; a drive root exists
 bool IsMap(const std::string& pad);
 bool IsBestand(const std::string& pad);
+// Whether both paths reach one and the same existing file or folder on disk (through two drives,
+// two spellings, a link); false when either does not exist.
+bool IsZelfde(const std::string& a, const std::string& b);
 std::int64_t Lengte(const std::string& pad);  // raises 53 when missing
 
 enum class Soort { Bestanden, Mappen, Alles };
