@@ -18,7 +18,6 @@
 #include "ui/Dialogen.h"
 #include "ui/QtTekst.h"
 #include "ui_frmSelDir.h"
-#include "velmora/versie.h"
 
 namespace velmora::ui {
 namespace {
@@ -323,7 +322,7 @@ void frmSelDir::cmdOK_Click() {
 void frmSelDir::cmdAnnuleren_Click() { reject(); }
 
 void frmSelDir::cmdNieuw_Click() {
-    const auto naam = Dialoogdienst().Invoer(std::string(ApplicatieTitel) + app::TitelNieuweMap,
+    const auto naam = Dialoogdienst().Invoer(ApplicatieTitel() + app::TitelNieuweMap,
                                              app::VraagNieuweMap(dirPad_), "");
     const auto nieuw = app::MaakNieuweMap(dirPad_, naam.value_or(""));
     if (!nieuw.melding.empty()) Waarschuw(nieuw.melding);

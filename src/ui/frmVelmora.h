@@ -63,7 +63,22 @@ public:
     // ==== Folders: frmVelmoraMappen.cpp
     void VerbindMappen();
     bool FilterMappen(QObject* obj, QEvent* ev);
-    void ControleerVolgende();
+    void ControleerVolgende();   // the Next button and the two save items
+    void ControleerToevoegen();  // "Foto toevoegen" while the list is below MaximumAantal
+    void VerwerkNieuweInvoerDir();
+    void VerwerkNieuweUitvoerDir();
+    void txtTitel_Change();
+    void txtInvoerDir_Change();
+    void txtInvoerDir_GotFocus();
+    void txtInvoerDir_LostFocus();
+    void txtUitvoerDir_Change();
+    void txtUitvoerDir_GotFocus();
+    void txtUitvoerDir_LostFocus();
+    void cmdInvoer_Click();
+    void cmdUitvoer_Click();
+    // The input folder last accepted: an output folder that is this folder is never offered for
+    // emptying, whatever the field held when it got the focus.
+    std::string GeaccepteerdeInvoerDir;
 
     // ==== Photos: frmVelmoraFotos.cpp
     void VerbindFotos();
