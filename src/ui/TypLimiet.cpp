@@ -14,15 +14,20 @@ namespace {
 // Accepts an edit only when it does not make the text longer than the limit, or makes it shorter.
 class LengteValidator final : public QValidator {
 public:
-    LengteValidator(QLineEdit* veld, int maximum) : QValidator(veld), veld_(veld), maximum_(maximum) {}
+    LengteValidator(QLineEdit* veld, int maximum)
+        : QValidator(veld), maximum_(maximum), lengte_(int(veld->text().size())) {
+        connect(veld, &QLineEdit::textChanged, this, [this](const QString& t) { lengte_ = int(t.size()); });
+    }
     State validate(QString& tekst, int&) const override {
-        if (tekst.size() <= maximum_ || tekst.size() <= veld_->text().size()) return Acceptable;
+        // The field already holds the edited text while it is validated: compare with the length
+        // it had before the edit.
+        if (tekst.size() <= maximum_ || tekst.size() <= lengte_) return Acceptable;
         return Invalid;
     }
 
 private:
-    QLineEdit* veld_;
     int maximum_;
+    int lengte_;
 };
 
 class TekstvakLimiet final : public QObject {
