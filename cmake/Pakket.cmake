@@ -1,6 +1,7 @@
 # Installation and the Debian package (cpack -G DEB in the build folder).
 #
-# Installed, the programs live in <prefix>/bin and the program folder in <prefix>/share/velmora,
+# Installed, the programs live in <prefix>/bin (their own install rules) and the program folder in
+# <prefix>/share/velmora,
 # where the programs find it beside themselves. The desktop entry, the MIME type of gallery
 # scripts, the icon, the AppStream description and the manual pages come from pakket/.
 include(GNUInstallDirs)
@@ -8,9 +9,6 @@ include(GNUInstallDirs)
 set(VELMORA_PAKKET ${PROJECT_SOURCE_DIR}/pakket)
 set(VELMORA_PAKKET_BOUW ${PROJECT_BINARY_DIR}/pakket)
 
-if(TARGET velmora)
-  install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/programma/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 
 install(FILES ${VELMORA_PAKKET}/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -19,7 +19,7 @@ echo "== Unit suite repeated and shuffled"
 build/release/tests/velmora_tests --gtest_repeat=3 --gtest_shuffle --gtest_brief=1
 
 echo "== Debian package: lintian, desktop entry, AppStream, MIME type, the installed programs"
-bash tests/pakket/controleer-pakket.sh build/pakket
+bash tests/pakket/controleer-pakket.sh --uit build/release
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON >/dev/null

@@ -3,11 +3,19 @@
 # desktop entry, the AppStream description, the MIME type, the declared dependencies, and the
 # installed programs working from the unpacked package without any environment variable and
 # without writing into their program folder.
-#   controleer-pakket.sh [BOUWMAP]
+#   controleer-pakket.sh                 the package as scripts/pakket.sh builds it (build/pakket)
+#   controleer-pakket.sh --uit BOUWMAP   the package of a build folder that is already built
+#                                        (the test script's optimised build: only cpack runs)
 set -euo pipefail
 bron=$(cd "$(dirname "$0")/../.." && pwd)
-bouw=${1:-$bron/build/pakket}
-deb=$(bash "$bron/scripts/pakket.sh" "$bouw" | tail -n 1)
+if [ "${1:-}" = --uit ]; then
+  bouw=$(cd "$2" && pwd)
+  (cd "$bouw" && rm -f velmora_*.deb && cpack -G DEB >cpack.log 2>&1) || { cat "$bouw/cpack.log" >&2; exit 1; }
+  deb=$(ls "$bouw"/velmora_*.deb)
+else
+  bouw=$bron/build/pakket
+  deb=$(bash "$bron/scripts/pakket.sh" "$bouw" | tail -n 1)
+fi
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
 fout() { echo "FOUT: $*" >&2; exit 1; }
