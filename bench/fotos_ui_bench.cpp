@@ -1,0 +1,118 @@
+// Times step 2 of the main window on the offscreen platform.
+//
+//   QT_QPA_PLATFORM=offscreen velmora_fotos_ui_bench <number of photos>
+//
+// Makes an output folder of that many camera photos of 12 megapixels (hard links to one file) and
+// one of 24 megapixels, then times: entering step 2 (listing, both lists filled, the first photo
+// shown), and selecting a photo (info line and preview) of 12 and of 24 megapixels. Prints medians.
+#include <QApplication>
+#include <QListWidget>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Gebruikersinstellingen.h"
+#include "app/Publics.h"
+#include "imaging/Codec.h"
+#include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "ui/frmVelmora.h"
+#include "ui_frmVelmora.h"
+
+namespace fs = std::filesystem;
+using namespace velmora;
+
+namespace {
+
+using Klok = std::chrono::steady_clock;
+double Ms(Klok::time_point begin) { return std::chrono::duration<double, std::milli>(Klok::now() - begin).count(); }
+double Mediaan(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A photo-like picture: gradients with fine noise, so the encoded size is camera-like.
+std::string Foto(int breedte, int hoogte) {
+    imaging::Beeld b(breedte, hoogte);
+    std::uint32_t ruis = 12345;
+    for (int y = 0; y < hoogte; ++y) {
+        std::uint8_t* p = b.Rij(y);
+        for (int x = 0; x < breedte; ++x, p += 3) {
+            ruis = ruis * 1664525u + 1013904223u;
+            const int r = static_cast<int>(ruis >> 28);
+            p[0] = static_cast<std::uint8_t>((x * 200) / breedte + r);
+            p[1] = static_cast<std::uint8_t>((y * 200) / hoogte + r);
+            p[2] = static_cast<std::uint8_t>(((x ^ y) & 63) + 100 + r);
+        }
+    }
+    return imaging::Codeer(b, 92);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int aantal = argc > 1 ? std::max(2, std::atoi(argv[1])) : 300;
+    QApplication app(argc, argv);
+    const fs::path map = fs::temp_directory_path() / ("velmora-fotos-ui-bench-" + std::to_string(getpid()));
+    fs::create_directories(map / "in");
+    fs::create_directories(map / "uit");
+    fs::create_directories(map / "config");
+    platform::ZetStation('B', map.string());
+    app::ZetInstellingenMap((map / "config").string());
+    ui::ZetExemplaarMap(QString::fromStdString((map / "config").string()));
+    platform::ZetMeldingHandler([](const platform::Melding&) { return platform::Antwoord::Ja; });
+    app::ResetPublics();
+    app::LeesInstallatie(platform::ProgrammaMap());
+    app::Publics().MaximumAantal = std::max(aantal, 300);
+
+    {
+        std::ofstream(map / "uit" / "a24.jpg", std::ios::binary) << Foto(5657, 4242);
+        const std::string twaalf = Foto(4000, 3000);
+        std::ofstream(map / "uit" / "b0000.jpg", std::ios::binary) << twaalf;
+        for (int i = 1; i < aantal - 1; ++i) {
+            char naam[32];
+            std::snprintf(naam, sizeof naam, "b%04d.jpg", i);
+            fs::create_hard_link(map / "uit" / "b0000.jpg", map / "uit" / naam);
+        }
+    }
+
+    int fouten = 0;
+    {
+        ui::frmVelmora w;
+        w.ui->txtInvoerDir->setText("B:\\in");
+        w.ui->txtUitvoerDir->setText("B:\\uit");
+        std::vector<double> stap2, twaalf, vierentwintig;
+        for (int i = 0; i < 11; ++i) {
+            w.flstDirFotos.Path.clear();  // enter as with a new output folder
+            const auto begin = Klok::now();
+            w.cmdVolgende_Click();
+            stap2.push_back(Ms(begin));
+            if (w.Stap != 2 || w.ui->lstFotos->count() != aantal || w.LaatsteFoto.empty()) ++fouten;
+            w.cmdVorige_Click();
+        }
+        w.ZetStap(2);
+        for (int i = 0; i < 11; ++i) {
+            // The first entry is the 24-megapixel photo, the others 12 megapixels.
+            auto begin = Klok::now();
+            w.ui->lstFotos->setCurrentRow(1 + i);
+            twaalf.push_back(Ms(begin));
+            begin = Klok::now();
+            w.ui->lstFotos->setCurrentRow(0);
+            vierentwintig.push_back(Ms(begin));
+            if (w.LaatsteFoto.find("a24.jpg") == std::string::npos) ++fouten;
+        }
+        std::printf("photos=%d step2_ms=%.1f select_12mp_ms=%.1f select_24mp_ms=%.1f\n", aantal, Mediaan(stap2),
+                    Mediaan(twaalf), Mediaan(vierentwintig));
+    }
+    std::error_code ec;
+    fs::remove_all(map, ec);
+    if (fouten) std::fprintf(stderr, "%d runs did not end as expected\n", fouten);
+    return fouten ? 1 : 0;
+}
