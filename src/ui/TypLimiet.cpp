@@ -1,4 +1,4 @@
-// Typing limits: a validator for one-line fields, a key and paste filter for several-line fields.
+// Typing limits: an edit watcher for one-line fields, a key and paste filter for several-line fields.
 #include "ui/TypLimiet.h"
 
 #include <QApplication>
@@ -6,28 +6,31 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QValidator>
+#include <algorithm>
 
 namespace velmora::ui {
 namespace {
 
-// Accepts an edit only when it does not make the text longer than the limit, or makes it shorter.
-class LengteValidator final : public QValidator {
+// Watches the user's edits of a one-line field (typing, pasting, dropping): one that makes the
+// text longer than the limit and longer than it was is taken back. A text the program sets is no
+// edit and stays whole. textEdited comes before textChanged, so the text before the edit is known.
+class RegelLimiet final : public QObject {
 public:
-    LengteValidator(QLineEdit* veld, int maximum)
-        : QValidator(veld), maximum_(maximum), lengte_(int(veld->text().size())) {
-        connect(veld, &QLineEdit::textChanged, this, [this](const QString& t) { lengte_ = int(t.size()); });
-    }
-    State validate(QString& tekst, int&) const override {
-        // The field already holds the edited text while it is validated: compare with the length
-        // it had before the edit.
-        if (tekst.size() <= maximum_ || tekst.size() <= lengte_) return Acceptable;
-        return Invalid;
+    RegelLimiet(QLineEdit* veld, int maximum) : QObject(veld), veld_(veld), maximum_(maximum), vorige_(veld->text()) {
+        connect(veld, &QLineEdit::textEdited, this, [this](const QString& nieuw) {
+            if (nieuw.size() <= maximum_ || nieuw.size() <= vorige_.size()) return;
+            const int cursor = std::min(int(veld_->cursorPosition()), int(vorige_.size()));
+            veld_->setText(vorige_);
+            veld_->setCursorPosition(cursor);
+        });
+        // A text taken back still reports its edit afterwards: keep what the field holds now.
+        connect(veld, &QLineEdit::textChanged, this, [this] { vorige_ = veld_->text(); });
     }
 
 private:
+    QLineEdit* veld_;
     int maximum_;
-    int lengte_;
+    QString vorige_;
 };
 
 class TekstvakLimiet final : public QObject {
@@ -62,7 +65,7 @@ private:
 
 }  // namespace
 
-void ZetTypLimiet(QLineEdit* veld, int maximum) { veld->setValidator(new LengteValidator(veld, maximum)); }
+void ZetTypLimiet(QLineEdit* veld, int maximum) { new RegelLimiet(veld, maximum); }
 
 void ZetTypLimiet(QPlainTextEdit* veld, int maximum) { veld->installEventFilter(new TekstvakLimiet(veld, maximum)); }
 

@@ -167,7 +167,8 @@ void frmVelmora::Form_Load() {
     ui->mnuBestandScheiding3->setVisible(false);
     const std::string laatste = app::LeesInstelling("Recent", "ScriptFile", "");
     if (laatste.size() > 5 && platform::IsBestand(laatste)) {
-        ui->mnuBestandLaatste->setText(Q(common::EersteHoofdletter(laatste)));
+        // "&" doubled: the whole path shows, and no letter of it becomes a mnemonic.
+        ui->mnuBestandLaatste->setText(Q(common::EersteHoofdletter(laatste)).replace("&", "&&"));
         ui->mnuBestandLaatste->setVisible(true);
         ui->mnuBestandScheiding3->setVisible(true);
     }
