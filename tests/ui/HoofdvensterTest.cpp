@@ -212,6 +212,24 @@ TEST_F(HoofdvensterTest, ClosingAsksTheClosingQuestionWhenTheOptionSaysSo) {
     }
 }
 
+TEST_F(HoofdvensterTest, EveryWayOfClosingRunsTheUnloadHandlerOnce) {
+    // The menu item and the window manager's close (Alt+F4 included) both arrive as one close.
+    for (const char* weg : {"menu", "window manager"}) {
+        auto& w = MaakVenster();
+        w.show();
+        meldingen.getoond.clear();
+        meldingen.antwoorden = {Antwoord::Nee};
+        if (std::string(weg) == "menu")
+            w.ui->mnuBestandAfsluiten->trigger();
+        else {
+            QCloseEvent sluit;
+            QCoreApplication::sendEvent(&w, &sluit);
+        }
+        EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Wilt u Velmora afsluiten?"})) << weg;
+        EXPECT_TRUE(w.isVisible()) << weg;
+    }
+}
+
 TEST_F(HoofdvensterTest, AboutBoxNamesVersionBuildCodecAndAddress) {
     frmAbout info;
     EXPECT_EQ(info.windowTitle(), "Info");
