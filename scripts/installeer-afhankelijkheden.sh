@@ -10,6 +10,7 @@ pakketten=(
   libexiv2-dev                              # photo metadata (orientation)
   clang libclang-rt-14-dev                  # fuzz targets (libFuzzer)
   valgrind                                  # memory check of the generation tests
+  chromium                                  # axe-core runs the template sets' pages in it
   dpkg-dev file lintian                     # the Debian package (cpack, shlibdeps) and its check
   appstream desktop-file-utils shared-mime-info
   qt6-translations-l10n qt6-qpa-plugins     # Qt's own texts in Dutch; the package depends on them

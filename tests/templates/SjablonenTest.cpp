@@ -124,6 +124,17 @@ TEST_P(SjablonenTest, SetIsCompleet) {
     EXPECT_TRUE(platform::Lijst(map + "2_*.*").empty());
 }
 
+// A gallery holds what its templates hold: validator directives belong in the tests' own
+// configuration (tests/templates/htmlvalidate.cjs), never in a user's pages.
+TEST_P(SjablonenTest, GeenValidatorAanwijzingen) {
+    const std::string map = SetMap(GetParam());
+    for (const std::string& naam : platform::Lijst(map + "*.*")) {
+        const std::string inhoud = platform::Hoofdletters(platform::LeesAlles(map + naam));
+        EXPECT_EQ(inhoud.find("HTML-VALIDATE"), std::string::npos) << naam;
+        EXPECT_EQ(inhoud.find("ESLINT-"), std::string::npos) << naam;
+    }
+}
+
 TEST_P(SjablonenTest, PaginaStructuurEnVeldenPerRegio) {
     const std::string map = SetMap(GetParam());
     for (const std::string& naam : PaginaSjablonen()) {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Generates the example album with both template sets in every variant (1 and 4 photos per
 # page, every caption and photo position, the automatic presentation, with and without the
-# overview, all photos on one page, an overview whose last row is not full) and validates every
-# page with html-validate. Fails on any error; skips (exit 77) when Node.js or npm is missing.
+# overview, all photos on one page, an overview whose last row is not full), validates every
+# page with html-validate and runs axe-core over every page type in Chromium. A gallery from a
+# script written by hand (line feeds, UTF-8) with captions holding every troublesome character
+# checks that the automatic presentation shows each caption as its photo page does.
+# Fails on any error; skips (exit 77) when Node.js, npm or Chromium is missing.
 #   valideer-sjablonen.sh VOORBEELD-PROGRAMMA GENEREER-PROGRAMMA PROGRAMMAMAP WERKMAP
 set -euo pipefail
 if [ $# -ne 4 ]; then
@@ -16,19 +19,41 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   echo "OVERGESLAGEN: Node.js en npm zijn niet geinstalleerd; html-validate kan niet draaien." >&2
   exit 77
 fi
-
-mkdir -p "$werk"
-validator="$werk/htmlvalidate/node_modules/.bin/html-validate"
-if ! [ -x "$validator" ] || ! "$validator" --version | grep -q '^html-validate-9\.'; then
-  # Version 9 runs on Node 20; later versions need Node 22.
-  npm install --prefix "$werk/htmlvalidate" --no-audit --no-fund --loglevel=error html-validate@9 >&2
+chromium=${VELMORA_CHROMIUM:-$(command -v chromium || true)}
+if [ -z "$chromium" ] || ! [ -x "$chromium" ]; then
+  echo "OVERGESLAGEN: Chromium is niet geinstalleerd; axe-core kan niet draaien." >&2
+  exit 77
 fi
+
+# The test tools at the versions of tests/templates/npm/package-lock.json, installed once per
+# working folder (again when the lock file changes).
+mkdir -p "$werk/npm"
+if ! [ -d "$werk/npm/node_modules" ] || ! cmp -s "$hier/npm/package-lock.json" "$werk/npm/package-lock.json"; then
+  cp "$hier/npm/package.json" "$hier/npm/package-lock.json" "$werk/npm/"
+  npm ci --prefix "$werk/npm" --no-audit --no-fund --loglevel=error >&2
+fi
+modules="$werk/npm/node_modules"
+validator="$modules/.bin/html-validate"
 
 album="$werk/album"
 paginas="$werk/paginas"
 rm -rf "$paginas"
 mkdir -p "$paginas"
 fouten=0
+
+# A copy of a generated gallery: its pages, stylesheets, scripts and images; the photos and
+# thumbnails as links to the album's.
+bewaar() {
+  local van=$1 naar=$2 f
+  mkdir -p "$naar"
+  for f in "$van"/*; do
+    [ -f "$f" ] || continue
+    case "$f" in
+      *.jpg) ln -s "$f" "$naar/" ;;
+      *.html|*.css|*.js|*.gif|*.png|*.svg) cp "$f" "$naar/" ;;
+    esac
+  done
+}
 
 mapfile -t scripts < <("$voorbeeld" --varianten "$album")
 [ ${#scripts[@]} -gt 0 ] || { echo "FOUT: velmora-voorbeeld gaf geen scripts" >&2; exit 1; }
@@ -42,14 +67,12 @@ for script in "${scripts[@]}"; do
     continue
   fi
   doel="$paginas/$naam"
-  mkdir -p "$doel"
-  cp "$album"/*.html "$album"/vm.css "$doel"/
+  bewaar "$album" "$doel"
   # The pages this variant must have.
   verwacht=(index.html vm001.html)
   if grep -q '^Thumbnails=1' "$script"; then verwacht+=(vmovz.html); fi
   if grep -q '^Presentatie=1' "$script" && grep -Eq $'^AantalFotosPerPagina=1\r?$' "$script"; then
     verwacht+=(vmpresentatie.js)
-    cp "$album/vmpresentatie.js" "$doel"/ 2>/dev/null || true
   fi
   for p in "${verwacht[@]}"; do
     [ -e "$doel/$p" ] || { echo "FOUT: $naam: $p ontbreekt" >&2; fouten=1; }
@@ -67,11 +90,50 @@ for js in "$programma"/Sjabloon/*/*.js; do
 done
 
 echo "html-validate op $(find "$paginas" -name '*.html' | wc -l) pagina's van ${#scripts[@]} varianten"
-if ! "$validator" --config "$hier/htmlvalidate.json" "$paginas"/*/*.html; then
+if ! "$validator" --config "$hier/htmlvalidate.cjs" "$paginas"/*/*.html; then
   fouten=1
 fi
+
+# Captions with every character that could break the presentation's script data, in a script
+# written as a Linux editor writes it: line feeds only, UTF-8.
+lastig="$werk/lastig"
+rm -rf "$lastig" "$werk/lastig-presentatie" "$werk/lastig-handmatig"
+mkdir -p "$lastig"
+fotos=(duinen bergmeer vuurtoren tulpen herfstbos)
+for f in "${fotos[@]}"; do ln -s "$album/$f.jpg" "$lastig/$f.jpg"; done
+lastigWin="C:$(printf '%s' "$lastig" | tr '/' '\\')"
+bijschriften=(
+  'Zomer </script><b>vet</b> & "aanhalingstekens" in het café'
+  'Prijs $$ 5 of 10 $ en $$$ meer'
+  '\<b\>Vet via HTML\</b\> en een backslash \ hier'
+  "Jan's boot en \\'Piet\\'"
+  'Tot slot: één → pijl, </ en \\ samen'
+)
+for presentatie in 1 0; do
+  {
+    printf '[Velmora]\nVersie=4.1\n[Algemeen]\n'
+    printf 'InvoerDir=%s\nUitvoerDir=%s\nTitel=Lastige bijschriften\nThumbnails=0\nAantalFotos=%d\n' \
+      "$lastigWin" "$lastigWin" "${#fotos[@]}"
+    for i in "${!fotos[@]}"; do
+      printf '[Foto%03d]\nFoto=%s.jpg\nBijschrift=%s\n' $((i + 1)) "${fotos[$i]}" "${bijschriften[$i]}"
+    done
+    printf '[Instellingen]\nSjabloon=Modern\nAantalFotosPerPagina=1\nPresentatie=%d\nPositieBijschriften=1\n' "$presentatie"
+  } >"$lastig/lastig.vms"
+  if ! "$genereer" --programmamap "$programma" "$lastig/lastig.vms" >"$werk/lastig.uitvoer" 2>&1; then
+    echo "FOUT: generatie van de lastige bijschriften mislukt:" >&2
+    cat "$werk/lastig.uitvoer" >&2
+    fouten=1
+  fi
+  [ "$presentatie" = 1 ] && doel="$werk/lastig-presentatie" || doel="$werk/lastig-handmatig"
+  bewaar "$lastig" "$doel"
+done
+
+if ! node "$hier/axe-sjablonen.cjs" "$modules" "$chromium" "$paginas" "$werk/lastig-presentatie" "$werk/lastig-handmatig"; then
+  fouten=1
+fi
+
 if [ "$fouten" -ne 0 ]; then
   echo "MISLUKT" >&2
   exit 1
 fi
-echo "Alle pagina's zijn geldig."
+echo "Alle pagina's zijn geldig en toegankelijk."
