@@ -9,6 +9,7 @@
 #include "app/Publics.h"
 #include "common/Log.h"
 #include "generator/MaakHTML.h"
+#include "generator/Voorcontrole.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
         std::fflush(stderr);
         return m.knoppen == platform::Knoppen::JaNee ? platform::Antwoord::Ja : platform::Antwoord::OK;
     });
+
+    // What the run would skip or break without a word is said first; the run goes as it always does.
+    for (const std::string& hint : generator::Voorcontrole(script))
+        std::fprintf(stderr, "velmora-genereer: let op: %s\n", VoorTerminal(hint).c_str());
+    std::fflush(stderr);
 
     bool fout = false;
     generator::MaakWebpaginas(script, fout);

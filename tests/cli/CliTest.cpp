@@ -178,6 +178,65 @@ TEST_F(CliTest, ProgrammamapUitOmgevingEnScriptInStationsvorm) {
     EXPECT_NE(u.uit.find("Inlezen sjabloon T:\\prog\\Sjabloon\\Test\\vmtitel.html..."), std::string::npos) << u.uit;
 }
 
+// A script as a Linux editor writes it (line feeds, UTF-8) generates what it says: its accented
+// caption, its accented photo name; the only hint is the character Windows-1252 lacks.
+TEST_F(CliTest, ScriptFromALinuxEditorInUtf8) {
+    test::SchrijfHost(Host(album + "/\xC3\xA9\xC3\xA9n.jpg"), test::LeesHost(Host(album + "/img_001.jpg")));  // één.jpg
+    test::SchrijfHost(ScriptPad(),
+                      "[Algemeen]\nUitvoerDir=T:\\Zomer \xC3\xA9\nTitel=Caf\xC3\xA9 \xE2\x86\x92 zee\nThumbnails=0\n"
+                      "AantalFotos=2\n[Foto001]\nFoto=\xC3\xA9\xC3\xA9n.jpg\nBijschrift=Caf\xC3\xA9\n"
+                      "[Foto002]\nFoto=img_002.jpg\nBijschrift=Zee\n[Instellingen]\nSjabloon=Test\n");
+    const Uitkomst u = Draai({"--programmamap", Host("prog"), ScriptPad()});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_EQ(Splits(u.fout, "\n"),
+              std::vector<std::string>{"velmora-genereer: let op: T:\\Zomer \xC3\xA9\\zomer.vms is als UTF-8 gelezen; tekens "
+                                       "die Windows-1252 niet kent, zijn \"?\" geworden in regel 3."});
+    const std::string pagina = test::LeesHost(Host(album + "/vm001.html"));
+    EXPECT_NE(pagina.find("src=\"\xE9\xE9n.jpg\" width=\"16\" height=\"12\""), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("Caf&eacute;"), std::string::npos);
+    EXPECT_NE(test::LeesHost(Host(album + "/index.html")).find("Caf&eacute; ? zee"), std::string::npos);
+}
+
+// Before the run the command line says what the run will skip or break; the run and its log stay
+// as they are, and so does the exit status.
+TEST_F(CliTest, HintsBeforeTheRun) {
+    std::filesystem::rename(Host(album + "/img_002.jpg"), Host(album + "/IMG_002.JPG"));
+    test::SchrijfHost(Host(album + "/kapot.jpg"), "geen jpeg");
+    test::SchrijfHost(ScriptPad(),
+                      "[Algemeen]\r\nUitvoerDir=T:\\Zomer \xE9\r\nTitel=Zomer\r\nThumbnails=0\r\nAantalFotos=7\r\n"
+                      "[Foto001]\r\nFoto=img_001.jpg\r\n[Foto002]\r\nFoto=img_002.jpg\r\n"
+                      "[Foto003]\r\nFoto=IMG_003.JPG\r\n[Foto004]\r\nFoto=strand.jpeg\r\n"
+                      "[Foto005]\r\nFoto=..\\geheim.jpg\r\n[Foto006]\r\nFoto=kapot.jpg\r\n[Foto007]\r\nFoto=weg.jpg\r\n"
+                      "[Instellingen]\r\nSjabloon=Test\r\n");
+    const Uitkomst u = Draai({"--programmamap", Host("prog"), ScriptPad()});
+    EXPECT_EQ(u.code, 0) << u.uit << u.fout;
+    const std::string p = "velmora-genereer: let op: ";
+    EXPECT_EQ(Splits(u.fout, "\n"),
+              (std::vector<std::string>{
+                  p + "Foto002: img_002.jpg heet in de uitvoermap IMG_002.JPG; de pagina's verwijzen naar img_002.jpg, "
+                      "dat een webserver met hoofdlettergevoelige namen niet vindt.",
+                  p + "Foto003: 'IMG_003.JPG' is geen fotonaam (een bestandsnaam zonder map, in kleine letters, op .jpg) "
+                      "en wordt overgeslagen.",
+                  p + "Foto004: 'strand.jpeg' is geen fotonaam (een bestandsnaam zonder map, in kleine letters, op .jpg) "
+                      "en wordt overgeslagen.",
+                  p + "Foto005: '..\\geheim.jpg' is geen fotonaam (een bestandsnaam zonder map, in kleine letters, op .jpg) "
+                      "en wordt overgeslagen.",
+                  p + "Foto006: kapot.jpg is geen leesbare JPEG.",
+                  p + "Foto007: weg.jpg staat niet in de uitvoermap T:\\Zomer \xC3\xA9\\; de pagina toont er geen foto.",
+              }));
+    // The log holds none of it.
+    EXPECT_EQ(test::LeesHost(Host(album + "/zomer.log")).find("let op"), std::string::npos);
+
+    // A missing output folder and a missing template set, each named.
+    test::SchrijfHost(ScriptPad(),
+                      "[Algemeen]\r\nUitvoerDir=T:\\Nergens\r\nAantalFotos=0\r\n[Instellingen]\r\nSjabloon=Ontbreekt\r\n");
+    const Uitkomst m = Draai({"--programmamap", Host("prog"), ScriptPad()});
+    EXPECT_EQ(m.code, 1);
+    EXPECT_EQ(Splits(m.fout, "\n"),
+              (std::vector<std::string>{p + "De uitvoermap T:\\Nergens bestaat niet.",
+                                        p + "Het sjabloon 'Ontbreekt' bestaat niet onder T:\\prog\\Sjabloon\\; aanwezig: Test."}));
+}
+
 }  // namespace
 }  // namespace velmora
 

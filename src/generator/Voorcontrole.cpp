@@ -1,0 +1,143 @@
+// The checks before a run: the same reading of the script as the run, told as hints.
+#include "generator/Voorcontrole.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/Publics.h"
+#include "common/Functies.h"
+#include "common/RegelLijst.h"
+#include "generator/Pagina.h"
+#include "generator/Sjabloon.h"
+#include "imaging/Afmetingen.h"
+#include "platform/Bestanden.h"
+#include "platform/Fout.h"
+#include "platform/Systeem.h"
+#include "platform/Tekst.h"
+#include "script/Script.h"
+
+namespace velmora::generator {
+
+namespace {
+
+constexpr int ScriptRegels = 1024;  // as the run reads a script
+
+void Voeg(std::vector<std::string>& hints, const std::string& tekst) {
+    if (!tekst.empty()) hints.push_back(tekst);
+}
+
+void ControleerTekstBestand(std::vector<std::string>& hints, const std::string& pad, common::Codering codering) {
+    if (!platform::IsBestand(pad)) return;
+    common::RegelLijst regels(64);
+    common::Omzetting o;
+    // Only the encoding matters here; a list of 64 lines is read again with more room until the
+    // whole file is seen.
+    for (int ruimte = 64;; ruimte *= 4) {
+        regels = common::RegelLijst(ruimte);
+        common::LeesBestand(pad, regels, true, codering, &o);
+        if (regels.IsFout() || regels.Aantal() < ruimte) break;
+    }
+    Voeg(hints, common::VerliesMelding(pad, o));
+}
+
+void ControleerSjabloonBestand(std::vector<std::string>& hints, const std::string& pad) {
+    if (!platform::IsBestand(pad)) return;
+    common::RegelLijst regels(SjabloonCapaciteit);
+    common::Omzetting o;
+    LeesSjabloon(pad, regels, &o);
+    Voeg(hints, common::VerliesMelding(pad, o));
+}
+
+// The sets under the template root, by name.
+std::string BestaandeSets(const std::string& wortel) {
+    std::string namen;
+    try {
+        for (const std::string& naam : platform::Lijst(wortel + "*.*", platform::Soort::Mappen)) {
+            if (naam == "." || naam == "..") continue;
+            if (!namen.empty()) namen += ", ";
+            namen += naam;
+        }
+    } catch (const platform::VbFout&) {
+    }
+    return namen.empty() ? "geen" : namen;
+}
+
+void ControleerFotos(std::vector<std::string>& hints, const common::RegelLijst& s, const std::string& uitvoerDir,
+                     bool uitvoerBestaat) {
+    // The names on disk, by their lower-case form.
+    std::map<std::string, std::string> opSchijf;
+    if (uitvoerBestaat) {
+        try {
+            for (const std::string& naam : platform::Lijst(uitvoerDir + "*.*"))
+                opSchijf.emplace(platform::KleineLetters(naam), naam);
+        } catch (const platform::VbFout&) {
+        }
+    }
+    const long long n = std::min<long long>(common::Val(common::LeesIni(s, "Algemeen", "AantalFotos", "0")), ScriptRegels);
+    for (long long i = 1; i <= n; ++i) {
+        const std::string sectie = "Foto" + DrieCijfers(static_cast<long>(i));
+        const std::string naam = common::LeesIni(s, sectie, "Foto", "");
+        if (naam.empty()) continue;
+        if (!script::IsFotoNaam(naam)) {
+            hints.push_back(sectie + ": '" + naam +
+                            "' is geen fotonaam (een bestandsnaam zonder map, in kleine letters, op .jpg) en wordt "
+                            "overgeslagen.");
+            continue;
+        }
+        if (!uitvoerBestaat) continue;
+        const auto gevonden = opSchijf.find(platform::KleineLetters(naam));
+        if (gevonden == opSchijf.end()) {
+            hints.push_back(sectie + ": " + naam + " staat niet in de uitvoermap " + uitvoerDir +
+                            "; de pagina toont er geen foto.");
+            continue;
+        }
+        if (gevonden->second != naam) {
+            hints.push_back(sectie + ": " + naam + " heet in de uitvoermap " + gevonden->second +
+                            "; de pagina's verwijzen naar " + naam +
+                            ", dat een webserver met hoofdlettergevoelige namen niet vindt.");
+        }
+        if (imaging::BepaalAfmetingen(uitvoerDir + naam) == "Error")
+            hints.push_back(sectie + ": " + gevonden->second + " is geen leesbare JPEG.");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Voorcontrole(const std::string& scriptPad) {
+    std::vector<std::string> hints;
+    common::RegelLijst s(ScriptRegels);
+    common::Omzetting o;
+    common::LeesBestand(scriptPad, s, false, common::Codering::Tekst, &o);
+    if (s.IsFout()) return hints;
+    Voeg(hints, common::VerliesMelding(scriptPad, o));
+    ControleerTekstBestand(hints, common::MetBackslash(platform::ProgrammaMap()) + "Velmo.ini", common::Codering::Tekst);
+
+    const app::PublicsRecord& p = app::Publics();
+    const std::string sjabloon = common::LeesIni(s, "Instellingen", "Sjabloon", "Klassiek");
+    const std::string setMap = p.SjabloonLocatie + sjabloon + "\\";
+    const std::string uitvoer = common::LeesIni(s, "Algemeen", "UitvoerDir", "");
+    const std::string uitvoerDir = common::MetBackslash(uitvoer);
+    const bool uitvoerBestaat = !uitvoer.empty() && platform::IsMap(uitvoerDir);
+    if (!uitvoerBestaat)
+        hints.push_back("De uitvoermap " + (uitvoer.empty() ? std::string("(leeg)") : uitvoer) + " bestaat niet.");
+
+    const bool setBestaat = common::IsKaleNaam(sjabloon) && sjabloon != "." && sjabloon != ".." && !sjabloon.empty() &&
+                            platform::IsMap(setMap);
+    if (!setBestaat) {
+        hints.push_back("Het sjabloon '" + sjabloon + "' bestaat niet onder " + p.SjabloonLocatie +
+                        "; aanwezig: " + BestaandeSets(p.SjabloonLocatie) + ".");
+    } else {
+        ControleerTekstBestand(hints, setMap + "sjabloon.ini", common::Codering::Tekst);
+        try {
+            for (const std::string& naam : platform::Lijst(setMap + "*" + p.SjabloonType))
+                ControleerSjabloonBestand(hints, setMap + naam);
+        } catch (const platform::VbFout&) {
+        }
+        ControleerTekstBestand(hints, setMap + "vm.css", common::Codering::Sjabloon);
+    }
+
+    ControleerFotos(hints, s, uitvoerDir, uitvoerBestaat);
+    return hints;
+}
+
+}  // namespace velmora::generator
