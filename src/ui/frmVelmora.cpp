@@ -24,7 +24,9 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Tekst.h"
+#include "generator/Pagina.h"
 #include "ui/Afbeelding.h"
+#include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
@@ -37,29 +39,9 @@
 namespace velmora::ui {
 
 using platform::Antwoord;
-using platform::Knoppen;
-using platform::Melding;
 using platform::Pictogram;
 
 namespace {
-
-const char* const CrLf = "\r\n";
-
-Antwoord Vraag(const std::string& tekst, Pictogram p = Pictogram::Vraag) {
-    return platform::Toon(Melding{tekst, ApplicatieTitel(), p, Knoppen::JaNee});
-}
-void Waarschuw(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Uitroepteken, Knoppen::OK});
-}
-void Informeer(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Informatie, Knoppen::OK});
-}
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 QString exemplaarMap;  // tests: a folder of their own for the instance lock
 
@@ -247,7 +229,7 @@ bool frmVelmora::NogEenExemplaar() {
 
 void frmVelmora::Form_Activate() {
     if (NogEenExemplaar()) {
-        platform::Toon(Melding{ApplicatieTitel() + " is al gestart.", ApplicatieTitel(), Pictogram::Stop, Knoppen::OK});
+        MeldStop(ApplicatieTitel() + " is al gestart.");
         // An instance that may not start ends without asking anything.
         sluitZonderVragen_ = true;
         EersteActivering = false;
@@ -265,7 +247,7 @@ void frmVelmora::Form_Activate() {
     std::string regel = Opdrachtregel;
     if (regel.size() > 7) {
         regel.erase(std::remove(regel.begin(), regel.end(), '"'), regel.end());
-        regel = Trim(regel);
+        regel = generator::Trim(regel);
         const std::string staart = regel.size() >= 4 ? platform::KleineLetters(regel.substr(regel.size() - 4)) : regel;
         if (staart != ".vms") {
             Waarschuw("Bestand '" + regel + "' heeft onjuist type." + CrLf + "Het bestandstype moet '.vms' zijn.");
