@@ -130,7 +130,8 @@ class Velmora:
 
     def bestandsdialoog(self, titel, pad, schermafdruk):
         """Types the path into the file dialog titled titel and confirms it."""
-        venster = self.p.wacht_op_venster("^" + re.escape(titel) + "$", behalve=[self.hoofd])
+        venster = self.p.wacht_op_venster("^" + re.escape(titel) + "( — Velmora)?$",
+                                          behalve=[self.hoofd])
         dialoog = self.p.zoek("dialog", titel)
         knoppen = {k.name for k in self.p.alle("push button", onder=dialoog)}
         time.sleep(0.2)
@@ -141,7 +142,9 @@ class Velmora:
         return knoppen
 
     def titel(self):
-        return self.sessie.xdotool("getwindowname", str(self.hoofd)).strip()
+        """The main window's caption (without the application name Qt may append on X11)."""
+        naam = self.sessie.xdotool("getwindowname", str(self.hoofd)).strip()
+        return naam[:-len(" — Velmora")] if naam.endswith(" — Velmora") else naam
 
     def sluit(self, schermafdruk):
         self.toets("alt+b")
