@@ -245,6 +245,11 @@ class Programma:
         argumenten += ["--name", naam] if naam else ["--name", "."]
         return [int(w) for w in self.sessie.xdotool(*argumenten).split()]
 
+    def vensters_alle(self):
+        """Every visible top-level X window of the program, titled or not (menus, pop-ups)."""
+        return [int(w) for w in self.sessie.xdotool(
+            "search", "--onlyvisible", "--pid", str(self.pid), "").split()]
+
     def wacht_op_venster(self, naam, tijd=10.0, behalve=()):
         """The id of a visible window titled naam (regex) that is not in behalve."""
         def zoek():
