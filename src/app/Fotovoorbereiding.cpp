@@ -25,7 +25,7 @@ FotoFout HuidigeFout() {
     } catch (const platform::VbFout& e) {
         return {e.Nummer(), e.Beschrijving()};
     } catch (const std::bad_alloc&) {
-        return {7, "Onvoldoende geheugen"};
+        return {platform::FoutOnvoldoendeGeheugen, platform::FoutBeschrijving(platform::FoutOnvoldoendeGeheugen)};
     } catch (const std::exception& e) {
         return {platform::FoutApparaatIO, e.what()};
     }
@@ -57,7 +57,7 @@ KopieerResultaat KopieerFotosNaarUitvoer(const std::string& invoerMap, const std
     const std::string naar = common::MetBackslash(uitvoerMap);
     try {
         // A vanished input folder is a failure, not a folder without photos.
-        if (!platform::IsMap(invoerMap)) throw platform::VbFout(platform::FoutPadNietGevonden, platform::FoutBeschrijving(platform::FoutPadNietGevonden));
+        if (!platform::IsMap(invoerMap)) throw platform::VbFout(platform::FoutPadNietGevonden);
         std::vector<std::string> fotos;
         for (const auto& naam : platform::Lijst(van + "*.jpg")) {
             if (static_cast<int>(fotos.size()) >= maximumAantal) break;
@@ -133,11 +133,11 @@ std::string KopieerVraag() {
 }
 
 std::string KopieerFoutTekst(const FotoFout& fout) {
-    return "Fout " + std::to_string(fout.nummer) + " tijdens kopieren van foto's(" + fout.beschrijving + ")";
+    return platform::VbFout(fout.nummer, fout.beschrijving).Melding("tijdens kopieren van foto's", "");
 }
 
 std::string HernoemFoutTekst(const FotoFout& fout) {
-    return "Fout " + std::to_string(fout.nummer) + " tijdens hernoemen van foto's(" + fout.beschrijving + ")";
+    return platform::VbFout(fout.nummer, fout.beschrijving).Melding("tijdens hernoemen van foto's", "");
 }
 
 std::string HernoemMeldingTekst(int aantal) {

@@ -444,7 +444,7 @@ void StartBrowser(std::string& txtDDE, const std::string& adres, bool gebruikDDE
             if (argumenten) argumenten->push_back("-nohome");
             if (!argumenten || !d.Start(*argumenten, fout)) {
                 const auto e = platform::FoutUitErrno(fout, browser);
-                platform::ToonUitroep(std::to_string(e.Nummer()) + " " + e.Beschrijving() +
+                platform::ToonUitroep(e.LogRegel() +
                                       "\r\nFout bij het starten van uw browser.");
                 return;
             }

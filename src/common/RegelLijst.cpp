@@ -49,10 +49,6 @@ std::size_t IsGelijkPositie(const std::string& regel) {
     return p;
 }
 
-std::string FoutTekst(long nummer, const std::string& beschrijving) {
-    return "%Error " + std::to_string(nummer) + " " + beschrijving;
-}
-
 // Leading blanks, a sign, digits and (when allowed) a decimal fraction. einde: where the number
 // stops; cijfers: whether it had a digit.
 double LeesGetal(const std::string& tekst, bool metBreuk, std::size_t& einde, bool& cijfers) {
@@ -242,10 +238,10 @@ void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewar
         // The last line ends at the end of the file.
         if (open && aantal < capaciteit) bewaar();
     } catch (const platform::VbFout& e) {
-        lijst[0] = FoutTekst(e.Nummer(), e.Beschrijving());
+        lijst[0] = e.SlotTekst();
         return;
     } catch (const std::bad_alloc&) {
-        lijst[0] = FoutTekst(7, "Onvoldoende geheugen");
+        lijst[0] = platform::VbFout(platform::FoutOnvoldoendeGeheugen).SlotTekst();
         return;
     }
     lijst.ZetAantal(aantal);
@@ -261,7 +257,7 @@ void SchrijfBestand(const std::string& pad, RegelLijst& lijst) {
     try {
         platform::SchrijfAlles(pad, inhoud);
     } catch (const platform::VbFout& e) {
-        lijst[0] = FoutTekst(e.Nummer(), e.Beschrijving());
+        lijst[0] = e.SlotTekst();
     }
 }
 

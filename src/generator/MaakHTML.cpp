@@ -294,8 +294,7 @@ RunResultaat VoerGeneratieUit(const std::string& scriptPad) {
         // Errors the steps do not report themselves still end the run as a failure.
         LogFout(e, fout);
     } catch (const std::bad_alloc&) {
-        common::SchrijfLog("7 Onvoldoende geheugen");
-        fout = true;
+        LogFout(platform::VbFout(platform::FoutOnvoldoendeGeheugen), fout);
     }
     common::SchrijfLog(fout ? "Abnormaal einde." : "Normaal einde.");
     common::SchrijfLog("close");

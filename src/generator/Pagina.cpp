@@ -32,7 +32,7 @@ bool LeesPaginaSjabloon(const std::string& pad, common::RegelLijst& regels, bool
 }
 
 void LogFout(const platform::VbFout& e, bool& fout) {
-    common::SchrijfLog(std::to_string(e.Nummer()) + " " + e.Beschrijving());
+    common::SchrijfLog(e.LogRegel());
     fout = true;
 }
 

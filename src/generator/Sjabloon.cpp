@@ -76,10 +76,6 @@ std::string TabsNaarSpaties(std::string tekst) {
     return tekst;
 }
 
-std::string FoutTekst(long nummer, const std::string& beschrijving) {
-    return "%Error " + std::to_string(nummer) + " " + beschrijving;
-}
-
 // ---- fields ------------------------------------------------------------------------------
 
 // A whole number as IsNumeric / CLng accept it for the addend sum: blanks around, an optional
@@ -133,7 +129,7 @@ void LeesSjabloon(const std::string& pad, common::RegelLijst& regels, common::Om
     try {
         inhoud = platform::LeesAlles(pad);
     } catch (const platform::VbFout& e) {
-        regels[0] = FoutTekst(e.Nummer(), e.Beschrijving());
+        regels[0] = e.SlotTekst();
         return;
     }
     // A template written in UTF-8 that declares no charset, or Windows-1252, is converted; one that

@@ -33,7 +33,7 @@ void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::stri
         try {
             lijst = platform::Lijst(sjabloonDir + soort.patronen[i]);
         } catch (const platform::VbFout& e) {
-            common::SchrijfLog(std::to_string(e.Nummer()) + " " + e.Beschrijving());
+            common::SchrijfLog(e.LogRegel());
         }
         for (const std::string& naam : lijst) {
             if (namen.size() >= MaxNamen) break;
@@ -56,7 +56,7 @@ void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::stri
             ++kopieen;
         } catch (const platform::VbFout& e) {
             // A copy that fails leaves the gallery without this asset; the run goes on.
-            common::SchrijfLog(std::to_string(e.Nummer()) + " " + e.Beschrijving());
+            common::SchrijfLog(e.LogRegel());
         }
     }
     common::SchrijfLog(kopieen == 0 ? soort.geenGekopieerd : std::to_string(kopieen) + soort.gekopieerd);

@@ -7,12 +7,10 @@
 
 namespace velmora::imaging {
 
-// The error a caught exception stands for: a VbFout as it is, running out of memory as error 7,
-// a codec failure as error 26001 with the codec's message, anything else as error 51.
+// The error a caught exception stands for: a codec failure as error 26001 with the codec's
+// message, anything else as platform::AlsVbFout has it (a VbFout as it is, out of memory 7, 51).
+// The engines report it with VbFout::Melding.
 platform::VbFout AlsVbFout(std::exception_ptr fout);
-
-// "Fout <nummer> <zin>" + tussen + "(<beschrijving>)": the engines' error report.
-std::string FoutMelding(const platform::VbFout& fout, const std::string& zin, const std::string& tussen);
 
 // True when the direction ("linksom", "rechtsom") means a counter-clockwise turn.
 bool IsLinksom(const std::string& richting);

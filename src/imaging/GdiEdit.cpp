@@ -147,7 +147,7 @@ void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v) {
     } catch (...) {
         const platform::VbFout e = AlsVbFout(std::current_exception());
         common::SchrijfLog("Error: " + e.Beschrijving());
-        platform::ToonUitroep(FoutMelding(e, "tijdens aanmaken GDI thumbnail.", "\r\n"));
+        platform::ToonUitroep(e.Melding("tijdens aanmaken GDI thumbnail.", "\r\n"));
         throw platform::VbFout(platform::FoutProgramma2, "Error creating thumbnail.", Bron("GDIMaakThumb"));
     }
 }
@@ -185,7 +185,7 @@ bool GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
         VervangFoto(fotoPad, oud, nieuw);
         return true;
     } catch (...) {
-        platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens roteren foto (GDI).", "\r\n"));
+        platform::ToonUitroep(AlsVbFout(std::current_exception()).Melding("tijdens roteren foto (GDI).", "\r\n"));
     }
     return false;
 }
@@ -212,7 +212,7 @@ bool GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwa
         VervangFoto(fotoPad, oud, nieuw);
         return true;
     } catch (...) {
-        platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens verkleinen foto (GDI).", "\r\n"));
+        platform::ToonUitroep(AlsVbFout(std::current_exception()).Melding("tijdens verkleinen foto (GDI).", "\r\n"));
     }
     return false;
 }

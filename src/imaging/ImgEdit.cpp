@@ -91,7 +91,7 @@ void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v) {
     } catch (...) {
         const platform::VbFout e = AlsVbFout(std::current_exception());
         common::SchrijfLog(e.Beschrijving());
-        platform::ToonUitroep(FoutMelding(e, "tijdens aanmaken IJL thumbnail.", ""));
+        platform::ToonUitroep(e.Melding("tijdens aanmaken IJL thumbnail.", ""));
     }
 }
 
@@ -145,7 +145,7 @@ bool IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
         }
         return true;
     } catch (...) {
-        platform::ToonUitroep(FoutMelding(AlsVbFout(std::current_exception()), "tijdens roteren foto.", ""));
+        platform::ToonUitroep(AlsVbFout(std::current_exception()).Melding("tijdens roteren foto.", ""));
     }
     return false;
 }

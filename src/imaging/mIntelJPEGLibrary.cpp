@@ -72,7 +72,7 @@ void IJLSchrijfBestand(const std::string& pad, const IJLCodering& codering) {
         alleenLezen = platform::IsAlleenLezen(pad);
         tijden = platform::LeesTijden(pad);
         // A read-only file cannot be deleted, as on Windows.
-        if (alleenLezen) throw platform::VbFout(platform::FoutPadToegang, platform::FoutBeschrijving(platform::FoutPadToegang));
+        if (alleenLezen) throw platform::VbFout(platform::FoutPadToegang);
         platform::Verwijder(pad);
     }
     if (codering.jpeg.empty())

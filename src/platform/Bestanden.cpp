@@ -66,7 +66,7 @@ std::map<char, std::string> Stations() {
     return s.stations;
 }
 
-[[noreturn]] void Werp(long nummer) { throw VbFout(nummer, FoutBeschrijving(nummer)); }
+[[noreturn]] void Werp(long nummer) { throw VbFout(nummer); }
 [[noreturn]] void WerpErrno(const std::string& pad) { throw FoutUitErrno(errno, pad); }
 
 void Controleer(Operatie op, const std::string& pad) {

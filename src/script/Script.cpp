@@ -206,8 +206,8 @@ bool SchrijfScriptBestand(const std::string& pad, const RegelLijst& tekst, std::
     RegelLijst kopie(tekst.Capaciteit());
     common::KopieerLijst(tekst, kopie);
     common::SchrijfBestand(pad, kopie);
-    if (kopie.IsFout()) {
-        foutTekst = kopie[0].substr(1);
+    if (const auto fout = platform::VbFout::UitSlotTekst(kopie[0])) {
+        foutTekst = fout->FoutTekst();
         return false;
     }
     foutTekst.clear();
@@ -218,7 +218,7 @@ bool BewaarScript(const std::string& pad, const GalerijScript& script, std::stri
     try {
         return SchrijfScriptBestand(pad, MaakScriptTekst(script), foutTekst);
     } catch (const platform::VbFout& e) {
-        foutTekst = "Error " + std::to_string(e.Nummer()) + " " + e.Beschrijving();
+        foutTekst = e.FoutTekst();
         return false;
     }
 }
@@ -228,8 +228,8 @@ bool LaadScriptBestand(const std::string& pad, RegelLijst& tekst, std::string& f
     RegelLijst gelezen(ScriptCapaciteit);
     common::LeesBestand(pad, gelezen, false, common::Codering::Tekst, omzetting);
     tekst = std::move(gelezen);
-    if (tekst.IsFout()) {
-        foutTekst = tekst[0].substr(1);
+    if (const auto fout = platform::VbFout::UitSlotTekst(tekst[0])) {
+        foutTekst = fout->FoutTekst();
         return false;
     }
     foutTekst.clear();

@@ -50,7 +50,7 @@ TEST_F(GdiTest, UnreadablePhotoGetsNoThumbnailAndRaisesNothing) {
 TEST_F(GdiTest, ErrorIsLoggedShownAndPassedOnAsErrorCreatingThumbnail) {
     for (bool voorLog : {true, false}) {
         ThumbVoorbereiding v;
-        v.fout = platform::VbFout(7, "Onvoldoende geheugen");
+        v.fout = platform::VbFout(platform::FoutOnvoldoendeGeheugen);
         v.foutVoorLog = voorLog;
         Opname o;
         try {
