@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the example gallery in headless Chromium: the title page, the overview and a
-# photo page of both template sets, at a phone size (375 x 812) and a laptop size (1440 x 900).
+# photo page of both template sets, at a phone size (375 x 812) and a laptop size (1440 x 900);
+# then of the desktop program itself under Xvfb on the example album (programma-*.png: the three
+# wizard steps, the folder chooser, the resize dialog, the options, the About box, the result
+# question; scripts/schermafdrukken-programma.py).
 #   screenshots.sh BOUWMAP [UITVOERMAP]
 # BOUWMAP is a configured build folder; UITVOERMAP defaults to BOUWMAP/schermafdrukken.
-# Chromium comes from Debian's package "chromium" (apt-get install -y chromium).
+# The README's pictures: screenshots.sh build/release docs/screenshots
+# Chromium comes from Debian's package "chromium" (apt-get install -y chromium); the program's
+# screenshots need what the end-to-end test needs (scripts/installeer-afhankelijkheden.sh).
 set -euo pipefail
 if [ $# -lt 1 ]; then
   echo "Gebruik: $0 bouwmap [uitvoermap]" >&2
@@ -15,8 +20,9 @@ bron=$(cd "$(dirname "$0")/.." && pwd)
 browser=$(command -v chromium || command -v chromium-browser || true)
 [ -n "$browser" ] || { echo "Chromium ontbreekt: apt-get install -y chromium" >&2; exit 1; }
 
-cmake --build "$bouw" --target velmora-voorbeeld velmora-genereer >/dev/null
+cmake --build "$bouw" --target velmora-voorbeeld velmora-genereer velmora >/dev/null
 mkdir -p "$uit"
+uit=$(cd "$uit" && pwd)
 profiel=$(mktemp -d)
 trap 'rm -rf "$profiel"' EXIT
 vlaggen=(--headless=new --disable-gpu --no-first-run --disable-background-networking
@@ -38,3 +44,8 @@ for sjabloon in Klassiek Modern; do
     done
   done
 done
+
+# The desktop program, driven by the keyboard under Xvfb.
+# shellcheck source=/dev/null
+. "$bouw/velmora-programmas.sh"
+/usr/bin/python3 "$bron/scripts/schermafdrukken-programma.py" "$velmora" "$velmora_voorbeeld" "$uit"

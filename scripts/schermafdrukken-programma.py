@@ -1,0 +1,83 @@
+"""Screenshots of the desktop program under Xvfb, on the example album: the three wizard steps,
+the folder chooser, the resize dialog, the options, the About box and the result question.
+Called by scripts/screenshots.sh; run with Debian's /usr/bin/python3 (pyatspi).
+
+    schermafdrukken-programma.py VELMORA VELMORA-VOORBEELD UITVOERMAP
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from bureaublad import Sessie, wacht_tot  # noqa: E402
+
+
+def main():
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    exe, voorbeeld, uit = (os.path.abspath(a) for a in sys.argv[1:])
+    os.makedirs(uit, exist_ok=True)
+    with Sessie(tempfile.mkdtemp(prefix="velmora-schermafdruk-"), 1280, 800) as sessie:
+        werk = sessie.werk
+        script = subprocess.run([voorbeeld, "--album", os.path.join(werk, "album")], check=True,
+                                capture_output=True, text=True).stdout.strip()
+        runtime = os.path.join(werk, "run")
+        os.makedirs(runtime, mode=0o700)
+        omgeving = {"HOME": os.path.join(werk, "thuis"), "XDG_CONFIG_HOME": os.path.join(werk, "config"),
+                    "XDG_DATA_HOME": os.path.join(werk, "data"), "XDG_RUNTIME_DIR": runtime,
+                    "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+        p = sessie.start_programma([exe, script], env=omgeving)
+        p.zoek("push button", "Volgende >", tijd=20)
+        hoofd = wacht_tot(lambda: (lambda v: v[0] if len(v) == 1 else None)(p.vensters("^Velmora")),
+                          10, "het hoofdvenster")
+
+        def titel():
+            return sessie.xdotool("getwindowname", str(hoofd)).strip()
+
+        wacht_tot(lambda: titel().startswith("Velmora - "), 10, "het geopende voorbeeldscript")
+        gemaakt = []
+
+        def venster_foto(venster, naam):
+            time.sleep(0.3)  # let the window finish painting
+            pad = os.path.join(uit, f"programma-{naam}.png")
+            subprocess.run(["import", "-window", str(venster), pad], env=sessie.env, check=True,
+                           capture_output=True)
+            gemaakt.append(pad)
+
+        def dialoog(toetsen, naam, sluit="Escape"):
+            """Opens a dialog with the keys, photographs it, closes it with sluit."""
+            p.toets(hoofd, *toetsen)
+            venster = p.wacht_op_venster(".", behalve=[hoofd])
+            venster_foto(venster, naam)
+            p.toets(venster, sluit)
+            wacht_tot(lambda: p.vensters(".") == [hoofd], 10, f"{naam} gesloten")
+
+        venster_foto(hoofd, "stap1")
+        # The folder chooser behind "Bladeren..." of the input folder.
+        p.toets(hoofd, "alt+i")
+        p.toets(hoofd, "Tab")
+        dialoog(["space"], "mapkeuze")
+        p.toets(hoofd, "alt+o")
+        p.zoek("text", "Bijschrift")
+        venster_foto(hoofd, "stap2")
+        dialoog(["alt+w", "k"], "verkleinen")
+        p.toets(hoofd, "alt+o")
+        p.zoek("text", "Aantal foto's per pagina")
+        venster_foto(hoofd, "stap3")
+        dialoog(["alt+x", "o"], "opties")
+        dialoog(["alt+h", "i"], "info")
+        # Voltooien saves the opened script, makes the gallery and asks to show it.
+        p.toets(hoofd, "alt+n")
+        p.zoek("alert", tijd=60)
+        venster = p.wacht_op_venster(".", behalve=[hoofd])
+        venster_foto(venster, "resultaat")
+        p.toets(venster, "alt+n")
+        p.stop()
+    for pad in gemaakt:
+        print(pad)
+
+
+if __name__ == "__main__":
+    main()
