@@ -1,23 +1,23 @@
-// The file layer on POSIX: drive table, case-insensitive path resolution and the file services.
+// The file layer on POSIX, names and drives: the drive table, case-insensitive path resolution,
+// drive types, the fault seam and the folders of the process. Listings, file operations and
+// attributes are in BestandenLijst.cpp, BestandenBewerking.cpp and BestandenAttributen.cpp.
 #include "platform/Bestanden.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 
+#include "platform/BestandenIntern.h"
 #include "platform/Tekst.h"
 
 namespace velmora::platform {
@@ -64,20 +64,6 @@ std::map<char, std::string> Stations() {
     std::lock_guard lock(s.slot);
     if (!s.geladen) LaadStandaard(s);
     return s.stations;
-}
-
-[[noreturn]] void Werp(long nummer) { throw VbFout(nummer); }
-[[noreturn]] void WerpErrno(const std::string& pad) { throw FoutUitErrno(errno, pad); }
-
-void Controleer(Operatie op, const std::string& pad) {
-    FoutHaak haak;
-    {
-        auto& s = S();
-        std::lock_guard lock(s.slot);
-        haak = s.haak;
-    }
-    if (!haak) return;
-    if (auto nummer = haak(op, pad)) Werp(*nummer);
 }
 
 // ---- path resolution -----------------------------------------------------------------------
@@ -135,15 +121,29 @@ std::optional<std::string> ZoekInMap(const std::string& map, const std::string& 
     return kandidaten.front();
 }
 
+}  // namespace
+
+// ---- shared by the parts of the file layer -----------------------------------------------------
+
+namespace intern {
+
+[[noreturn]] void Werp(long nummer) { throw VbFout(nummer); }
+[[noreturn]] void WerpErrno(const std::string& pad) { throw FoutUitErrno(errno, pad); }
+
+void Controleer(Operatie op, const std::string& pad) {
+    FoutHaak haak;
+    {
+        auto& s = S();
+        std::lock_guard lock(s.slot);
+        haak = s.haak;
+    }
+    if (!haak) return;
+    if (auto nummer = haak(op, pad)) Werp(*nummer);
+}
+
 std::string Voeg(const std::string& map, const std::string& naam) {
     return (map == "/" ? "" : map) + "/" + naam;
 }
-
-// Host folder of the parent and the host form of the last component, as given (for new names).
-struct Ouder {
-    std::string map;       // resolved host folder
-    std::string naamUtf8;  // last component as given
-};
 
 std::optional<Ouder> LosOuderOp(const std::string& pad) {
     auto o = OntleedPad(pad);
@@ -173,129 +173,11 @@ std::string MoetHost(const std::string& pad) {
     return *h;
 }
 
-// ---- wildcards -----------------------------------------------------------------------------
-
-bool PastBij(std::string_view naam, std::string_view patroon) {
-    if (patroon == "*.*" || patroon == "*") return true;
-    std::size_t n = 0, p = 0, ster = std::string_view::npos, terug = 0;
-    while (n < naam.size()) {
-        if (p < patroon.size() &&
-            (patroon[p] == '?' || HoofdletterCp1252(patroon[p]) == HoofdletterCp1252(naam[n]))) {
-            ++n;
-            ++p;
-        } else if (p < patroon.size() && patroon[p] == '*') {
-            ster = p++;
-            terug = n;
-        } else if (ster != std::string_view::npos) {
-            p = ster + 1;
-            n = ++terug;
-        } else {
-            return false;
-        }
-    }
-    while (p < patroon.size() && patroon[p] == '*') ++p;
-    // "naam.*" also matches a name without extension, as on Windows.
-    if (p + 2 == patroon.size() && patroon[p] == '.' && patroon[p + 1] == '*') return true;
-    return p == patroon.size();
-}
-
 int StatPad(const std::string& host, struct stat& st) { return stat(host.c_str(), &st); }
 
-Tijdstip NaarTijdstip(const timespec& t) {
-    return static_cast<Tijdstip>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+}  // namespace intern
 
-timespec NaarTimespec(Tijdstip t) {
-    timespec ts{};
-    ts.tv_sec = static_cast<time_t>(t / 1000000000);
-    ts.tv_nsec = static_cast<long>(t % 1000000000);
-    if (ts.tv_nsec < 0) {
-        ts.tv_nsec += 1000000000;
-        ts.tv_sec -= 1;
-    }
-    return ts;
-}
-
-bool SchrijfVolledig(int fd, const char* data, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
-// Replaces the file whole: `schrijf` fills a temporary file beside it (returning false with errno
-// set on failure), which is then renamed over the old file, so a failed write leaves the previous
-// file intact and no half-written file behind.
-template <typename Schrijf>
-void VervangBestand(const std::string& pad, Schrijf schrijf) {
-    auto ouder = LosOuderOp(pad);
-    if (!ouder) Werp(FoutPadNietGevonden);
-    struct stat st {};
-    if (stat(ouder->map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) Werp(FoutPadNietGevonden);
-    const std::string doel = MoetHost(pad);
-    mode_t modus = 0666;
-    struct stat oud {};
-    const bool bestond = stat(doel.c_str(), &oud) == 0;
-    if (bestond) {
-        if (S_ISDIR(oud.st_mode)) Werp(FoutPadToegang);
-        if ((oud.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Werp(FoutToegang);
-        modus = oud.st_mode & 07777;
-    }
-    std::string tijdelijk = Voeg(ouder->map, ".velmora-XXXXXX");
-    const int fd = mkstemp(tijdelijk.data());
-    if (fd < 0) WerpErrno(pad);
-    const bool goed = schrijf(fd);
-    const int fout = errno;
-    if (!goed || ::close(fd) != 0) {
-        const int e = goed ? errno : fout;
-        unlink(tijdelijk.c_str());
-        throw FoutUitErrno(e, pad);
-    }
-    if (!bestond) {
-        const mode_t masker = umask(0);
-        umask(masker);
-        modus = 0666 & ~masker;
-    }
-    chmod(tijdelijk.c_str(), modus);
-    if (rename(tijdelijk.c_str(), doel.c_str()) != 0) {
-        const int e = errno;
-        unlink(tijdelijk.c_str());
-        throw FoutUitErrno(e, pad);
-    }
-}
-
-// Copies the whole of one open file into another: in the kernel where it can (no pass through
-// this process's memory), else through a buffer. False with errno set on failure.
-bool KopieerInhoud(int van, int naar) {
-    bool inKernel = true;
-    for (;;) {
-        if (inKernel) {
-            const ssize_t n = copy_file_range(van, nullptr, naar, nullptr, 1 << 30, 0);
-            if (n > 0) continue;
-            if (n == 0) return true;
-            if (errno == EINTR) continue;
-            // Not offered between these two files: copy through the buffer from where it stopped.
-            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
-            inKernel = false;
-        }
-        static thread_local std::vector<char> buf(1 << 20);
-        const ssize_t r = ::read(van, buf.data(), buf.size());
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (r == 0) return true;
-        if (!SchrijfVolledig(naar, buf.data(), static_cast<std::size_t>(r))) return false;
-    }
-}
-
-}  // namespace
+using namespace intern;
 
 // ---- drive table ---------------------------------------------------------------------------
 
@@ -496,282 +378,6 @@ void ZetFoutHaak(FoutHaak haak) {
     auto& s = S();
     std::lock_guard lock(s.slot);
     s.haak = std::move(haak);
-}
-
-// ---- queries -------------------------------------------------------------------------------
-
-bool Bestaat(const std::string& pad) {
-    auto h = HostPad(pad);
-    struct stat st {};
-    return h && StatPad(*h, st) == 0;
-}
-
-bool IsMap(const std::string& pad) {
-    auto h = HostPad(pad);
-    struct stat st {};
-    return h && StatPad(*h, st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsBestand(const std::string& pad) {
-    auto h = HostPad(pad);
-    struct stat st {};
-    return h && StatPad(*h, st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-bool IsZelfde(const std::string& a, const std::string& b) {
-    const auto ha = HostPad(a), hb = HostPad(b);
-    struct stat sa {}, sb {};
-    return ha && hb && StatPad(*ha, sa) == 0 && StatPad(*hb, sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
-std::int64_t Lengte(const std::string& pad) {
-    Controleer(Operatie::Attributen, pad);
-    const std::string h = MoetHost(pad);
-    struct stat st {};
-    if (StatPad(h, st) != 0) WerpErrno(pad);
-    if (S_ISDIR(st.st_mode)) Werp(FoutBestandNietGevonden);
-    return static_cast<std::int64_t>(st.st_size);
-}
-
-std::vector<std::string> Lijst(const std::string& patroon, Soort soort) {
-    Controleer(Operatie::Lijst, patroon);
-    std::vector<std::string> uit;
-    std::string map, masker;
-    const auto scheiding = patroon.find_last_of("\\/");
-    if (scheiding == std::string::npos) {
-        if (patroon.size() >= 2 && patroon[1] == ':') {
-            map = patroon.substr(0, 2) + "\\";
-            masker = patroon.substr(2);
-        } else {
-            return uit;
-        }
-    } else {
-        map = patroon.substr(0, scheiding + 1);
-        masker = patroon.substr(scheiding + 1);
-    }
-    if (masker.empty()) masker = "*";
-    auto host = HostPad(map);
-    if (!host) return uit;
-    DIR* d = opendir(host->c_str());
-    if (!d) return uit;
-    while (dirent* e = readdir(d)) {
-        const std::string naam = e->d_name;
-        if (naam == "." || naam == "..") continue;
-        const std::string ansi = Utf8NaarCp1252(naam);
-        if (!PastBij(ansi, masker)) continue;
-        if (soort != Soort::Alles) {
-            struct stat st {};
-            if (stat(Voeg(*host, naam).c_str(), &st) != 0) continue;
-            if ((soort == Soort::Mappen) != S_ISDIR(st.st_mode)) continue;
-        }
-        uit.push_back(ansi);
-    }
-    closedir(d);
-    std::sort(uit.begin(), uit.end(), [](const std::string& a, const std::string& b) {
-        const int v = VergelijkZonderCase(a, b);
-        return v != 0 ? v < 0 : a < b;
-    });
-    return uit;
-}
-
-BestandsTijden LeesTijden(const std::string& pad) {
-    Controleer(Operatie::Tijden, pad);
-    const std::string h = MoetHost(pad);
-    BestandsTijden t;
-#ifdef STATX_BTIME
-    struct statx sx {};
-    if (statx(AT_FDCWD, h.c_str(), 0, STATX_BTIME | STATX_ATIME | STATX_MTIME | STATX_CTIME, &sx) == 0) {
-        auto conv = [](const statx_timestamp& s) {
-            return static_cast<Tijdstip>(s.tv_sec) * 1000000000 + s.tv_nsec;
-        };
-        t.geopend = conv(sx.stx_atime);
-        t.gewijzigd = conv(sx.stx_mtime);
-        t.aangemaakt = (sx.stx_mask & STATX_BTIME) ? conv(sx.stx_btime) : conv(sx.stx_ctime);
-        return t;
-    }
-#endif
-    struct stat st {};
-    if (StatPad(h, st) != 0) WerpErrno(pad);
-    t.geopend = NaarTijdstip(st.st_atim);
-    t.gewijzigd = NaarTijdstip(st.st_mtim);
-    t.aangemaakt = NaarTijdstip(st.st_ctim);
-    return t;
-}
-
-void ZetTijden(const std::string& pad, const BestandsTijden& tijden) {
-    Controleer(Operatie::Tijden, pad);
-    const std::string h = MoetHost(pad);
-    const timespec ts[2] = {NaarTimespec(tijden.geopend), NaarTimespec(tijden.gewijzigd)};
-    if (utimensat(AT_FDCWD, h.c_str(), ts, 0) != 0) WerpErrno(pad);
-}
-
-bool IsAlleenLezen(const std::string& pad) {
-    const std::string h = MoetHost(pad);
-    struct stat st {};
-    if (StatPad(h, st) != 0) WerpErrno(pad);
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-void ZetAlleenLezen(const std::string& pad, bool alleenLezen) {
-    Controleer(Operatie::Attributen, pad);
-    const std::string h = MoetHost(pad);
-    struct stat st {};
-    if (StatPad(h, st) != 0) WerpErrno(pad);
-    const mode_t modus = alleenLezen ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
-                                     : (st.st_mode | S_IWUSR);
-    if (chmod(h.c_str(), modus & 07777) != 0) WerpErrno(pad);
-}
-
-// ---- whole-file reading and writing ----------------------------------------------------------
-
-std::string LeesAlles(const std::string& pad) {
-    InvoerBestand f(pad);
-    std::string inhoud(static_cast<std::size_t>(f.Lengte()), '\0');
-    const std::size_t n = f.Lees(0, inhoud.data(), inhoud.size());
-    inhoud.resize(n);
-    return inhoud;
-}
-
-std::string LeesDeel(const std::string& pad, std::int64_t positie, std::size_t aantal) {
-    InvoerBestand f(pad);
-    std::string deel(aantal, '\0');
-    deel.resize(f.Lees(positie, deel.data(), aantal));
-    return deel;
-}
-
-void SchrijfAlles(const std::string& pad, std::string_view inhoud) {
-    Controleer(Operatie::Schrijf, pad);
-    VervangBestand(pad, [&](int fd) { return SchrijfVolledig(fd, inhoud.data(), inhoud.size()); });
-}
-
-InvoerBestand::InvoerBestand(const std::string& pad) : pad_(pad) {
-    Controleer(Operatie::Lees, pad);
-    const std::string h = MoetHost(pad);
-    fd_ = ::open(h.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) WerpErrno(pad);
-    struct stat st {};
-    if (fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        Werp(FoutBestandNietGevonden);
-    }
-    lengte_ = static_cast<std::int64_t>(st.st_size);
-}
-
-InvoerBestand::~InvoerBestand() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-std::size_t InvoerBestand::Lees(std::int64_t positie, void* buf, std::size_t n) {
-    std::size_t gelezen = 0;
-    auto* p = static_cast<char*>(buf);
-    while (gelezen < n) {
-        const ssize_t r = pread(fd_, p + gelezen, n - gelezen, static_cast<off_t>(positie) + static_cast<off_t>(gelezen));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            WerpErrno(pad_);
-        }
-        if (r == 0) break;
-        gelezen += static_cast<std::size_t>(r);
-    }
-    return gelezen;
-}
-
-UitvoerBestand::UitvoerBestand(const std::string& pad) : pad_(pad) {
-    Controleer(Operatie::Schrijf, pad);
-    auto ouder = LosOuderOp(pad);
-    if (!ouder) Werp(FoutPadNietGevonden);
-    const std::string h = MoetHost(pad);
-    fd_ = ::open(h.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
-        if (errno == ENOENT) Werp(FoutPadNietGevonden);
-        WerpErrno(pad);
-    }
-}
-
-UitvoerBestand::~UitvoerBestand() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-void UitvoerBestand::Schrijf(std::string_view tekst) {
-    Controleer(Operatie::Schrijf, pad_);
-    if (!SchrijfVolledig(fd_, tekst.data(), tekst.size())) WerpErrno(pad_);
-}
-
-// ---- changing the file system ----------------------------------------------------------------
-
-void Kopieer(const std::string& bron, const std::string& doel, bool overschrijven) {
-    Controleer(Operatie::Kopieer, doel);
-    if (!IsBestand(bron)) Werp(FoutBestandNietGevonden);
-    if (!overschrijven && Bestaat(doel)) Werp(FoutBestaatAl);
-    Controleer(Operatie::Lees, bron);
-    const int van = ::open(MoetHost(bron).c_str(), O_RDONLY | O_CLOEXEC);
-    if (van < 0) WerpErrno(bron);
-    struct Sluit {
-        int fd;
-        ~Sluit() { ::close(fd); }
-    } sluit{van};
-    const BestandsTijden tijden = LeesTijden(bron);
-    Controleer(Operatie::Schrijf, doel);
-    VervangBestand(doel, [&](int naar) { return KopieerInhoud(van, naar); });
-    ZetTijden(doel, tijden);
-}
-
-void Hernoem(const std::string& oud, const std::string& nieuw) {
-    Controleer(Operatie::Hernoem, oud);
-    const std::string van = MoetHost(oud);
-    struct stat bron {};
-    if (lstat(van.c_str(), &bron) != 0) WerpErrno(oud);
-    auto ouder = LosOuderOp(nieuw);
-    if (!ouder) Werp(FoutPadNietGevonden);
-    struct stat map {};
-    if (stat(ouder->map.c_str(), &map) != 0 || !S_ISDIR(map.st_mode)) Werp(FoutPadNietGevonden);
-    // The new name keeps the case it is given; an existing different file of that name refuses.
-    const std::string naar = Voeg(ouder->map, ouder->naamUtf8);
-    if (const auto bestaand = HostPad(nieuw)) {
-        struct stat doel {};
-        if (lstat(bestaand->c_str(), &doel) == 0 && (doel.st_ino != bron.st_ino || doel.st_dev != bron.st_dev))
-            Werp(FoutBestaatAl);
-    }
-    if (rename(van.c_str(), naar.c_str()) != 0) WerpErrno(oud);
-}
-
-void Verwijder(const std::string& pad) {
-    Controleer(Operatie::Verwijder, pad);
-    const std::string h = MoetHost(pad);
-    struct stat st {};
-    if (lstat(h.c_str(), &st) != 0) Werp(FoutBestandNietGevonden);
-    if (S_ISDIR(st.st_mode)) Werp(FoutPadToegang);
-    // A read-only file is not deleted, as on Windows (POSIX would let the folder's owner do it).
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Werp(FoutPadToegang);
-    if (unlink(h.c_str()) != 0) WerpErrno(pad);
-}
-
-void VerwijderPatroon(const std::string& patroon) {
-    const auto scheiding = patroon.find_last_of("\\/");
-    const std::string map = scheiding == std::string::npos ? std::string() : patroon.substr(0, scheiding + 1);
-    for (const auto& naam : Lijst(patroon, Soort::Bestanden)) Verwijder(map + naam);
-}
-
-void MaakMap(const std::string& pad) {
-    Controleer(Operatie::MaakMap, pad);
-    auto ouder = LosOuderOp(pad);
-    if (!ouder) Werp(FoutPadNietGevonden);
-    if (Bestaat(pad)) Werp(FoutPadToegang);
-    if (mkdir(Voeg(ouder->map, ouder->naamUtf8).c_str(), 0777) != 0) {
-        if (errno == ENOENT) Werp(FoutPadNietGevonden);
-        WerpErrno(pad);
-    }
-}
-
-void VerwijderMap(const std::string& pad) {
-    Controleer(Operatie::Verwijder, pad);
-    const std::string h = MoetHost(pad);
-    if (rmdir(h.c_str()) != 0) {
-        if (errno == ENOENT) Werp(FoutPadNietGevonden);
-        WerpErrno(pad);
-    }
 }
 
 // ---- folders of the process ------------------------------------------------------------------
