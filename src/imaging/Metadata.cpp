@@ -194,4 +194,38 @@ std::string MetMetadataWaarde(std::string_view jpeg, const std::string& sleutel,
     }
 }
 
+FotoTeksten LeesFotoTeksten(std::string_view jpeg) {
+    FotoTeksten t;
+    try {
+        auto beeld = OpenData(jpeg);
+        const Exiv2::XmpData& xmp = beeld->xmpData();
+        const auto x = xmp.findKey(Exiv2::XmpKey("Xmp.dc.description"));
+        if (x != xmp.end()) {
+            if (const auto* alt = dynamic_cast<const Exiv2::LangAltValue*>(&x->value())) {
+                const auto standaard = alt->value_.find("x-default");
+                if (standaard != alt->value_.end()) t.xmp = standaard->second;
+                else if (!alt->value_.empty()) t.xmp = alt->value_.begin()->second;
+            } else {
+                t.xmp = x->toString();
+            }
+        }
+        const Exiv2::IptcData& iptc = beeld->iptcData();
+        const auto i = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Caption"));
+        if (i != iptc.end()) t.iptc = i->toString();
+        // The envelope's coded character set "ESC % G" declares UTF-8.
+        const auto c = iptc.findKey(Exiv2::IptcKey("Iptc.Envelope.CharacterSet"));
+        t.iptcUtf8 = c != iptc.end() && c->toString() == "\x1B%G";
+        const Exiv2::ExifData& exif = beeld->exifData();
+        const auto lees = [&](const char* sleutel) {
+            const auto e = exif.findKey(Exiv2::ExifKey(sleutel));
+            return e == exif.end() ? std::string() : e->toString();
+        };
+        t.exif = lees("Exif.Image.ImageDescription");
+        t.merk = lees("Exif.Image.Make");
+        t.model = lees("Exif.Image.Model");
+    } catch (...) {
+    }
+    return t;
+}
+
 }  // namespace velmora::imaging

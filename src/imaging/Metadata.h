@@ -35,4 +35,13 @@ std::string LeesMetadataWaarde(std::string_view jpeg, const std::string& sleutel
 // unchanged when the key is unknown or the data unreadable.
 std::string MetMetadataWaarde(std::string_view jpeg, const std::string& sleutel, const std::string& waarde);
 
+// The description texts a photo carries, as stored: XMP dc:description (its "x-default" language,
+// else the first), the IPTC caption (with whether its record declares UTF-8), EXIF
+// ImageDescription, and the camera's make and model. All "" when absent or unreadable.
+struct FotoTeksten {
+    std::string xmp, iptc, exif, merk, model;
+    bool iptcUtf8 = false;
+};
+FotoTeksten LeesFotoTeksten(std::string_view jpeg);
+
 }  // namespace velmora::imaging

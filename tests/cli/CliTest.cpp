@@ -15,6 +15,7 @@
 
 #include "TestHulp.h"
 #include "imaging/Codec.h"
+#include "imaging/Metadata.h"
 #include "platform/Tekst.h"
 
 extern char** environ;
@@ -235,6 +236,135 @@ TEST_F(CliTest, HintsBeforeTheRun) {
     EXPECT_EQ(Splits(m.fout, "\n"),
               (std::vector<std::string>{p + "De uitvoermap T:\\Nergens bestaat niet.",
                                         p + "Het sjabloon 'Ontbreekt' bestaat niet onder T:\\prog\\Sjabloon\\; aanwezig: Test."}));
+}
+
+// "--nieuw": a folder of camera photos with upper-case names becomes a gallery in one command.
+class NieuwTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(Host("prog/Sjabloon"));
+        std::filesystem::copy(std::string(VELMORA_PROGRAMMA) + "/Sjabloon/Modern", Host("prog/Sjabloon/Modern"),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::string(VELMORA_TESTDATA) + "/sjablonen/Test", Host("prog/Sjabloon/Test"),
+                              std::filesystem::copy_options::recursive);
+        const std::string foto = imaging::Codeer(imaging::Beeld(600, 400), 90);
+        // One photo with an XMP description, one turned a quarter with only an EXIF one, one with
+        // the camera's filler text; a thumbnail and a text file are no photos.
+        Schrijf("camera/IMG_0001.JPG", imaging::MetMetadataWaarde(foto, "Xmp.dc.description", "Caf\xC3\xA9 aan zee"));
+        Schrijf("camera/IMG_0002.JPG", imaging::MetMetadataWaarde(imaging::MetOrientatie(foto, 6),
+                                                                  "Exif.Image.ImageDescription", "Duinen"));
+        Schrijf("camera/IMG_0003.JPG",
+                imaging::MetMetadataWaarde(foto, "Exif.Image.ImageDescription", "OLYMPUS DIGITAL CAMERA"));
+        Schrijf("camera/oud_tn.jpg", foto);
+        Schrijf("camera/notities.txt", "x");
+    }
+    void Schrijf(const std::string& naam, const std::string& inhoud) { test::SchrijfHost(Host(naam), inhoud); }
+    std::string Host(const std::string& relatief = "") const { return station_.Host(relatief); }
+    Uitkomst Nieuw(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--programmamap", Host("prog"), "--nieuw"});
+        return velmora::Draai(args, {{"VELMORA_STATIONS", "T=" + Host()}}, Host());
+    }
+    std::string Script(const std::string& pad) const { return test::LeesHost(Host(pad)); }
+
+    test::TijdelijkeStation station_{'T'};
+};
+
+TEST_F(NieuwTest, CameraPhotosBecomeAWebSizedCaptionedGallery) {
+    const std::string origineel = test::LeesHost(Host("camera/IMG_0002.JPG"));
+    const Uitkomst u = Nieuw({Host("camera"), Host("galerij"), "--bijschriften-uit-foto", "--verklein", "300",
+                              "--titel", "Zomer \xC3\xA9"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_NE(u.uit.find("3 foto('s) gekopieerd naar T:\\galerij."), std::string::npos) << u.uit;
+    EXPECT_NE(u.uit.find("Normaal einde."), std::string::npos);
+    // Lower-case copies, scaled to fit 300 x 300 as shown, upright; the originals untouched.
+    struct Verwacht { const char* naam; int breedte, hoogte; } fotos[] = {
+        {"img_0001.jpg", 300, 200}, {"img_0002.jpg", 200, 300}, {"img_0003.jpg", 300, 200}};
+    for (const auto& f : fotos) {
+        const std::string kopie = test::LeesHost(Host(std::string("galerij/") + f.naam));
+        ASSERT_FALSE(kopie.empty()) << f.naam;
+        const imaging::JpegKop kop = imaging::LeesKop(kopie);
+        EXPECT_EQ(kop.breedte, f.breedte) << f.naam;
+        EXPECT_EQ(kop.hoogte, f.hoogte) << f.naam;
+        EXPECT_EQ(imaging::OrientatieVan(kopie), 1) << f.naam;
+    }
+    EXPECT_EQ(test::LeesHost(Host("camera/IMG_0002.JPG")), origineel);
+    EXPECT_FALSE(std::filesystem::exists(Host("galerij/oud_tn.jpg")));
+    // The script, written by the script writer and named after the folder.
+    const std::string script = Script("galerij/galerij.vms");
+    for (const char* regel : {"Titel=Zomer \xE9\r\n", "Sjabloon=Modern\r\n", "Thumbnails=1\r\n", "AantalFotos=3\r\n",
+                              "[Foto001]\r\nFoto=img_0001.jpg\r\nBijschrift=Caf\xE9 aan zee\r\n",
+                              "[Foto002]\r\nFoto=img_0002.jpg\r\nBijschrift=Duinen\r\n",
+                              "[Foto003]\r\nFoto=img_0003.jpg\r\nBijschrift=\r\n", "UitvoerDir=T:\\galerij\r\n"})
+        EXPECT_NE(script.find(regel), std::string::npos) << regel;
+    for (const char* pagina : {"index.html", "vmovz.html", "vm001.html", "vm003.html", "img_0001_tn.jpg"})
+        EXPECT_TRUE(std::filesystem::exists(Host(std::string("galerij/") + pagina))) << pagina;
+    EXPECT_NE(test::LeesHost(Host("galerij/vm001.html")).find("Caf&eacute; aan zee"), std::string::npos);
+}
+
+TEST_F(NieuwTest, PlainCopiesTheDefaultsAndTheRefusals) {
+    Uitkomst u = Nieuw({Host("camera"), Host("album")});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_EQ(test::LeesHost(Host("album/img_0001.jpg")), test::LeesHost(Host("camera/IMG_0001.JPG")));
+    std::string script = Script("album/album.vms");
+    EXPECT_NE(script.find("Titel=album\r\n"), std::string::npos);
+    EXPECT_NE(script.find("Sjabloon=Modern\r\n"), std::string::npos);  // the first set
+    EXPECT_NE(script.find("[Foto001]\r\nFoto=img_0001.jpg\r\nBijschrift=\r\n"), std::string::npos);
+
+    // Again: the output folder holds photos now, and a script of that name.
+    u = Nieuw({Host("camera"), Host("album")});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_NE(u.fout.find("De uitvoermap T:\\album bevat al foto's; met --overschrijf worden ze vervangen."),
+              std::string::npos) << u.fout;
+    std::filesystem::remove(Host("album/img_0001.jpg"));
+    std::filesystem::remove(Host("album/img_0002.jpg"));
+    std::filesystem::remove(Host("album/img_0003.jpg"));
+    u = Nieuw({Host("camera"), Host("album")});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_NE(u.fout.find("Het script T:\\album\\album.vms bestaat al"), std::string::npos) << u.fout;
+    u = Nieuw({Host("camera"), Host("album"), "--overschrijf", "--per-pagina", "2", "--sjabloon", "Modern"});
+    EXPECT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_NE(Script("album/album.vms").find("AantalFotosPerPagina=2\r\n"), std::string::npos);
+
+    u = Nieuw({Host("camera"), Host("ander"), "--sjabloon", "Weg"});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_NE(u.fout.find("Het sjabloon 'Weg' bestaat niet onder T:\\prog\\Sjabloon\\; aanwezig: Modern, Test."),
+              std::string::npos) << u.fout;
+    u = Nieuw({Host("weg"), Host("ander")});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_NE(u.fout.find("De invoermap T:\\weg bestaat niet."), std::string::npos) << u.fout;
+    EXPECT_FALSE(std::filesystem::exists(Host("ander")));
+}
+
+TEST_F(NieuwTest, TheSameFolderRenamesToLowerCase) {
+    Uitkomst u = Nieuw({Host("camera"), Host("camera"), "--verklein", "300"});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_NE(u.fout.find("Met --verklein blijven de originelen in de invoermap"), std::string::npos) << u.fout;
+    EXPECT_TRUE(std::filesystem::exists(Host("camera/IMG_0001.JPG")));
+
+    u = Nieuw({Host("camera"), Host("camera"), "--bijschriften-uit-foto"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    for (const char* naam : {"img_0001.jpg", "img_0002.jpg", "img_0003.jpg"})
+        EXPECT_TRUE(std::filesystem::exists(Host(std::string("camera/") + naam))) << naam;
+    EXPECT_FALSE(std::filesystem::exists(Host("camera/IMG_0001.JPG")));
+    const std::string script = Script("camera/camera.vms");
+    EXPECT_NE(script.find("[Foto002]\r\nFoto=img_0002.jpg\r\nBijschrift=Duinen\r\n"), std::string::npos) << script;
+    EXPECT_TRUE(u.fout.empty()) << u.fout;  // no hint: every photo is where the script says
+}
+
+TEST_F(NieuwTest, UsageErrors) {
+    const std::vector<std::vector<std::string>> gevallen = {
+        {Host("camera")}, {Host("camera"), Host("a"), Host("b")}, {Host("camera"), Host("a"), "--verklein", "x"},
+        {Host("camera"), Host("a"), "--per-pagina", "0"}, {Host("camera"), Host("a"), "--titel"},
+    };
+    for (const auto& args : gevallen) {
+        const Uitkomst u = Nieuw(args);
+        EXPECT_EQ(u.code, 2) << args.back();
+        EXPECT_FALSE(std::filesystem::exists(Host("a")));
+    }
+    // The options of --nieuw on their own.
+    const Uitkomst u = velmora::Draai({"--verklein", "300", Host("x.vms")}, {{"VELMORA_STATIONS", "T=" + Host()}}, Host());
+    EXPECT_EQ(u.code, 2);
+    EXPECT_NE(u.fout.find("horen bij --nieuw"), std::string::npos) << u.fout;
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// A gallery in one go: the photos of a folder prepared as the wizard prepares them, a script
+// written for them by the script writer. The command line's "--nieuw" runs the script afterwards.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::app {
+
+struct NieuweGalerijOpdracht {
+    std::string invoerMap, uitvoerMap;  // drive form
+    std::string titel;                  // "" : the output folder's name
+    std::string sjabloon;               // "" : the first template set
+    std::string fotosPerPagina = "1";
+    bool bijschriftenUitFoto = false;   // captions from the photos' metadata
+    int verklein = 0;                   // > 0: photos larger than this many pixels (as shown) are scaled down to fit
+    bool overschrijf = false;           // photos or a script already in the output folder may be replaced
+};
+
+struct NieuweGalerijResultaat {
+    bool gelukt = false;
+    bool geweigerd = false;          // refused before anything was changed (the command must change)
+    std::string melding;             // why it failed or was refused
+    std::string scriptPad;           // the script written
+    std::vector<std::string> stappen;  // what was done, one Dutch line each
+};
+
+// What happens, in order:
+// - refused: a missing input folder; --verklein with the output folder equal to the input folder
+//   (the originals stay untouched); an output folder that differs from the input folder and
+//   already holds photos, or an existing script "<folder name>.vms", without overschrijf; a
+//   template set that does not exist (or none at all);
+// - the output folder is made when missing; different folders: the photos (at most
+//   MaximumAantal, in name order, no thumbnails) are copied into it under lower-case names, then
+//   scaled down when asked; the same folder: its photos are renamed to lower case;
+// - captions from the photos' metadata when asked;
+// - the script "<folder name>.vms" in the output folder: title, the template set, photos per
+//   page, the overview page on, everything else as a new gallery has it.
+// `melding` is called with each step as it is done.
+NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& opdracht,
+                                         const std::function<void(const std::string&)>& melding = {});
+
+// The template sets under the template root, in name order.
+std::vector<std::string> Sjabloonsets();
+
+}  // namespace velmora::app

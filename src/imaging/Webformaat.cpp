@@ -1,0 +1,83 @@
+// Web-sized copies of photos and captions from their metadata.
+#include "imaging/Webformaat.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "imaging/Codec.h"
+#include "imaging/Metadata.h"
+#include "imaging/Orientatie.h"
+#include "imaging/Schalen.h"
+#include "platform/Tekst.h"
+
+namespace velmora::imaging {
+
+namespace {
+
+std::string Bijgesneden(const std::string& tekst) {
+    const auto b = tekst.find_first_not_of(" \t\r\n\v\f");
+    if (b == std::string::npos) return "";
+    const auto e = tekst.find_last_not_of(" \t\r\n\v\f");
+    return tekst.substr(b, e - b + 1);
+}
+
+// A text from a photo: UTF-8 (XMP always, the others when they are valid UTF-8) becomes
+// Windows-1252; other bytes are taken as Windows-1252 already. Line breaks become blanks, as a
+// caption is one line of a script.
+std::string AlsCp1252(const std::string& tekst, bool utf8) {
+    platform::Utf8Toets toets;
+    toets.Voeg(tekst);
+    std::string uit = utf8 || toets.Geldig() ? platform::Utf8NaarCp1252(tekst) : tekst;
+    std::replace_if(uit.begin(), uit.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+    return Bijgesneden(uit);
+}
+
+}  // namespace
+
+std::optional<std::string> VerkleinTotVak(std::string_view jpeg, int pixels) {
+    const JpegKop kop = LeesKop(jpeg);
+    const int orientatie = OrientatieVan(jpeg);
+    int breedte = kop.breedte, hoogte = kop.hoogte;  // as shown
+    if (DraaitKwart(orientatie)) std::swap(breedte, hoogte);
+    if (pixels < 1 || (breedte <= pixels && hoogte <= pixels)) return std::nullopt;
+    const double schaal = std::min(static_cast<double>(pixels) / breedte, static_cast<double>(pixels) / hoogte);
+    const int nieuwB = std::clamp(static_cast<int>(std::lround(breedte * schaal)), 1, pixels);
+    const int nieuwH = std::clamp(static_cast<int>(std::lround(hoogte * schaal)), 1, pixels);
+    // Decoded at no less than twice the new size (the decoder works on the stored sides), turned
+    // upright, then averaged down to the exact size.
+    int minB = 2 * nieuwB, minH = 2 * nieuwH;
+    if (DraaitKwart(orientatie)) std::swap(minB, minH);
+    const Beeld rechtop = Orienteer(DecodeerGeschaald(jpeg, minB, minH), orientatie);
+    return KopieerMetadata(jpeg, Codeer(Schaal(rechtop, nieuwB, nieuwH), WebKwaliteit, kop.subsampling), nieuwB,
+                           nieuwH);
+}
+
+bool IsCameraOpvulling(const std::string& tekst, const std::string& merk, const std::string& model) {
+    const std::string t = platform::Hoofdletters(Bijgesneden(tekst));
+    if (t.empty()) return true;
+    static constexpr std::array<std::string_view, 3> Opvulling = {"SONY DSC", "EXIF_JPEG_PICTURE", "DCIM"};
+    if (std::find(Opvulling.begin(), Opvulling.end(), t) != Opvulling.end()) return true;
+    // "OLYMPUS DIGITAL CAMERA", "KODAK DIGITAL STILL CAMERA", "KONICA MINOLTA DIGITAL CAMERA", ...
+    for (const std::string_view einde : {std::string_view("DIGITAL CAMERA"), std::string_view("DIGITAL STILL CAMERA")})
+        if (t.size() <= 40 && t.size() >= einde.size() && t.compare(t.size() - einde.size(), einde.size(), einde) == 0)
+            return true;
+    // Only punctuation and blanks ("-", "...", "<>") is no caption either.
+    if (std::none_of(t.begin(), t.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }))
+        return true;
+    const std::string m = platform::Hoofdletters(Bijgesneden(merk)), d = platform::Hoofdletters(Bijgesneden(model));
+    return (!m.empty() && t == m) || (!d.empty() && (t == d || t == m + " " + d));
+}
+
+std::string BijschriftUitFoto(std::string_view jpeg) {
+    const FotoTeksten t = LeesFotoTeksten(jpeg);
+    const std::pair<const std::string*, bool> kandidaten[] = {{&t.xmp, true}, {&t.iptc, t.iptcUtf8}, {&t.exif, false}};
+    for (const auto& [tekst, utf8] : kandidaten) {
+        const std::string bijschrift = AlsCp1252(*tekst, utf8);
+        if (!IsCameraOpvulling(bijschrift, t.merk, t.model)) return bijschrift;
+    }
+    return "";
+}
+
+}  // namespace velmora::imaging
