@@ -314,7 +314,7 @@ void frmVelmora::lstFotos_Click() {
             const std::string vraag = "Bestand " + naam + " is niet (meer) aanwezig." + CrLf + "Verwijderen u deze velmora?";
             if (platform::Toon(Melding{vraag, ApplicatieTitel(), Pictogram::Vraag, Knoppen::JaNee}) == Antwoord::Ja) {
                 VerwijderFoto();
-                // CONTROLEERTOEVOEGEN
+                ControleerToevoegen();
             }
         }
     }

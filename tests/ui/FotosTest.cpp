@@ -510,6 +510,8 @@ TEST_F(FotosTest, AVanishedPhotoIsRemovedFromBothListsWhenTheUserAgrees) {
     auto& w = OpStap2();
     w.lstBijschriften = {"Duin", "Strand", "Zee"};
     fs::remove(station.Host("uit/strand.jpg"));
+    app::Publics().MaximumAantal = 3;
+    w.ui->mnuBewerkenFotoToevoegen->setEnabled(false);
     for (const Antwoord antwoord : {Antwoord::Nee, Antwoord::Ja}) {
         w.ui->lstFotos->setCurrentRow(0);
         meldingen.antwoorden = {antwoord};
@@ -523,6 +525,7 @@ TEST_F(FotosTest, AVanishedPhotoIsRemovedFromBothListsWhenTheUserAgrees) {
     EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\zee.jpg");
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee");
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+    EXPECT_TRUE(w.ui->mnuBewerkenFotoToevoegen->isEnabled());  // below the maximum again
 }
 
 TEST_F(FotosTest, AVanishedPhotoClickedWithTheMouseIsRemovedSafely) {
