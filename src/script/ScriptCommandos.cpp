@@ -48,8 +48,8 @@ GevondenFotos ZoekScriptFotos(const std::vector<ScriptFoto>& fotos, const std::s
 OpslaanAlsVoorstel StelOpslaanAlsVoor(const std::string& scriptBestand, int opslaanLaatste,
                                       const std::string& uitvoerDir, const std::string& laatsteDir) {
     if (!scriptBestand.empty()) return {common::BepaalDirectory(scriptBestand), common::BepaalNaam(scriptBestand)};
-    if (opslaanLaatste != 1) return {uitvoerDir, common::MetBackslash(uitvoerDir) + "Naamloos"};
-    return {laatsteDir, common::MetBackslash(laatsteDir) + "Naamloos"};
+    if (opslaanLaatste != 1) return {uitvoerDir, "Naamloos"};
+    return {laatsteDir, "Naamloos"};
 }
 
 int KeuzeIndex(long long index, int aantal) {

@@ -32,9 +32,9 @@ struct GevondenFotos {
 };
 GevondenFotos ZoekScriptFotos(const std::vector<ScriptFoto>& fotos, const std::string& uitvoerDir);
 
-// Start folder and proposed name of the save-as dialog: the current script's folder and name
-// (without extension); for a gallery never saved "Naamloos" in the output folder, or in the
-// last script folder when opslaanLaatste is 1.
+// Start folder and proposed name (without folder) of the save-as dialog: the current script's
+// folder and name without extension; for a gallery never saved "Naamloos" in the output folder,
+// or in the last script folder when opslaanLaatste is 1.
 struct OpslaanAlsVoorstel {
     std::string map, naam;
 };

@@ -113,9 +113,21 @@ public:
     void VerbindScript();
     void LaadScript(const std::string& pad);
     void VraagOpslaan(const std::string& reden);
+    void mnuBestandScriptOpenen_Click();
+    void mnuBestandLaatste_Click();
     void mnuBestandScriptOpslaan_Click();
     void mnuBestandScriptOpslaanAls_Click();
     void BereidSjablonenVoor();  // the template preparation at the first activation
+    // The script text of the controls into ScriptRegels (an error text in slot 0 when the gallery
+    // does not fit in a script), and the controls from the script just read into ScriptRegels.
+    void SchrijfScript();
+    void LeesScript();
+    // The caption "Velmora - <path>", and the last script folder remembered for a script's path.
+    void ZetScriptTitel(const std::string& pad);
+    void OnthoudScriptMap(const std::string& pad);
+    // The caption of mnuBestandLaatste: a path shown as is (a "&" is no mnemonic there).
+    void ZetLaatsteScript(const std::string& pad);
+    std::string LaatsteScript() const;
 
     // ==== Page settings: frmVelmoraInstellingen.cpp
     void VerbindInstellingen();

@@ -1,15 +1,348 @@
-// The "Bestand" menu: opening and saving scripts, and the script reader and writer on the controls.
+// The "Bestand" menu: opening and saving scripts, the change check, and the script reader and
+// writer on the controls. The script text itself is the script record's (src/script): the window
+// maps its controls onto that record and back, and never reads or writes the format on its own.
+#include <QCheckBox>
+#include <algorithm>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "app/Gebruikersinstellingen.h"
+#include "app/Publics.h"
+#include "app/Sjablonen.h"
+#include "common/Functies.h"
+#include "platform/Bestanden.h"
+#include "platform/Meldingen.h"
+#include "script/Script.h"
+#include "script/ScriptCommandos.h"
+#include "ui/Dialogen.h"
+#include "ui/Kleuren.h"
+#include "ui/QtTekst.h"
+#include "ui/Zandloper.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
 
 namespace velmora::ui {
 
-void frmVelmora::VerbindScript() {}
-// placeholders: the script commands replace these.
-void frmVelmora::LaadScript(const std::string&) {}
-void frmVelmora::VraagOpslaan(const std::string&) {}
-void frmVelmora::mnuBestandScriptOpslaan_Click() {}
-void frmVelmora::mnuBestandScriptOpslaanAls_Click() {}
-void frmVelmora::BereidSjablonenVoor() {}
+namespace {
+
+const std::string CrLf = "\r\n";
+const char* const ScriptFilter = "Velmora script (*.vms)";
+
+void Waarschuw(const std::string& tekst) {
+    platform::Toon(platform::Melding{tekst, ApplicatieTitel(), platform::Pictogram::Uitroepteken, platform::Knoppen::OK});
+}
+void Informeer(const std::string& tekst) {
+    platform::Toon(platform::Melding{tekst, ApplicatieTitel(), platform::Pictogram::Informatie, platform::Knoppen::OK});
+}
+
+// A multi-line field holds "\n" line breaks; the script record holds carriage return + line feed.
+std::string NaarRecordRegels(const QString& tekst) { return common::Vervang(A(tekst), "\n", CrLf); }
+QString NaarVeldRegels(const std::string& tekst) { return Q(common::Vervang(tekst, CrLf, "\n")); }
+
+}  // namespace
+
+void frmVelmora::VerbindScript() {
+    connect(ui->mnuBestandScriptOpenen, &QAction::triggered, this, [this] { mnuBestandScriptOpenen_Click(); });
+    connect(ui->mnuBestandLaatste, &QAction::triggered, this, [this] { mnuBestandLaatste_Click(); });
+    connect(ui->mnuBestandScriptOpslaan, &QAction::triggered, this, [this] { mnuBestandScriptOpslaan_Click(); });
+    connect(ui->mnuBestandScriptOpslaanAls, &QAction::triggered, this, [this] { mnuBestandScriptOpslaanAls_Click(); });
+}
+
+void frmVelmora::BereidSjablonenVoor() { app::BereidSjablonenVoor(); }
+
+// ---- captions and remembered places ----------------------------------------------------------
+
+void frmVelmora::ZetScriptTitel(const std::string& pad) {
+    const std::string vast = A(windowTitle()).substr(0, static_cast<std::size_t>(std::max(TitelLengte, 0)));
+    setWindowTitle(Q(vast + " - " + common::EersteHoofdletter(pad)));
+}
+
+void frmVelmora::OnthoudScriptMap(const std::string& pad) {
+    const std::string map = common::BepaalDirectory(pad);
+    if (map == LaatsteDir) return;
+    LaatsteDir = map;
+    app::SchrijfInstelling("Recent", "LastDir", LaatsteDir);
+}
+
+void frmVelmora::ZetLaatsteScript(const std::string& pad) {
+    ui->mnuBestandLaatste->setText(Q(common::Vervang(common::EersteHoofdletter(pad), "&", "&&")));
+}
+
+std::string frmVelmora::LaatsteScript() const {
+    return common::Vervang(A(ui->mnuBestandLaatste->text()), "&&", "&");
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+void frmVelmora::LaadScript(const std::string& pad) {
+    std::string fout;
+    {
+        Zandloper z;
+        script::LaadScriptBestand(pad, ScriptRegels, fout);
+        // A backup that cannot be made (read-only media, no ".vms" in the path) does not stop the open.
+        script::MaakBackup(pad);
+        common::KopieerLijst(ScriptRegels, ScriptKopie);
+    }
+    if (ScriptRegels.IsFout()) {
+        Waarschuw("Fout bij openen " + pad + CrLf + ScriptRegels[0].substr(1));
+        return;
+    }
+    LeesScript();
+    ZetScriptTitel(pad);
+    OnthoudScriptMap(pad);
+    ScriptBestand = pad;
+    ui->mnuBestandScriptOpslaan->setEnabled(true);
+}
+
+void frmVelmora::mnuBestandScriptOpenen_Click() {
+    VraagOpslaan("voordat u een ander script opent");
+    BestandsKeuze keuze;
+    keuze.titel = "Velmora - Script openen";
+    keuze.filter = ScriptFilter;
+    keuze.startMap = LaatsteDir;
+    const std::vector<std::string> gekozen = Dialoogdienst().Openen(keuze);
+    if (gekozen.empty() || gekozen[0].empty()) return;  // cancelled: silent
+    LaadScript(gekozen[0]);
+}
+
+void frmVelmora::mnuBestandLaatste_Click() { LaadScript(LaatsteScript()); }
+
+// ---- saving --------------------------------------------------------------------------------
+
+void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
+    const script::OpslaanAlsVoorstel voorstel =
+        script::StelOpslaanAlsVoor(ScriptBestand, Opties.OpslaanLaatste, A(ui->txtUitvoerDir->text()), LaatsteDir);
+    BestandsKeuze keuze;
+    keuze.titel = "Velmora - Script opslaan als";
+    keuze.filter = ScriptFilter;
+    keuze.startMap = voorstel.map;
+    keuze.naam = voorstel.naam;
+    keuze.extensie = "vms";
+    const std::string pad = Dialoogdienst().Opslaan(keuze);
+    if (pad.empty()) return;  // cancelled: nothing is written
+
+    {
+        Zandloper z;
+        SchrijfScript();
+        // A text that could not be built is not written: the previous file stays as it was.
+        if (!ScriptRegels.IsFout()) common::SchrijfBestand(pad, ScriptRegels);
+        common::KopieerLijst(ScriptRegels, ScriptKopie);
+        app::SchrijfInstelling("Recent", "ScriptFile", pad);
+    }
+    if (ScriptRegels.IsFout()) {
+        Waarschuw("Fout bij opslaan als " + pad + CrLf + ScriptRegels[0].substr(1));
+        return;
+    }
+    ZetScriptTitel(pad);
+    OnthoudScriptMap(pad);
+    ScriptBestand = pad;
+    ZetLaatsteScript(ScriptBestand);
+    ui->mnuBestandScriptOpslaan->setEnabled(true);
+}
+
+void frmVelmora::mnuBestandScriptOpslaan_Click() {
+    if (ScriptBestand.empty()) return;  // only a script that has a name is saved under it
+    {
+        Zandloper z;
+        SchrijfScript();
+        if (!ScriptRegels.IsFout()) common::SchrijfBestand(ScriptBestand, ScriptRegels);
+        common::KopieerLijst(ScriptRegels, ScriptKopie);
+        app::SchrijfInstelling("Recent", "ScriptFile", ScriptBestand);
+    }
+    if (ScriptRegels.IsFout()) {
+        Waarschuw("Fout bij opslaan " + ScriptBestand + CrLf + ScriptRegels[0].substr(1));
+        return;
+    }
+    ZetLaatsteScript(ScriptBestand);
+}
+
+void frmVelmora::VraagOpslaan(const std::string& reden) {
+    std::string woord;
+    bool gewijzigd;
+    if (!ScriptBestand.empty()) {
+        woord = "gewijzigde";
+        SchrijfScript();
+        gewijzigd = script::IsGewijzigd(ScriptRegels, ScriptKopie);
+    } else {
+        woord = "nieuw ingevoerde";
+        gewijzigd = ui->mnuBestandScriptOpslaanAls->isEnabled();
+    }
+    if (!gewijzigd) return;
+    const auto antwoord = platform::Toon(platform::Melding{"Wilt u de " + woord + " gegevens opslaan" + CrLf + reden + "?",
+                                                           ApplicatieTitel(), platform::Pictogram::Vraag,
+                                                           platform::Knoppen::JaNee});
+    if (antwoord != platform::Antwoord::Ja) return;
+    if (!ScriptBestand.empty())
+        mnuBestandScriptOpslaan_Click();
+    else
+        mnuBestandScriptOpslaanAls_Click();
+}
+
+// ---- the controls as a script and back --------------------------------------------------------
+
+void frmVelmora::SchrijfScript() {
+    script::GalerijScript g;
+    g.InvoerDir = A(ui->txtInvoerDir->text());
+    g.UitvoerDir = A(ui->txtUitvoerDir->text());
+    g.Titel = A(ui->txtTitel->text());
+    g.Subtitel = A(ui->txtSubtitel->text());
+    g.Datum = A(ui->txtDatum->text());
+    g.Beschrijving = NaarRecordRegels(ui->txtBeschrijving->toPlainText());
+    g.Thumbnails = ui->chkThumbnails->isChecked();
+    for (int i = 0; i < ui->lstFotos->count(); ++i) {
+        const std::size_t j = static_cast<std::size_t>(i);
+        g.Fotos.push_back({A(ui->lstFotos->item(i)->text()), j < lstBijschriften.size() ? lstBijschriften[j] : ""});
+    }
+    g.Sjabloon = A(ui->cboSjabloon->currentText());
+    g.AantalFotosPerPagina = A(ui->txtAantalFotosPerPagina->text());
+    g.Presentatie = ui->cboPresentatie->currentIndex();
+    g.PositieFotos = ui->cboPositieFotos->currentIndex();
+    g.PositieBijschriften = ui->cboPositieBijschriften->currentIndex();
+    g.FotosZonderBijschrift = ui->cboFotosZonderBijschrift->currentIndex();
+    g.LetterTypeTitels = ui->cboLetterTypeTitels->currentIndex();
+    g.LetterTypeBijschriften = ui->cboLetterTypeBijschriften->currentIndex();
+    g.LetterGrootteBijschriften = ui->cboLetterGrootteBijschriften->currentIndex();
+    g.LetterStijlBijschriften = ui->cboLetterStijlBijschriften->currentIndex();
+    g.KleurTekstOpAchtergrond = TekstKleur(ui->lblKleurVoorbeeld01);
+    g.KleurAchtergrond = AchtergrondKleur(ui->lblKleurVoorbeeld01);
+    g.KleurTekstInKader = TekstKleur(ui->lblKleurVoorbeeld02);
+    g.KleurKader = AchtergrondKleur(ui->lblKleurVoorbeeld02);
+    try {
+        ScriptRegels = script::MaakScriptTekst(g);
+    } catch (const platform::VbFout& e) {
+        ScriptRegels = common::RegelLijst(script::ScriptCapaciteit);
+        ScriptRegels[0] = "%Error " + std::to_string(e.Nummer()) + " " + e.Beschrijving();
+    }
+}
+
+void frmVelmora::LeesScript() {
+    // 1-2. The folder leave handlers leave the focus alone while a script is read.
+    ScriptLaden = true;
+    const script::GalerijScript g = script::LeesScriptTekst(ScriptRegels, app::Publics().StartStation);
+
+    // 3. The script's input folder counts as accepted: its text equals the previous value.
+    ui->txtInvoerDir->setText(Q(g.InvoerDir));
+    {
+        QPalette p = ui->txtInvoerDir->palette();
+        p.setColor(QPalette::Text, KleurNormaal);
+        ui->txtInvoerDir->setPalette(p);
+    }
+    OudeInvoerDir = A(ui->txtInvoerDir->text());
+    InvoerDirOK = true;
+    txtInvoerDir_LostFocus();
+
+    // 4. The output folder is checked.
+    OudeUitvoerDir.clear();
+    ui->txtUitvoerDir->setText(Q(g.UitvoerDir));
+    txtUitvoerDir_LostFocus();
+
+    // 5. Photos in the output folder?
+    bool geenFotos = true;
+    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    if (UitvoerDirOK) {
+        if (!platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty()) {
+            flstDirFotos = common::ZonderBackslash(uitvoer);
+            geenFotos = false;
+        } else {
+            Informeer("Uitvoerdirectory " + uitvoer + CrLf + "bevat (nog) geen fotobestanden (*.JPG).");
+            OudeInvoerDir.clear();
+            txtInvoerDir_LostFocus();  // now the input folder is checked
+        }
+    }
+
+    // 6. Texts.
+    ui->txtTitel->setText(Q(g.Titel));
+    ui->txtSubtitel->setText(Q(g.Subtitel));
+    ui->txtDatum->setText(Q(g.Datum));
+    ui->txtBeschrijving->setPlainText(NaarVeldRegels(g.Beschrijving));
+    ui->chkThumbnails->setChecked(g.Thumbnails);
+
+    // 7-8.
+    ui->lstFotos->clear();
+    lstBijschriften.clear();
+    int inScript = 0, gevonden = 0;
+
+    if (geenFotos) {
+        // 9. Only whether captions would be lost by saving the script again.
+        if (g.BijschriftenInScript)
+            Waarschuw("De fotobijschriften die dit nu script bevat," + CrLf +
+                      "gaan verloren indien u dit script nogmaals opslaat.");
+    } else {
+        // 10. The photos still in the output folder, in script order.
+        const script::GevondenFotos fotos = script::ZoekScriptFotos(g.Fotos, uitvoer);
+        inScript = fotos.inScript;
+        gevonden = static_cast<int>(fotos.fotos.size());
+        for (const script::ScriptFoto& f : fotos.fotos) {
+            ui->lstFotos->addItem(Q(f.Naam));
+            lstBijschriften.push_back(f.Bijschrift);
+        }
+    }
+
+    // 11.
+    if (ui->lstFotos->count() > 0) {
+        ui->lstFotos->setCurrentRow(0);
+        ui->lblAantalFotos->setText(QString::number(ui->lstFotos->count()) + " foto('s)");
+        ControleerToevoegen();
+    }
+
+    // 12.
+    if (inScript >= 1 && inScript > gevonden)
+        Waarschuw("Van de " + std::to_string(inScript) + " foto's in het script zijn nog slechts " +
+                  std::to_string(gevonden) + CrLf + "fotobestanden aanwezig in de uitvoerdirectory." + CrLf + CrLf +
+                  "De ontbrekende foto's zijn verwijderd uit de velmora.");
+
+    // 13. The template set, by its exact name. With no sets at all there is nothing to choose
+    // (the first activation already said so).
+    if (!g.Sjabloon.empty() && ui->cboSjabloon->count() > 0) {
+        const int index = ui->cboSjabloon->findText(Q(g.Sjabloon), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) {
+            ui->cboSjabloon->setCurrentIndex(index);
+        } else {
+            Waarschuw("Het gebruikte sjabloon '" + g.Sjabloon + "' is niet (meer) aanwezig" + CrLf + "onder directory " +
+                      SjabloonDir + "." + CrLf + "Het eerste sjabloon zal worden gebruikt.");
+            ui->cboSjabloon->setCurrentIndex(0);
+        }
+    }
+
+    // 14. As stored; the field's change handler runs.
+    ui->txtAantalFotosPerPagina->setText(Q(g.AantalFotosPerPagina));
+
+    // 15. A list index outside its list selects entry 0.
+    const std::pair<QComboBox*, int> keuzes[] = {
+        {ui->cboPresentatie, g.Presentatie},
+        {ui->cboPositieFotos, g.PositieFotos},
+        {ui->cboPositieBijschriften, g.PositieBijschriften},
+        {ui->cboFotosZonderBijschrift, g.FotosZonderBijschrift},
+        {ui->cboLetterTypeTitels, g.LetterTypeTitels},
+        {ui->cboLetterTypeBijschriften, g.LetterTypeBijschriften},
+        {ui->cboLetterGrootteBijschriften, g.LetterGrootteBijschriften},
+        {ui->cboLetterStijlBijschriften, g.LetterStijlBijschriften},
+    };
+    for (const auto& [cbo, index] : keuzes) cbo->setCurrentIndex(script::KeuzeIndex(index, cbo->count()));
+
+    // 16. Colours.
+    ZetTekstKleur(ui->lblKleurVoorbeeld01, g.KleurTekstOpAchtergrond);
+    ZetAchtergrondKleur(ui->lblKleurVoorbeeld01, g.KleurAchtergrond);
+    ZetTekstKleur(ui->lblKleurVoorbeeld02, g.KleurTekstInKader);
+    ZetAchtergrondKleur(ui->lblKleurVoorbeeld02, g.KleurKader);
+
+    // 17. Focus.
+    if (InvoerDirOK && UitvoerDirOK) {
+        if (ui->txtTitel->text().isEmpty())
+            ui->txtTitel->setFocus();
+        else if (ui->cmdVolgende->isEnabled())
+            ui->cmdVolgende->setFocus();
+    } else if (InvoerDirOK) {
+        ui->txtUitvoerDir->setFocus();
+    } else {
+        ui->txtInvoerDir->setFocus();
+    }
+
+    // 18.
+    ScriptLaden = false;
+}
 
 }  // namespace velmora::ui

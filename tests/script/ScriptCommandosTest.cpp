@@ -90,9 +90,9 @@ TEST(ScriptRegelsTest, SaveAsProposal) {
     const Geval gevallen[] = {
         {"C:\\Album\\zomer.vms", 1, "C:\\Album", "zomer"},
         {"C:\\Album\\zomer.vms", 0, "C:\\Album", "zomer"},
-        {"", 0, "D:\\Uit", "D:\\Uit\\Naamloos"},
-        {"", 2, "D:\\Uit", "D:\\Uit\\Naamloos"},
-        {"", 1, "C:\\Scripts", "C:\\Scripts\\Naamloos"},
+        {"", 0, "D:\\Uit", "Naamloos"},
+        {"", 2, "D:\\Uit", "Naamloos"},
+        {"", 1, "C:\\Scripts", "Naamloos"},
     };
     for (const auto& g : gevallen) {
         const auto v = StelOpslaanAlsVoor(g.script, g.opslaanLaatste, "D:\\Uit", "C:\\Scripts");

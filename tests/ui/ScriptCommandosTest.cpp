@@ -1,0 +1,503 @@
+// The "Bestand" menu and the script reader and writer on the window: opening with its backup,
+// saving and saving as, the change check, and every step of reading a script into the controls.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "UiHulp.h"
+#include "common/Functies.h"
+#include "imaging/Codec.h"
+#include "ui/Kleuren.h"
+#include "ui/QtTekst.h"
+
+namespace velmora::ui::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Antwoord;
+
+std::string Jpeg() { return imaging::Codeer(imaging::Beeld(16, 12), 80); }
+
+std::string Regels(const std::vector<std::string>& regels) {
+    std::string t;
+    for (const auto& r : regels) t += r + "\r\n";
+    return t;
+}
+
+class ScriptCommandosTest : public UiTest {
+protected:
+    // An input folder with one photo and an output folder with the given photos.
+    void Album(const std::vector<std::string>& fotos = {"img_001.jpg", "zee.jpg"}) {
+        velmora::test::SchrijfHost(station.Host("In/bron.JPG"), Jpeg());
+        fs::create_directories(station.Host("Uit"));
+        for (const auto& f : fotos) velmora::test::SchrijfHost(station.Host("Uit/" + f), Jpeg());
+    }
+    // A script file of the current format with the two photos of Album().
+    std::vector<std::string> StandaardScript() const {
+        return {"[Velmora]", "Aanmaakdatum=maandag 1 juni 2026", "Versie=0.1", "Opmerking=Dit bestand niet handmatig aanpassen!",
+                "[Algemeen]", "InvoerDir=T:\\in", "UitvoerDir=T:\\uit", "Titel=Zomer", "Subtitel=Aan zee",
+                "Datum=juni 2026", "Beschrijving=Een<br>Twee<br>Drie", "Thumbnails=1", "AantalFotos=2",
+                "[Foto001]", "Foto=img_001.jpg", "Bijschrift=Het strand", "[Foto002]", "Foto=zee.jpg", "Bijschrift=De zee",
+                "[Instellingen]", "Sjabloon=Modern", "AantalFotosPerPagina=4", "Presentatie=1", "PositieFotos=2",
+                "PositieBijschriften=1", "FotosZonderBijschrift=1", "LetterTypeTitels=5", "LetterTypeBijschriften=6",
+                "LetterGrootteBijschriften=4", "LetterStijlBijschriften=3", "KleurTekstOpAchtergrond=255",
+                "KleurAchtergrond=65280", "KleurTekstInKader=16711680", "KleurKader=8421504"};
+    }
+    std::string Script(const std::string& relatief, const std::vector<std::string>& regels) {
+        velmora::test::SchrijfHost(station.Host(relatief), Regels(regels));
+        return station.Pad(relatief);
+    }
+    static std::vector<std::string> Fotos(const frmVelmora& w) {
+        std::vector<std::string> f;
+        for (int i = 0; i < w.ui->lstFotos->count(); ++i) f.push_back(A(w.ui->lstFotos->item(i)->text()));
+        return f;
+    }
+    // The window with complete data for a new gallery (what the folder checks would enable).
+    frmVelmora& NieuweGalerij() {
+        Album();
+        auto& w = MaakVenster();
+        w.ui->txtInvoerDir->setText("T:\\in");
+        w.ui->txtUitvoerDir->setText("T:\\uit");
+        w.InvoerDirOK = w.UitvoerDirOK = true;
+        w.ui->txtTitel->setText("Nieuw");
+        w.ui->mnuBestandScriptOpslaanAls->setEnabled(true);
+        return w;
+    }
+};
+
+TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
+    Album();
+    const std::string pad = Script("Album/Zomer.vms", StandaardScript());
+    velmora::test::SchrijfHost(station.Host("Album/zomer.bak"), "oud");
+    auto& w = MaakVenster();
+    w.LaadScript(pad);
+
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.bak")), Regels(StandaardScript()));
+    EXPECT_EQ(w.windowTitle(), "Velmora - T:\\album\\zomer.vms");
+    EXPECT_EQ(w.ScriptBestand, pad);
+    EXPECT_EQ(w.LaatsteDir, "T:\\Album");
+    EXPECT_EQ(app::LeesInstelling("Recent", "LastDir", ""), "T:\\Album");
+    EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
+
+    EXPECT_TRUE(w.InvoerDirOK);
+    EXPECT_TRUE(w.UitvoerDirOK);
+    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_EQ(w.ui->txtSubtitel->text(), "Aan zee");
+    EXPECT_EQ(w.ui->txtDatum->text(), "juni 2026");
+    EXPECT_EQ(w.ui->txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
+    EXPECT_TRUE(w.ui->chkThumbnails->isChecked());
+    EXPECT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Het strand", "De zee"}));
+    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+    EXPECT_EQ(w.ui->cboSjabloon->currentText(), "Modern");
+    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "4");
+    EXPECT_FALSE(w.ui->cboPresentatie->isEnabled());  // the change handler ran
+    EXPECT_EQ(w.ui->cboPresentatie->currentIndex(), 1);
+    EXPECT_EQ(w.ui->cboPositieFotos->currentIndex(), 2);
+    EXPECT_EQ(w.ui->cboPositieBijschriften->currentIndex(), 1);
+    EXPECT_EQ(w.ui->cboFotosZonderBijschrift->currentIndex(), 1);
+    EXPECT_EQ(w.ui->cboLetterTypeTitels->currentIndex(), 5);
+    EXPECT_EQ(w.ui->cboLetterTypeBijschriften->currentIndex(), 6);
+    EXPECT_EQ(w.ui->cboLetterGrootteBijschriften->currentIndex(), 4);
+    EXPECT_EQ(w.ui->cboLetterStijlBijschriften->currentIndex(), 3);
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 255);
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 65280);
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 16711680);
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 8421504);
+    EXPECT_FALSE(w.ScriptLaden);
+}
+
+TEST_F(ScriptCommandosTest, AFailedOpenChangesNothingButSays) {
+    Album();
+    auto& w = MaakVenster();
+    const std::string goed = Script("Album/zomer.vms", StandaardScript());
+    w.LaadScript(goed);
+    const QString titel = w.windowTitle();
+
+    // A folder in place of a file, and a file that cannot be read.
+    const std::string onleesbaar = Script("Album/winter.vms", {"[Algemeen]", "Titel=Winter"});
+    platform::ZetFoutHaak([&](platform::Operatie op, const std::string& p) -> std::optional<long> {
+        return op == platform::Operatie::Lees && p.find("winter") != std::string::npos ? std::optional<long>(70) : std::nullopt;
+    });
+    fs::create_directories(station.Host("Album/map.vms"));
+    for (const std::string& pad : {station.Pad("Album\\map.vms"), onleesbaar}) {
+        meldingen.getoond.clear();
+        w.LaadScript(pad);
+        ASSERT_EQ(meldingen.getoond.size(), 1u) << pad;
+        EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + pad + "\r\n", 0), 0u) << meldingen.Laatste();
+        EXPECT_GT(meldingen.Laatste().size(), ("Fout bij openen " + pad + "\r\n").size());
+        EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Uitroepteken);
+        EXPECT_EQ(w.ScriptBestand, goed);
+        EXPECT_EQ(w.windowTitle(), titel);
+        EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    }
+    platform::ZetFoutHaak({});
+}
+
+TEST_F(ScriptCommandosTest, OpenGoesOnWithoutABackup) {
+    Album();
+    auto& w = MaakVenster();
+    // No ".vms" in the path: the backup would be the script itself.
+    const std::string txt = Script("Album/Zomer.txt", StandaardScript());
+    w.LaadScript(txt);
+    EXPECT_EQ(w.ScriptBestand, txt);
+    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/Zomer.txt")), Regels(StandaardScript()));
+    // Read-only media: the copy fails, the open does not.
+    const std::string vms = Script("Cd/herfst.vms", StandaardScript());
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
+        return op == platform::Operatie::Kopieer || op == platform::Operatie::Schrijf ? std::optional<long>(70) : std::nullopt;
+    });
+    w.LaadScript(vms);
+    platform::ZetFoutHaak({});
+    EXPECT_EQ(w.ScriptBestand, vms);
+    EXPECT_FALSE(fs::exists(station.Host("Cd/herfst.bak")));
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+}
+
+TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
+    auto& w = NieuweGalerij();
+    w.ui->txtSubtitel->setText("Sub");
+    w.ui->txtDatum->setText("18-12-2026");
+    w.ui->txtBeschrijving->setPlainText("Regel een\nRegel <b>twee</b>\n\ndrie");
+    w.ui->chkThumbnails->setChecked(true);
+    w.ui->lstFotos->addItem("IMG_001.JPG");
+    w.ui->lstFotos->addItem("zee.jpg");
+    w.lstBijschriften = {"Caf\xE9 op het strand", ""};
+    w.ui->cboSjabloon->setCurrentIndex(1);
+    w.ui->txtAantalFotosPerPagina->setText("2");
+    w.ui->cboPositieBijschriften->setCurrentIndex(2);
+    w.ui->cboLetterGrootteBijschriften->setCurrentIndex(6);
+    ZetTekstKleur(w.ui->lblKleurVoorbeeld02, 123456);
+
+    dialogen.opslaan = {station.Pad("uit\\Galerij.vms")};
+    w.mnuBestandScriptOpslaanAls_Click();
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+    EXPECT_EQ(w.ScriptBestand, station.Pad("uit\\Galerij.vms"));
+    EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + station.Pad("uit\\galerij.vms")));
+    EXPECT_EQ(A(w.ui->mnuBestandLaatste->text()), station.Pad("uit\\galerij.vms"));
+    EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
+    EXPECT_EQ(app::LeesInstelling("Recent", "ScriptFile", ""), station.Pad("uit\\Galerij.vms"));
+    const std::string tekst = velmora::test::LeesHost(station.Host("Uit/Galerij.vms"));
+    EXPECT_NE(tekst.find("\r\nFoto=img_001.jpg\r\n"), std::string::npos);
+    EXPECT_NE(tekst.find("\r\nBeschrijving=Regel een<br>Regel <b>twee</b><br><br>drie\r\n"), std::string::npos);
+
+    // Read back into a fresh window: the same gallery.
+    venster.reset();
+    auto& v = MaakVenster();
+    v.LaadScript(station.Pad("uit\\Galerij.vms"));
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+    EXPECT_EQ(v.ui->txtTitel->text(), "Nieuw");
+    EXPECT_EQ(v.ui->txtSubtitel->text(), "Sub");
+    EXPECT_EQ(v.ui->txtDatum->text(), "18-12-2026");
+    EXPECT_EQ(v.ui->txtBeschrijving->toPlainText(), "Regel een\nRegel <b>twee</b>\n\ndrie");
+    EXPECT_TRUE(v.ui->chkThumbnails->isChecked());
+    EXPECT_EQ(Fotos(v), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
+    EXPECT_EQ(v.lstBijschriften, (std::vector<std::string>{"Caf\xE9 op het strand", ""}));
+    EXPECT_EQ(v.ui->cboSjabloon->currentIndex(), 1);
+    EXPECT_EQ(v.ui->txtAantalFotosPerPagina->text(), "2");
+    EXPECT_EQ(v.ui->cboPositieBijschriften->currentIndex(), 2);
+    EXPECT_EQ(v.ui->cboLetterGrootteBijschriften->currentIndex(), 6);
+    EXPECT_EQ(TekstKleur(v.ui->lblKleurVoorbeeld02), 123456);
+    // Nothing changed since it was read.
+    v.VraagOpslaan("voordat u Velmora afsluit");
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+}
+
+TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
+    auto& w = NieuweGalerij();
+    w.LaatsteDir = "T:\\Scripts";
+    struct Geval {
+        const char* naam;
+        std::string scriptBestand;
+        int opslaanLaatste;
+        std::string map, voorstel;
+    };
+    const Geval gevallen[] = {
+        {"never saved", "", 0, "T:\\uit", "Naamloos"},
+        {"never saved, last folder", "", 1, "T:\\Scripts", "Naamloos"},
+        {"opened script", "T:\\Album\\zomer.vms", 1, "T:\\Album", "zomer"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        w.ScriptBestand = g.scriptBestand;
+        w.Opties.OpslaanLaatste = g.opslaanLaatste;
+        dialogen.gevraagd.clear();
+        dialogen.opslaan = {""};  // cancelled
+        w.mnuBestandScriptOpslaanAls_Click();
+        ASSERT_EQ(dialogen.gevraagd.size(), 1u);
+        const BestandsKeuze& k = dialogen.gevraagd[0];
+        EXPECT_EQ(k.titel, "Velmora - Script opslaan als");
+        EXPECT_EQ(k.filter, "Velmora script (*.vms)");
+        EXPECT_EQ(k.extensie, "vms");
+        EXPECT_EQ(k.startMap, g.map);
+        EXPECT_EQ(k.naam, g.voorstel);
+        // Cancelled: nothing written, nothing changed.
+        EXPECT_EQ(w.ScriptBestand, g.scriptBestand);
+        EXPECT_EQ(w.windowTitle(), "Velmora");
+    }
+    EXPECT_EQ(app::LeesInstelling("Recent", "ScriptFile", "niets"), "niets");
+    EXPECT_TRUE(meldingen.getoond.empty());
+}
+
+TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
+    Album();
+    const std::string pad = Script("Album/zomer.vms", StandaardScript());
+    const std::string ander = Script("Album/ander.vms", {"[Algemeen]", "Titel=Ander"});
+    auto& w = MaakVenster();
+    w.LaadScript(pad);
+    w.ui->txtTitel->setText("Gewijzigd");
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
+        return op == platform::Operatie::Schrijf ? std::optional<long>(61) : std::nullopt;
+    });
+
+    w.mnuBestandScriptOpslaan_Click();
+    ASSERT_EQ(meldingen.getoond.size(), 1u);
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + pad + "\r\n", 0), 0u) << meldingen.Laatste();
+    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.vms")), Regels(StandaardScript()));
+
+    dialogen.opslaan = {ander};
+    w.mnuBestandScriptOpslaanAls_Click();
+    platform::ZetFoutHaak({});
+    ASSERT_EQ(meldingen.getoond.size(), 2u);
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan als " + ander + "\r\n", 0), 0u) << meldingen.Laatste();
+    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/ander.vms")), Regels({"[Algemeen]", "Titel=Ander"}));
+    EXPECT_EQ(w.ScriptBestand, pad);
+    EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + common::EersteHoofdletter(pad)));
+    // The setting already names the new path; the data still counts as not saved.
+    EXPECT_EQ(app::LeesInstelling("Recent", "ScriptFile", ""), ander);
+    meldingen.antwoorden = {Antwoord::Nee};
+    w.VraagOpslaan("voordat u Velmora afsluit");
+    EXPECT_EQ(meldingen.Laatste(), "Wilt u de gewijzigde gegevens opslaan\r\nvoordat u Velmora afsluit?");
+}
+
+TEST_F(ScriptCommandosTest, AGalleryTooLargeForAScriptIsNotWritten) {
+    Album();
+    const std::string pad = Script("Album/zomer.vms", StandaardScript());
+    auto& w = MaakVenster();
+    w.LaadScript(pad);
+    for (int i = 0; i < 400; ++i) {
+        w.ui->lstFotos->addItem(QString("f%1.jpg").arg(i));
+        w.lstBijschriften.push_back("");
+    }
+    w.mnuBestandScriptOpslaan_Click();
+    ASSERT_EQ(meldingen.getoond.size(), 1u);
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + pad + "\r\nError 26001", 0), 0u) << meldingen.Laatste();
+    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.vms")), Regels(StandaardScript()));
+}
+
+TEST_F(ScriptCommandosTest, ChangeCheckBeforeDataIsReplaced) {
+    Album();
+    const std::string pad = Script("Album/zomer.vms", StandaardScript());
+    auto& w = MaakVenster();
+    w.LaadScript(pad);
+    const std::string reden = "voordat u een ander script opent";
+
+    // Read on another day: only the creation date differs.
+    w.VraagOpslaan(reden);
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+
+    // Changed, answered No: nothing is written.
+    w.ui->txtTitel->setText("Herfst");
+    meldingen.antwoorden = {Antwoord::Nee};
+    w.VraagOpslaan(reden);
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Wilt u de gewijzigde gegevens opslaan\r\n" + reden + "?"}));
+    EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Vraag);
+    EXPECT_EQ(meldingen.getoond[0].knoppen, platform::Knoppen::JaNee);
+    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.vms")), Regels(StandaardScript()));
+
+    // Yes saves under the script's own name, and then nothing is changed any more.
+    meldingen.antwoorden = {Antwoord::Ja};
+    w.VraagOpslaan(reden);
+    EXPECT_NE(velmora::test::LeesHost(station.Host("Album/zomer.vms")).find("\r\nTitel=Herfst\r\n"), std::string::npos);
+    meldingen.getoond.clear();
+    w.VraagOpslaan(reden);
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+}
+
+TEST_F(ScriptCommandosTest, ChangeCheckOfANewGallery) {
+    auto& w = NieuweGalerij();
+    // Incomplete (save-as disabled): nothing asked.
+    w.ui->mnuBestandScriptOpslaanAls->setEnabled(false);
+    w.VraagOpslaan("voordat u Velmora afsluit");
+    EXPECT_TRUE(meldingen.getoond.empty());
+    // Complete: asked; Yes goes to save-as.
+    w.ui->mnuBestandScriptOpslaanAls->setEnabled(true);
+    meldingen.antwoorden = {Antwoord::Ja};
+    dialogen.opslaan = {station.Pad("uit\\nieuw.vms")};
+    w.VraagOpslaan("voordat u Velmora afsluit");
+    EXPECT_EQ(meldingen.Teksten(),
+              (std::vector<std::string>{"Wilt u de nieuw ingevoerde gegevens opslaan\r\nvoordat u Velmora afsluit?"}));
+    EXPECT_EQ(w.ScriptBestand, station.Pad("uit\\nieuw.vms"));
+    EXPECT_TRUE(fs::exists(station.Host("Uit/nieuw.vms")));
+}
+
+TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
+    Album();
+    const std::string pad = Script("Album/zomer.vms", StandaardScript());
+    const std::string ander = Script("Album/winter.vms", StandaardScript());
+    auto& w = MaakVenster();
+    w.LaadScript(pad);
+    w.ui->txtTitel->setText("Herfst");
+
+    meldingen.antwoorden = {Antwoord::Nee};
+    dialogen.openen = {{}};  // cancelled
+    w.mnuBestandScriptOpenen_Click();
+    ASSERT_EQ(dialogen.gevraagd.size(), 1u);
+    EXPECT_EQ(dialogen.gevraagd[0].titel, "Velmora - Script openen");
+    EXPECT_EQ(dialogen.gevraagd[0].filter, "Velmora script (*.vms)");
+    EXPECT_EQ(dialogen.gevraagd[0].startMap, "T:\\Album");
+    EXPECT_EQ(dialogen.gevraagd[0].naam, "");
+    EXPECT_EQ(meldingen.Teksten().size(), 1u);
+    EXPECT_EQ(w.ui->txtTitel->text(), "Herfst");
+    EXPECT_EQ(w.ScriptBestand, pad);
+
+    meldingen.antwoorden = {Antwoord::Nee};
+    dialogen.openen = {{ander}};
+    w.mnuBestandScriptOpenen_Click();
+    EXPECT_EQ(w.ScriptBestand, ander);
+    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+}
+
+TEST_F(ScriptCommandosTest, LastScriptReplacesDataWithoutAsking) {
+    Album();
+    const std::string pad = Script("Foto & Film/zomer.vms", StandaardScript());
+    auto& w = MaakVenster();
+    w.LaadScript(pad);
+    dialogen.opslaan = {station.Pad("Foto & Film\\kopie.vms")};
+    w.mnuBestandScriptOpslaanAls_Click();
+    EXPECT_EQ(w.LaatsteScript(), station.Pad("foto & film\\kopie.vms"));
+    EXPECT_EQ(w.ui->mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
+
+    w.ui->txtTitel->setText("Niet bewaard");
+    w.ui->lstFotos->clear();
+    w.mnuBestandLaatste_Click();
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_EQ(w.ScriptBestand, station.Pad("foto & film\\kopie.vms"));
+}
+
+TEST_F(ScriptCommandosTest, OldFormatMissingPhotosAndAnUnknownTemplate) {
+    Album({"zee.jpg", "IMG_001.JPG"});
+    const std::string pad = Script("Album/oud.vms", {
+        "[Velmora]", "Aanmaakdatum=1998", "[Algemeen]", "InvoerDir=T:\\in", "UitvoerDir=T:\\uit", "Titel=Oud",
+        "[Fotobijschriften]", "Foto:img_001.jpg=Strand", "Foto:weg.jpg=Verdwenen", "Foto:zee.gif=geen foto",
+        "Foto:zee.jpg=", "Foto:ook-weg.JPG=x",
+        "[Instellingen]", "Sjabloon=modern", "Presentatie=7", "PositieFotos=-1", "LetterGrootteBijschriften=2.5",
+        "KleurTekst=16711680", "KleurAchtergrond=#00FF00", "KleurTekstInKader=000080", "KleurKader=geen"});
+    auto& w = MaakVenster();
+    w.LaadScript(pad);
+
+    EXPECT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Strand", ""}));
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{
+        "Van de 4 foto's in het script zijn nog slechts 2\r\nfotobestanden aanwezig in de uitvoerdirectory.\r\n\r\n"
+        "De ontbrekende foto's zijn verwijderd uit de velmora.",
+        "Het gebruikte sjabloon 'modern' is niet (meer) aanwezig\r\nonder directory " + w.SjabloonDir +
+            ".\r\nHet eerste sjabloon zal worden gebruikt."}));
+    EXPECT_EQ(w.ui->cboSjabloon->currentIndex(), 0);
+    // Outside its list: entry 0. A half rounds to the even neighbour.
+    EXPECT_EQ(w.ui->cboPresentatie->currentIndex(), 0);
+    EXPECT_EQ(w.ui->cboPositieFotos->currentIndex(), 0);
+    EXPECT_EQ(w.ui->cboLetterGrootteBijschriften->currentIndex(), 2);
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 16711680);     // the older key
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 65280);  // #00FF00
+    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 80);           // a decimal number
+    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 13421772);
+    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "1");
+    EXPECT_TRUE(w.ui->cboPresentatie->isEnabled());
+}
+
+TEST_F(ScriptCommandosTest, AnOutputFolderWithoutPhotos) {
+    Album({});
+    auto& w = MaakVenster();
+    // Captions that would be lost: the information, then the warning.
+    w.LaadScript(Script("Album/a.vms", StandaardScript()));
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{
+        "Uitvoerdirectory T:\\uit\r\nbevat (nog) geen fotobestanden (*.JPG).",
+        "De fotobijschriften die dit nu script bevat,\r\ngaan verloren indien u dit script nogmaals opslaat."}));
+    EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Informatie);
+    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    EXPECT_TRUE(w.lstBijschriften.empty());
+    EXPECT_TRUE(w.InvoerDirOK) << "the input folder was checked again and holds a photo";
+
+    // No captions: only the information.
+    auto regels = StandaardScript();
+    for (auto& r : regels)
+        if (r.rfind("Bijschrift=", 0) == 0) r = "Bijschrift=";
+    meldingen.getoond.clear();
+    w.LaadScript(Script("Album/b.vms", regels));
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Uitvoerdirectory T:\\uit\r\nbevat (nog) geen fotobestanden (*.JPG)."}));
+}
+
+TEST_F(ScriptCommandosTest, TextFromAScriptIsNeverShortened) {
+    Album();
+    auto regels = StandaardScript();
+    const std::string lang(3000, 'x');
+    std::string beschrijving;
+    for (int i = 0; i < 40; ++i) beschrijving += (i ? "<br>" : "") + std::string(100, 'a' + i % 26);
+    for (auto& r : regels) {
+        if (r.rfind("Titel=", 0) == 0) r = "Titel=" + lang;
+        if (r.rfind("Beschrijving=", 0) == 0) r = "Beschrijving=" + beschrijving;
+        if (r.rfind("AantalFotosPerPagina=", 0) == 0) r = "AantalFotosPerPagina=000012";
+        if (r.rfind("Bijschrift=Het", 0) == 0) r = "Bijschrift=" + lang;
+    }
+    auto& w = MaakVenster();
+    w.LaadScript(Script("Album/lang.vms", regels));
+    EXPECT_EQ(w.ui->txtTitel->text().size(), 3000);
+    EXPECT_EQ(w.ui->txtBeschrijving->toPlainText().size(), 40 * 100 + 39);
+    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "000012");
+    EXPECT_EQ(w.lstBijschriften[0], lang);
+    // And written back whole.
+    w.mnuBestandScriptOpslaan_Click();
+    const std::string tekst = velmora::test::LeesHost(station.Host("Album/lang.vms"));
+    EXPECT_NE(tekst.find("\r\nTitel=" + lang + "\r\n"), std::string::npos);
+    EXPECT_NE(tekst.find("\r\nBeschrijving=" + beschrijving + "\r\n"), std::string::npos);
+}
+
+TEST_F(ScriptCommandosTest, GarbageGivesMessagesAndAUsableWindow) {
+    Album();
+    std::string rommel;
+    for (int i = 0; i < 20000; ++i) rommel += static_cast<char>((i * 7919) % 256);
+    velmora::test::SchrijfHost(station.Host("Album/rommel.vms"), rommel);
+    auto& w = MaakVenster();
+    meldingen.antwoorden = std::deque<Antwoord>(20, Antwoord::Nee);
+    w.LaadScript(station.Pad("Album\\rommel.vms"));
+    EXPECT_FALSE(w.ScriptLaden);
+    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    // The window goes on: a valid script opens after it.
+    meldingen.getoond.clear();
+    w.LaadScript(Script("Album/zomer.vms", StandaardScript()));
+    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_EQ(Fotos(w).size(), 2u);
+}
+
+TEST_F(ScriptCommandosTest, FocusAfterReading) {
+    Album();
+    auto& w = MaakVenster();
+    w.show();
+    meldingen.antwoorden = std::deque<Antwoord>(4, Antwoord::Nee);
+    struct Geval {
+        std::string invoer, uitvoer, titel;
+        QWidget* focus;
+    };
+    auto regels = [](const Geval& g) {
+        return std::vector<std::string>{"[Velmora]", "Versie=0.1", "[Algemeen]", "InvoerDir=" + g.invoer,
+                                        "UitvoerDir=" + g.uitvoer, "Titel=" + g.titel};
+    };
+    const Geval gevallen[] = {
+        {"T:\\in", "T:\\uit", "", w.ui->txtTitel},
+        {"T:\\in", "T:\\weg", "Titel", w.ui->txtUitvoerDir},
+    };
+    for (const Geval& g : gevallen) {
+        w.LaadScript(Script("Album/f.vms", regels(g)));
+        EXPECT_EQ(w.focusWidget(), g.focus) << g.uitvoer << " '" << g.titel << "'";
+    }
+}
+
+}  // namespace
+}  // namespace velmora::ui::test
