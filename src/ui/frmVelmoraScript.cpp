@@ -243,8 +243,16 @@ void frmVelmora::LeesScript() {
     bool geenFotos = true;
     const std::string uitvoer = A(ui->txtUitvoerDir->text());
     if (UitvoerDirOK) {
-        if (!platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty()) {
-            flstDirFotos = common::ZonderBackslash(uitvoer);
+        std::vector<std::string> jpgs;
+        try {
+            jpgs = platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg");
+        } catch (const platform::VbFout&) {
+            // a folder that cannot be listed holds no photos
+        }
+        if (!jpgs.empty()) {
+            flstDirFotos.Path = common::ZonderBackslash(uitvoer);
+            flstDirFotos.Pattern = "*.jpg";
+            flstDirFotos.Namen = std::move(jpgs);
             geenFotos = false;
         } else {
             Informeer("Uitvoerdirectory " + uitvoer + CrLf + "bevat (nog) geen fotobestanden (*.JPG).");
