@@ -48,9 +48,6 @@ bool frmVelmora::FilterInstellingen(QObject* obj, QEvent* ev) {
             else
                 return false;  // cursor keys, Delete, Tab and shortcuts are no characters
             txtAantalFotosPerPagina_KeyPress(code);
-            // The field takes at most three typed characters (0 to 999); text from a script is not cut.
-            QLineEdit* veld = ui->txtAantalFotosPerPagina;
-            if (code != 0 && code != 8 && veld->text().size() - veld->selectedText().size() >= 3) code = 0;
             return code == 0;
         }
         default:
