@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -76,6 +77,21 @@ app::FotoFout HuidigeFout() {
     } catch (const std::exception& e) {
         return {platform::FoutApparaatIO, e.what()};
     }
+}
+
+// The info line of a photo that moved: the same line with its new 1-based position.
+void ZetInfoPositie(QLabel* info, int positie) {
+    const QString tekst = info->text();
+    const int punt = tekst.indexOf(". ");
+    if (punt < 1) return;
+    for (int i = 0; i < punt; ++i)
+        if (!tekst.at(i).isDigit()) return;
+    info->setText(QString::number(positie) + tekst.mid(punt));
+}
+
+// The folder of the photos of the list: that of the hidden file list, else the output folder.
+std::string FotoMap(const frmVelmora& w) {
+    return w.flstDirFotos.Path.empty() ? common::ZonderBackslash(A(w.ui->txtUitvoerDir->text())) : w.flstDirFotos.Path;
 }
 
 QPixmap AlsPixmap(const imaging::Beeld& b, qreal verhouding) {
@@ -251,9 +267,7 @@ void frmVelmora::lstFotos_Click() {
     const int p = ui->lstFotos->currentRow();
     if (p >= 0 && ui->lstFotos->item(p)) {
         const std::string naam = A(ui->lstFotos->item(p)->text());
-        const std::string map = flstDirFotos.Path.empty() ? common::ZonderBackslash(A(ui->txtUitvoerDir->text()))
-                                                          : flstDirFotos.Path;
-        const std::string pad = common::MetBackslash(map) + naam;
+        const std::string pad = common::MetBackslash(FotoMap(*this)) + naam;
         // A name that is not a plain file name never reaches outside the output folder.
         if (common::IsKaleNaam(naam) && platform::IsBestand(pad)) {
             if (pad != LaatsteFoto) {
@@ -340,6 +354,8 @@ void frmVelmora::cmdFotoOmhoog_Click() {
     if (q >= 1 && q < int(lstBijschriften.size())) std::swap(lstBijschriften[std::size_t(q - 1)], lstBijschriften[std::size_t(q)]);
     ui->lstFotos->setCurrentRow(p - 1);
     BijschriftIndex = p - 1;
+    // The photo shown stays; its info line names its new position.
+    if (LaatsteFoto == common::MetBackslash(FotoMap(*this)) + A(tekst)) ZetInfoPositie(ui->lblFotoInfo, p);
     ui->cmdFotoOmlaag->setEnabled(true);
     if (p - 1 == 0) {
         ui->cmdFotoOmlaag->setFocus();
@@ -358,6 +374,8 @@ void frmVelmora::cmdFotoOmlaag_Click() {
     if (q >= 0 && q + 1 < int(lstBijschriften.size())) std::swap(lstBijschriften[std::size_t(q)], lstBijschriften[std::size_t(q + 1)]);
     ui->lstFotos->setCurrentRow(p + 1);
     BijschriftIndex = p + 1;
+    // The photo shown stays; its info line names its new position.
+    if (LaatsteFoto == common::MetBackslash(FotoMap(*this)) + A(tekst)) ZetInfoPositie(ui->lblFotoInfo, p + 2);
     ui->cmdFotoOmhoog->setEnabled(true);
     if (p + 1 == n - 1) {
         ui->cmdFotoOmhoog->setFocus();

@@ -365,8 +365,11 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
     w.lstBijschriften[0] = "nul";
     w.lstBijschriften[1] = "een";
     w.ui->lstFotos->setCurrentRow(1);
+    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 11), "2. f01.jpg ");
     w.ui->cmdFotoOmhoog->setFocus();
     w.cmdFotoOmhoog_Click();
+    // The photo shown stays; its info line names its new position.
+    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 11), "1. f01.jpg ");
     EXPECT_EQ(w.ui->lstFotos->item(0)->text(), "f01.jpg");
     EXPECT_EQ(w.ui->lstFotos->item(1)->text(), "f00.jpg");
     EXPECT_EQ(w.lstBijschriften[0], "een");
@@ -381,6 +384,7 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
 
     w.ui->lstFotos->setCurrentRow(10);
     w.cmdFotoOmlaag_Click();
+    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 12), "12. f10.jpg ");
     EXPECT_EQ(w.ui->lstFotos->item(11)->text(), "f10.jpg");
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 11);
     EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
@@ -491,6 +495,19 @@ TEST_F(FotosTest, TheCaptionIsOneLineOfAtMost240Characters) {
         QApplication::sendEvent(w.ui->txtBijschrift, &y);
     }
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText().size(), 240);
+}
+
+TEST_F(FotosTest, ACaptionLongerThanTheTypingLimitIsShownAndKeptWhole) {
+    // A caption from a script is not cut to the 240 characters that typing allows.
+    Foto("uit/a.jpg");
+    Foto("uit/b.jpg");
+    auto& w = OpStap2();
+    const std::string lang(300, 'k');
+    w.lstBijschriften[1] = lang;
+    w.ui->lstFotos->setCurrentRow(1);
+    EXPECT_EQ(w.ui->txtBijschrift->toPlainText().size(), 300);
+    w.txtBijschrift_LostFocus();
+    EXPECT_EQ(w.lstBijschriften[1], lang);
 }
 
 TEST_F(FotosTest, LeavingTheEditorWithoutASelectedPhotoStoresNothing) {
