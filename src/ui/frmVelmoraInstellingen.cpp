@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "platform/Meldingen.h"
 #include "script/ScriptCommandos.h"
+#include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
@@ -77,8 +77,7 @@ void frmVelmora::KiesKleur(QWidget* voorbeeld, bool tekst, const std::string& ti
     const std::optional<long> gekozen = Dialoogdienst().Kleur(huidig, titel);
     if (!gekozen) return;  // cancelled: nothing changes, nothing is said
     if (*gekozen == partner) {
-        platform::Toon(platform::Melding{waarschuwing, ApplicatieTitel(), platform::Pictogram::Uitroepteken,
-                                         platform::Knoppen::OK});
+        Waarschuw(waarschuwing);
         return;
     }
     if (tekst)

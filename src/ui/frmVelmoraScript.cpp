@@ -17,6 +17,7 @@
 #include "platform/Meldingen.h"
 #include "script/Script.h"
 #include "script/ScriptCommandos.h"
+#include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
@@ -28,15 +29,7 @@ namespace velmora::ui {
 
 namespace {
 
-const std::string CrLf = "\r\n";
 const char* const ScriptFilter = "Velmora script (*.vms)";
-
-void Waarschuw(const std::string& tekst) {
-    platform::Toon(platform::Melding{tekst, ApplicatieTitel(), platform::Pictogram::Uitroepteken, platform::Knoppen::OK});
-}
-void Informeer(const std::string& tekst) {
-    platform::Toon(platform::Melding{tekst, ApplicatieTitel(), platform::Pictogram::Informatie, platform::Knoppen::OK});
-}
 
 // A multi-line field holds "\n" line breaks; the script record holds carriage return + line feed.
 std::string NaarRecordRegels(const QString& tekst) { return common::Vervang(A(tekst), "\n", CrLf); }
@@ -171,10 +164,7 @@ void frmVelmora::VraagOpslaan(const std::string& reden) {
         gewijzigd = ui->mnuBestandScriptOpslaanAls->isEnabled();
     }
     if (!gewijzigd) return;
-    const auto antwoord = platform::Toon(platform::Melding{"Wilt u de " + woord + " gegevens opslaan" + CrLf + reden + "?",
-                                                           ApplicatieTitel(), platform::Pictogram::Vraag,
-                                                           platform::Knoppen::JaNee});
-    if (antwoord != platform::Antwoord::Ja) return;
+    if (!VraagJa("Wilt u de " + woord + " gegevens opslaan" + std::string(CrLf) + reden + "?")) return;
     if (!ScriptBestand.empty())
         mnuBestandScriptOpslaan_Click();
     else
@@ -214,7 +204,7 @@ void frmVelmora::SchrijfScript() {
         ScriptRegels = script::MaakScriptTekst(g);
     } catch (const platform::VbFout& e) {
         ScriptRegels = common::RegelLijst(script::ScriptCapaciteit);
-        ScriptRegels[0] = "%Error " + std::to_string(e.Nummer()) + " " + e.Beschrijving();
+        ScriptRegels[0] = e.SlotTekst();
     }
 }
 
@@ -276,7 +266,7 @@ void frmVelmora::LeesScript() {
     if (geenFotos) {
         // 9. Only whether captions would be lost by saving the script again.
         if (g.BijschriftenInScript)
-            Waarschuw("De fotobijschriften die dit nu script bevat," + CrLf +
+            Waarschuw(std::string("De fotobijschriften die dit nu script bevat,") + CrLf +
                       "gaan verloren indien u dit script nogmaals opslaat.");
     } else {
         // 10. The photos still in the output folder, in script order.
