@@ -157,11 +157,16 @@ class Sessie:
     # ---- programs
 
     def start_programma(self, argv, env=None):
-        """Starts a program with AT-SPI on; returns a Programma."""
+        """Starts a program with AT-SPI on; returns a Programma. A value None in env removes
+        that variable from the program's environment."""
         omgeving = dict(self.env)
         omgeving["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         omgeving.pop("QT_QPA_PLATFORM", None)
-        omgeving.update(env or {})
+        for sleutel, waarde in (env or {}).items():
+            if waarde is None:
+                omgeving.pop(sleutel, None)
+            else:
+                omgeving[sleutel] = waarde
         log = open(os.path.join(self.werk, f"programma-{len(self.processen)}.log"), "w")
         proces = self._start(argv, env=omgeving, stdout=log, stderr=subprocess.STDOUT)
         return Programma(self, proces, log.name)

@@ -210,6 +210,16 @@ def nieuwe_galerij(v, werk):
     v.foto("contextmenu")
     v.p.toets(menu.pop(), "Escape")
     wacht_tot(lambda: set(v.p.vensters_alle()) <= voor, 5, "het contextmenu gesloten")
+    # The folder chooser behind "Bladeren...": Escape cancels, Enter is OK.
+    for toets, naam in (("Escape", "mapkeuze"), ("Return", "mapkeuze-ok")):
+        v.toets("alt+i")
+        v.tab_naar("push button", "Bladeren...")
+        v.toets("space")
+        kiezer = v.p.wacht_op_venster(".", behalve=[v.hoofd])
+        v.p.zoek("push button", "OK")
+        v.foto(naam)
+        v.p.toets(kiezer, toets)
+        wacht_tot(lambda: v.p.vensters(".") == [v.hoofd], 5, "de mapkeuze gesloten met " + toets)
     controleer(v.p.tekst(v.veld("Invoerdirectory")) == "T:\\invoer", "invoermap niet aanvaard")
     controleer(v.p.tekst(v.veld("Uitvoerdirectory")) == "T:\\uitvoer", "uitvoermap niet aanvaard")
     v.foto("stap1")
@@ -357,7 +367,9 @@ def main():
                     # Dutch does not depend on the user's locale: the program is Dutch.
                     "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
         os.makedirs(omgeving["XDG_RUNTIME_DIR"], mode=0o700)
-        omgeving.pop("VELMORA_PROGRAMMAMAP", None)
+        # The program finds its program folder itself: the source tree's for a build, the
+        # one beside it when installed.
+        omgeving["VELMORA_PROGRAMMAMAP"] = None
         zet_nepbrowser(sessie.werk, omgeving)
 
         for deel in (nieuwe_galerij, opnieuw_openen):

@@ -67,4 +67,17 @@ grep -q 'share\\velmora\\Sjabloon\\' "$werk/genereer.txt" || fout "sjablonen nie
 [ -s "$werk/album/index.html" ] && [ -s "$werk/album/vmovz.html" ] || fout "geen galerij gemaakt"
 veranderd=$(find "$usr/share/velmora" -newer "$werk/stempel")
 [ -z "$veranderd" ] || fout "in de programmamap geschreven: $veranderd"
+if [ -e "$usr/bin/velmora" ]; then
+  echo "-- the end-to-end test on the unpacked velmora, which leaves its program folder untouched"
+  touch "$werk/stempel"
+  sleep 1
+  e2e=0
+  bash "$bron/tests/e2e/start.sh" "$usr/bin/velmora" "$bouw/voorbeeld/velmora-voorbeeld" \
+    "$bouw/e2e-pakket" || e2e=$?
+  if [ "$e2e" -ne 77 ]; then
+    [ "$e2e" -eq 0 ] || fout "de end-to-end-test van het pakket faalt"
+    veranderd=$(find "$usr/share/velmora" -newer "$werk/stempel")
+    [ -z "$veranderd" ] || fout "velmora schreef in de programmamap: $veranderd"
+  fi
+fi
 echo "pakket in orde: $deb"
