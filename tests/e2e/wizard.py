@@ -19,7 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bureaublad import Fout, Sessie, wacht_tot  # noqa: E402
+from bureaublad import Fout, Sessie, wacht_tot, zonder_amp  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 
@@ -260,6 +260,20 @@ def nieuwe_galerij(v, werk):
     v.typ("2")
     v.toets("Tab")
     v.foto("stap3")
+    # The colour pop-up behind "...", its first item, and Qt's colour dialog in Dutch.
+    v.toets("alt+k")
+    voor = set(v.p.vensters_alle())
+    v.toets("space")
+    menu = wacht_tot(lambda: set(v.p.vensters_alle()) - voor, 5, "het kleurmenu")
+    v.foto("kleurmenu")
+    v.p.toets(menu.pop(), "t")
+    kleur = v.p.wacht_op_venster(".", behalve=[v.hoofd])
+    dialoog = v.p.zoek("dialog")
+    knoppen = {zonder_amp(k.name) for k in v.p.alle("push button", onder=dialoog)}
+    controleer({"OK", "Annuleren"} <= knoppen, f"kleurdialoog niet Nederlands: {sorted(knoppen)}")
+    v.foto("kleurdialoog")
+    v.p.toets(kleur, "Escape")
+    wacht_tot(lambda: v.p.vensters(".") == [v.hoofd], 5, "de kleurdialoog gesloten")
 
     v.toets("alt+n")
     v.vraag("Wilt u de gegevens nu opslaan?", "alt+j", "vraag-opslaan")
