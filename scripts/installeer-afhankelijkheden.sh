@@ -12,7 +12,7 @@ pakketten=(
   valgrind                                  # memory check of the generation tests
   chromium                                  # axe-core runs the template sets' pages in it
   dpkg-dev file lintian                     # the Debian package (cpack, shlibdeps) and its check
-  appstream desktop-file-utils shared-mime-info
+  appstream desktop-file-utils shared-mime-info xdg-utils
   qt6-translations-l10n qt6-qpa-plugins     # Qt's own texts in Dutch; the package depends on them
   qt6-base-dev                              # the desktop program (Qt 6 Widgets)
   xvfb xdotool x11-xserver-utils imagemagick dbus-daemon at-spi2-core   # the end-to-end test

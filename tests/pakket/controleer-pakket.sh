@@ -33,13 +33,18 @@ appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >"$werk/apps
   || { cat "$werk/appstream.txt"; fout "AppStream-beschrijving afgekeurd"; }
 
 echo "-- MIME type"
-mkdir -p "$werk/mime/packages"
-cp "$usr/share/mime/packages/velmora.xml" "$werk/mime/packages/"
-update-mime-database "$werk/mime" 2>/dev/null
-grep -qx '50:application/x-velmora-script:\*\.vms' "$werk/mime/globs2" \
-  || fout "*.vms is geen application/x-velmora-script"
 grep -q '^MimeType=application/x-velmora-script;$' "$usr/share/applications/velmora.desktop" \
   || fout "de desktop entry opent geen .vms-bestanden"
+# As the desktop sees it once installed (the triggers of shared-mime-info and desktop-file-utils
+# build these databases): a .vms file is a gallery script, and Velmora opens it.
+cp -r "$usr/share" "$werk/share"
+update-mime-database "$werk/share/mime" 2>/dev/null
+update-desktop-database "$werk/share/applications"
+grep -qx '50:application/x-velmora-script:\*\.vms' "$werk/share/mime/globs2" \
+  || fout "*.vms is geen application/x-velmora-script"
+opener=$(env XDG_DATA_DIRS="$werk/share" XDG_DATA_HOME="$werk/leeg" XDG_CONFIG_HOME="$werk/leeg" \
+  xdg-mime query default application/x-velmora-script)
+[ "$opener" = velmora.desktop ] || fout ".vms-bestanden openen met '$opener'"
 
 echo "-- dependencies"
 afh=$(dpkg-deb -f "$deb" Depends)
