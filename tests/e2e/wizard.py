@@ -8,7 +8,8 @@ result question), then the program closed, started again, the gallery opened thr
 last-script item of the "&Bestand" menu, a caption changed and the gallery made again. Every
 key goes through xdotool; AT-SPI finds the widgets and reads what they show. The files written
 are checked: the script, the gallery pages with the captions in order, the ".bak" copy.
-A screenshot of every step goes into SCHERMAFDRUKMAP.
+A third run as another user finds none of the first user's settings. A screenshot of every
+step goes into SCHERMAFDRUKMAP.
 """
 import html
 import os
@@ -177,6 +178,30 @@ def zet_nepbrowser(werk, omgeving):
             f.write(f"{soort}=velmora-nepbrowser.desktop\n")
 
 
+STAP1_TABS = [("text", "Invoerdirectory"), ("push button", "Bladeren..."),
+              ("text", "Uitvoerdirectory"), ("push button", "Bladeren..."), ("text", "Titel"),
+              ("text", "Subtitel"), ("text", "Datum"), ("text", "Beschrijving"),
+              ("check box", "Overzichtspagina met thumbnails aanmaken")]
+# Combo boxes are named after their current entry: those the window starts with.
+STAP3_TABS = [("combo box", "Klassiek"), ("text", "Aantal foto's per pagina"),
+              ("combo box", "Handmatig"), ("combo box", "Links op de pagina"),
+              ("combo box", "Boven de foto"), ("combo box", "Wel opnemen in velmora"),
+              ("combo box", "Arial"), ("combo box", "Arial"), ("combo box", "2"),
+              ("combo box", "Normaal"), ("push button", "Kleurgebruik"),
+              ("push button", "< Vorige"), ("push button", "Voltooien")]
+
+
+def controleer_tabvolgorde(v, verwacht):
+    """From the first widget, Tab visits the step's widgets in reading order and comes back."""
+    gezien = []
+    for _ in range(len(verwacht) + 1):
+        f = v.p.focus_widget()
+        gezien.append((f.getRoleName(), zonder_amp(f.name or "")) if f else None)
+        v.toets("Tab")
+        time.sleep(0.05)
+    controleer(gezien == verwacht + [verwacht[0]], f"tabvolgorde {gezien}")
+
+
 def controleer_labels(v, invoer):
     """Every input is announced with its label: a text field or button carries the label as
     its name, a combo box (named after its current entry) is labelled by it."""
@@ -191,6 +216,8 @@ def nieuwe_galerij(v, werk):
     script_native = os.path.join(werk, "uitvoer", "zomer.vms")
     v.foto("start")
     controleer_labels(v, STAP1_INVOER)
+    v.toets("alt+i")
+    controleer_tabvolgorde(v, STAP1_TABS)
     v.toets("alt+i")
     v.focus_is("text", "Invoerdirectory")
     v.typ("T:\\invoer")
@@ -253,6 +280,8 @@ def nieuwe_galerij(v, werk):
     v.toets("alt+o")
     v.p.zoek("text", "Aantal foto's per pagina")
     controleer_labels(v, STAP3_INVOER)
+    v.toets("alt+s")
+    controleer_tabvolgorde(v, STAP3_TABS)
     stijl = [c for c in v.p.alle("combo box") if c.description == "Letterstijl bijschriften"]
     controleer(stijl, "de letterstijl heeft geen toegankelijke beschrijving")
     v.toets("alt+a")
@@ -329,6 +358,17 @@ def opnieuw_openen(v, werk):
     v.sluit("vraag-afsluiten-2")
 
 
+def andere_gebruiker(v, werk):
+    """Session 3, another user on the same machine: his own settings, no last script."""
+    v.toets("alt+b")
+    v.p.zoek("menu item", "&Afsluiten")
+    controleer(not v.p.alle("menu item", "T:\\uitvoer\\zomer.vms", zichtbaar=False),
+               "de andere gebruiker ziet het laatste script van de eerste")
+    v.toets("a")
+    v.vraag("Wilt u Velmora afsluiten?", "alt+j", "vraag-afsluiten-3")
+    v.p.wacht_op_einde(10)
+
+
 def controleer_bestanden(werk, eerste_script):
     uit = os.path.join(werk, "uitvoer")
     script = lees_script(os.path.join(uit, "zomer.vms"))
@@ -386,8 +426,11 @@ def main():
         omgeving["VELMORA_PROGRAMMAMAP"] = None
         zet_nepbrowser(sessie.werk, omgeving)
 
-        for deel in (nieuwe_galerij, opnieuw_openen):
-            v = Velmora(sessie, exe, omgeving)
+        ander = dict(omgeving, HOME=os.path.join(sessie.werk, "ander"),
+                     XDG_CONFIG_HOME=os.path.join(sessie.werk, "ander", ".config"))
+        for deel, env in ((nieuwe_galerij, omgeving), (opnieuw_openen, omgeving),
+                          (andere_gebruiker, ander)):
+            v = Velmora(sessie, exe, env)
             try:
                 v.start()
                 deel(v, werk)
