@@ -72,7 +72,8 @@ grep -q 'share\\velmora\\Sjabloon\\' "$werk/genereer.txt" || fout "sjablonen nie
 [ -s "$werk/album/index.html" ] && [ -s "$werk/album/vmovz.html" ] || fout "geen galerij gemaakt"
 veranderd=$(find "$usr/share/velmora" -newer "$werk/stempel")
 [ -z "$veranderd" ] || fout "in de programmamap geschreven: $veranderd"
-if [ -e "$usr/bin/velmora" ]; then
+# The end-to-end test runs where the build runs it too (-DVELMORA_E2E=ON, the default).
+if [ -e "$usr/bin/velmora" ] && grep -q '^VELMORA_E2E:BOOL=ON' "$bouw/CMakeCache.txt"; then
   echo "-- the end-to-end test on the unpacked velmora, which leaves its program folder untouched"
   touch "$werk/stempel"
   sleep 1
