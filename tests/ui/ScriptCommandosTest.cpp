@@ -476,6 +476,46 @@ TEST_F(ScriptCommandosTest, GarbageGivesMessagesAndAUsableWindow) {
     EXPECT_EQ(Fotos(w).size(), 2u);
 }
 
+TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
+    Album();
+    std::string rommel;
+    for (int i = 0; i < 5000; ++i) rommel += static_cast<char>((i * 131) % 256);
+    velmora::test::SchrijfHost(station.Host("Album/rommelig.vms"), rommel);
+    Script("Album/onleesbaar.vms", StandaardScript());
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string& p) -> std::optional<long> {
+        return op == platform::Operatie::Lees && p.find("onleesbaar") != std::string::npos ? std::optional<long>(70)
+                                                                                           : std::nullopt;
+    });
+    struct Geval {
+        std::string regel;
+        bool geopend;
+    };
+    const Geval gevallen[] = {{"\"" + station.Pad("Album\\onleesbaar.vms") + "\"", false},
+                              {station.Pad("Album\\rommelig.vms"), true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.regel);
+        venster.reset();
+        auto& w = MaakVenster();
+        meldingen.getoond.clear();
+        meldingen.antwoorden = std::deque<Antwoord>(10, Antwoord::Nee);
+        w.Opdrachtregel = g.regel;
+        w.Form_Activate();
+        if (!g.geopend) {
+            ASSERT_EQ(meldingen.getoond.size(), 1u);
+            EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + station.Pad("Album\\onleesbaar.vms") + "\r\n", 0), 0u);
+            EXPECT_EQ(w.ScriptBestand, "");
+        } else {
+            EXPECT_EQ(w.ScriptBestand, station.Pad("Album\\rommelig.vms"));
+        }
+        EXPECT_FALSE(w.ScriptLaden);
+        // The window goes on working: a good script opens through the menu.
+        dialogen.openen = {{Script("Album/goed.vms", StandaardScript())}};
+        w.mnuBestandScriptOpenen_Click();
+        EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    }
+    platform::ZetFoutHaak({});
+}
+
 TEST_F(ScriptCommandosTest, FocusAfterReading) {
     Album();
     auto& w = MaakVenster();
