@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/Gebruikersinstellingen.h"
@@ -90,6 +91,15 @@ bool frmVelmora::eventFilter(QObject* obj, QEvent* ev) {
 bool frmVelmora::event(QEvent* ev) {
     const bool r = QMainWindow::event(ev);
     if (ev->type() == QEvent::WindowActivate) Form_Activate();
+    // The first activation's work also runs once the window is first shown and painted: a desktop
+    // may show a new window without activating it (focus-stealing prevention, no window manager),
+    // and the script named on the command line must open all the same.
+    if (ev->type() == QEvent::Show && EersteActivering && !eersteToonGepland_) {
+        eersteToonGepland_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (EersteActivering) Form_Activate();
+        });
+    }
     return r;
 }
 

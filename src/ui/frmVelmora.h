@@ -160,6 +160,7 @@ private:
     bool NogEenExemplaar();
     std::unique_ptr<QLockFile> exemplaarSlot_;
     bool sluitZonderVragen_ = false;
+    bool eersteToonGepland_ = false;
 };
 
 }  // namespace velmora::ui

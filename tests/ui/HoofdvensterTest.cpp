@@ -182,6 +182,17 @@ TEST_F(HoofdvensterTest, CommandLineOfAnotherTypeIsRefusedWithItsText) {
                                    "Het bestandstype moet '.vms' zijn.");
 }
 
+TEST_F(HoofdvensterTest, FirstShowRunsTheFirstActivationOnceEvenWithoutActivation) {
+    // A desktop may show the window without activating it; the command line is handled all the same.
+    auto& w = MaakVenster();
+    w.Opdrachtregel = "T:\\album\\album.txt";
+    w.show();
+    QCoreApplication::processEvents();
+    w.Form_Activate();  // a later activation does not repeat it
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Bestand 'T:\\album\\album.txt' heeft onjuist type.\r\n"
+                                                             "Het bestandstype moet '.vms' zijn."}));
+}
+
 TEST_F(HoofdvensterTest, SecondInstanceEndsWithoutAnyClosingQuestion) {
     auto& eerste = MaakVenster();
     eerste.Form_Activate();
