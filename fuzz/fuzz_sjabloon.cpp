@@ -14,6 +14,7 @@
 #include "app/Publics.h"
 #include "common/RegelLijst.h"
 #include "generator/Fotopaginas.h"
+#include "generator/Fototeksten.h"
 #include "generator/Navigatie.h"
 #include "generator/Overzichtspagina.h"
 #include "generator/Sjabloon.h"
@@ -205,6 +206,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     VELMORA_EIS(IsDeelrij(alles, gelezen));
 
     VELMORA_EIS(generator::CodeerHTML(waarde) == Codeer(waarde));
+
+    // A caption as an item of the presentation's data cannot end its script string (single
+    // quotes for captions, double quotes for names) or the script, nor split the list: every
+    // quote of that kind is escaped, and no "</", line end or "$$" stands in an item.
+    const auto veilig = [](const std::string& item, char aanhaling) {
+        VELMORA_EIS(item.find("</") == std::string::npos && item.find_first_of("\r\n") == std::string::npos);
+        VELMORA_EIS(item.find("$$") == std::string::npos);
+        std::size_t backslashes = 0;
+        for (const char c : item) {
+            if (c == aanhaling) VELMORA_EIS(backslashes % 2 == 1);
+            backslashes = c == '\\' ? backslashes + 1 : 0;
+        }
+    };
+    veilig(generator::PresentatieBijschrift(waarde), '\'');
+    veilig(generator::PresentatieNaam(waarde), '"');
+
     for (int i = 1; i <= regels.Aantal() && i <= 64; ++i) {
         std::string echt = regels[i], verwacht = regels[i];
         bool onbepaald = false;

@@ -24,6 +24,8 @@ std::string VoorScriptTekst(const std::string& tekst, const std::string& dollar,
             uit += "\\\"";
         } else if (c == '\n') {
             uit += "\\n";
+        } else if (c == '\r') {
+            uit += "\\r";
         } else if (c == '/' && i > 0 && tekst[i - 1] == '<') {
             uit += "\\/";
         } else if (c == '$' && ((i > 0 && tekst[i - 1] == '$') || (i + 1 < tekst.size() && tekst[i + 1] == '$'))) {

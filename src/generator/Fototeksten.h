@@ -7,12 +7,12 @@ namespace velmora::generator {
 
 // A caption as an item of the captions list (FOTOBIJSCHRIFTENLIJST), which a template places in
 // a quoted script string and splits on "$$": "'" becomes "\'" and one blank follows, as always;
-// further "\" becomes "\\", "</" becomes "<\/" (so "</script>" cannot end the page's script) and
-// a line feed "\n", which a script string reads back as the caption itself; a "$" of a run of
-// two or more becomes "\&#36;" (written "\\&#36;"), so no "$$" survives inside an item. That is
-// the caption's own HTML notation for "$": shown as HTML the way its photo page shows it (the
-// shipped sets' vmpresentatie.js does), the item reads as the caption. A caption holding none of
-// these characters is written as before.
+// further "\" becomes "\\", "</" becomes "<\/" (so "</script>" cannot end the page's script), a
+// line feed "\n" and a carriage return "\r" (a script string reads all these back as the caption
+// itself); a "$" of a run of two or more becomes "\&#36;" (written "\\&#36;"), so no "$$"
+// survives inside an item. That is the caption's own HTML notation for "$": shown as HTML the way
+// its photo page shows it (the shipped sets' vmpresentatie.js does), the item reads as the
+// caption. A caption holding none of these characters is written as before.
 std::string PresentatieBijschrift(const std::string& bijschrift);
 
 // A photo name as an item of the names list (FOTONAMENLIJST): "\" and "</" as for captions, a

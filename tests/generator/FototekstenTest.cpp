@@ -18,6 +18,7 @@ TEST(FototekstenTest, CaptionItemsEscapeWhatWouldEndOrSplitTheScriptString) {
         {"$$$", "\\\\&#36;\\\\&#36;\\\\&#36; "},
         {"\\'", "\\\\\\' "},                                   // backslash first, then the apostrophe
         {"regel 1\nregel 2", "regel 1\\nregel 2 "},            // a line feed from a Windows file
+        {"a\rb", "a\\rb "},
         {"", " "},
     };
     for (const auto& g : gevallen) EXPECT_EQ(PresentatieBijschrift(g.bijschrift), g.item) << g.bijschrift;
