@@ -13,6 +13,7 @@
 #include "app/Publics.h"
 #include "app/Sjablonen.h"
 #include "common/Functies.h"
+#include "common/Tekenset.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "script/Script.h"
@@ -72,9 +73,10 @@ std::string frmVelmora::LaatsteScript() const {
 
 void frmVelmora::LaadScript(const std::string& pad) {
     std::string fout;
+    common::Omzetting omzetting;  // a script written in UTF-8 is read converted
     {
         Zandloper z;
-        script::LaadScriptBestand(pad, ScriptRegels, fout);
+        script::LaadScriptBestand(pad, ScriptRegels, fout, &omzetting);
         // A backup that cannot be made (read-only media, no ".vms" in the path) does not stop the open.
         script::MaakBackup(pad);
         common::KopieerLijst(ScriptRegels, ScriptKopie);
@@ -83,6 +85,8 @@ void frmVelmora::LaadScript(const std::string& pad) {
         Waarschuw("Fout bij openen " + pad + CrLf + ScriptRegels[0].substr(1));
         return;
     }
+    // Characters that Windows-1252 lacks became "?"; saving keeps them so.
+    if (const std::string verlies = common::VerliesMelding(pad, omzetting); !verlies.empty()) Waarschuw(verlies);
     LeesScript();
     ZetScriptTitel(pad);
     OnthoudScriptMap(pad);

@@ -112,6 +112,33 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     EXPECT_FALSE(w.ScriptLaden);
 }
 
+// A script from a Linux editor (line feeds, UTF-8) opens as it reads; characters Windows-1252
+// lacks became "?", and the window says so with the file and line.
+TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters) {
+    Album();
+    std::string tekst;
+    for (std::string r : StandaardScript()) {
+        if (r == "Titel=Zomer") r = "Titel=Caf\xC3\xA9 \xE2\x86\x92 zee";
+        if (r == "Bijschrift=De zee") r = "Bijschrift=De zee bij \xC3\xA9\xC3\xA9n paal";
+        tekst += r + "\n";
+    }
+    velmora::test::SchrijfHost(station.Host("Album/zomer.vms"), tekst);
+    auto& w = MaakVenster();
+    w.LaadScript(station.Pad("Album/zomer.vms"));
+    ASSERT_FALSE(meldingen.getoond.empty());
+    EXPECT_EQ(meldingen.Teksten().front(), "T:\\Album\\zomer.vms is als UTF-8 gelezen; tekens die Windows-1252 niet "
+                                           "kent, zijn \"?\" geworden in regel 8.");
+    EXPECT_EQ(A(w.ui->txtTitel->text()), "Caf\xE9 ? zee");
+    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Het strand", "De zee bij \xE9\xE9n paal"}));
+    EXPECT_EQ(w.ui->cboSjabloon->currentText(), "Modern");
+
+    // The same script in Windows-1252 opens without a word.
+    meldingen.getoond.clear();
+    Script("Album/zomer.vms", StandaardScript());
+    w.LaadScript(station.Pad("Album/zomer.vms"));
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+}
+
 TEST_F(ScriptCommandosTest, AFailedOpenChangesNothingButSays) {
     Album();
     auto& w = MaakVenster();
