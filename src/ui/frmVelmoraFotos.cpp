@@ -185,7 +185,11 @@ void frmVelmora::KopieerFotos(bool& verder) {
                 venster.setMaximum(std::max(1, totaal));
                 venster.setLabelText(Q("Foto " + std::to_string(gedaan + 1) + " van " + std::to_string(totaal) +
                                        " wordt gekopieerd:\n" + naam));
-                if (!venster.isVisible()) venster.show();
+                if (!venster.isVisible()) {
+                    venster.show();
+                    // Busy, but "Annuleren" can be clicked.
+                    QApplication::changeOverrideCursor(Qt::BusyCursor);
+                }
                 venster.setValue(gedaan);
                 QApplication::processEvents();
             },
