@@ -20,7 +20,6 @@ namespace velmora::app {
 int Main(int argc, char** argv) {
     QApplication programma(argc, argv);
     QApplication::setApplicationName("velmora");
-    QApplication::setApplicationDisplayName("Velmora");
     QApplication::setWindowIcon(ui::ProgrammaIcoon());
     // The program speaks Dutch whatever the desktop's language: Qt's own buttons and dialogs too.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));

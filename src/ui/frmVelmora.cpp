@@ -261,7 +261,8 @@ void frmVelmora::Form_Activate() {
         const std::string staart = regel.size() >= 4 ? platform::KleineLetters(regel.substr(regel.size() - 4)) : regel;
         if (staart != ".vms") {
             Waarschuw("Bestand '" + regel + "' heeft onjuist type." + CrLf + "Het bestandstype moet '.vms' zijn.");
-        } else if (platform::IsBestand(regel) && common::BepaalNaam(regel).size() > 5) {
+        } else if (platform::IsBestand(regel) && regel.size() - regel.find_last_of('\\') - 1 > 5) {
+            // The file name without its folder, extension included ("a.vms" is too short).
             LaadScript(regel);
         }
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "UiHulp.h"
+#include "script/Script.h"
 #include "common/Browser.h"
 #include "app/Opties.h"
 #include "platform/Systeem.h"
@@ -191,6 +192,21 @@ TEST_F(HoofdvensterTest, FirstShowRunsTheFirstActivationOnceEvenWithoutActivatio
     w.Form_Activate();  // a later activation does not repeat it
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Bestand 'T:\\album\\album.txt' heeft onjuist type.\r\n"
                                                              "Het bestandstype moet '.vms' zijn."}));
+}
+
+TEST_F(HoofdvensterTest, CommandLineOpensAScriptWhoseFileNameIsLongerThanFiveCharacters) {
+    // "T:\a.vms" is 8 characters with a file name of 5: not opened; "T:\ab.vms" is.
+    for (auto [naam, geopend] : std::vector<std::pair<std::string, bool>>{{"a.vms", false}, {"ab.vms", true}}) {
+        script::GalerijScript s;
+        s.Titel = "Titel van " + naam;
+        std::string fout;
+        ASSERT_TRUE(script::BewaarScript("T:\\" + naam, s, fout)) << fout;
+        auto& w = MaakVenster();
+        w.Opdrachtregel = "T:\\" + naam;
+        w.Form_Activate();
+        EXPECT_EQ(w.ScriptBestand == "T:\\" + naam, geopend) << naam;
+        EXPECT_EQ(w.ui->txtTitel->text().toStdString() == s.Titel, geopend) << naam;
+    }
 }
 
 TEST_F(HoofdvensterTest, SecondInstanceEndsWithoutAnyClosingQuestion) {
