@@ -4,6 +4,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "UiHulp.h"
 #include "common/Browser.h"
 #include "generator/GeneratorHulp.h"
@@ -118,6 +121,79 @@ TEST_F(VoltooienTest, YesOpensTheGalleryInTheBrowserAsAFileAddress) {
     EXPECT_EQ(gestart[0].back(), "file://" + station.Host("album/index.html"));
 }
 
+// Records what the desktop would be asked to open (the log in the text viewer).
+class UrlOpvanger : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> geopend;
+public slots:
+    void Open(const QUrl& url) { geopend.push_back(url); }
+};
+
+TEST_F(VoltooienTest, AnOpenedGallerySavesItsScriptRunsAndOffersTheResult) {
+    const std::string script = MaakAlbum();
+    std::vector<std::vector<std::string>> gestart;
+    common::BrowserDiensten d;
+    d.Vraag = [](const std::vector<std::string>&) { return std::string(); };
+    d.Start = [&](const std::vector<std::string>& args, int&) { gestart.push_back(args); return true; };
+    common::ZetBrowserDiensten(d);
+    auto& w = MaakVenster();
+    w.LaadScript(script);
+    ASSERT_EQ(w.ScriptBestand, script);
+    w.ui->txtTitel->setText("Zomer aan zee");  // a change that the save takes along
+    w.ZetStap(3);
+    meldingen.getoond.clear();
+    meldingen.antwoorden = {Antwoord::Ja};
+    dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
+    w.cmdVoltooien_Click();
+    common::ResetBrowser();
+    EXPECT_EQ(meldingen.Laatste(), "De velmora is aangemaakt.\r\nWilt u het resultaat nu bekijken?");
+    EXPECT_NE(velmora::test::LeesHost(station.Host("album/zomer.vms")).find("Titel=Zomer aan zee"), std::string::npos);
+    EXPECT_NE(velmora::test::LeesHost(station.Host("album/index.html")).find("Zomer aan zee"), std::string::npos);
+    ASSERT_EQ(gestart.size(), 1u);
+    EXPECT_EQ(gestart[0].back(), "file://" + station.Host("album/index.html"));
+}
+
+TEST_F(VoltooienTest, ANewGalleryIsSavedAsFirstAndNotRunWhenTheSaveIsCancelled) {
+    const std::string script = MaakAlbum();
+    for (bool opslaan : {false, true}) {
+        SCOPED_TRACE(opslaan ? "saved" : "save dialog cancelled");
+        std::filesystem::remove(station.Host("album/nieuw.vms"));
+        auto& w = MaakVenster();
+        w.LaadScript(script);
+        w.ScriptBestand.clear();  // as a gallery never saved
+        w.ZetStap(3);
+        meldingen.getoond.clear();
+        meldingen.antwoorden = {Antwoord::Ja, Antwoord::Nee};  // save now; do not view the result
+        dialogen.opslaan.push_back(opslaan ? "T:\\album\\nieuw.vms" : "");
+        if (opslaan) dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
+        w.cmdVoltooien_Click();
+        EXPECT_EQ(std::filesystem::exists(station.Host("album/nieuw.vms")), opslaan);
+        EXPECT_EQ(std::filesystem::exists(station.Host("album/nieuw.log")), opslaan);
+        EXPECT_EQ(w.ScriptBestand, opslaan ? "T:\\album\\nieuw.vms" : "");
+        meldingen.antwoorden.clear();
+    }
+}
+
+TEST_F(VoltooienTest, AFailedRunOffersTheLogInTheTextViewer) {
+    const std::string script = MaakAlbum();
+    auto& w = MaakVenster();
+    w.LaadScript(script);
+    app::Publics().SjabloonLocatie = "T:\\geen\\";  // no template set: the run fails
+    w.ZetStap(3);
+    UrlOpvanger opvanger;
+    QDesktopServices::setUrlHandler("file", &opvanger, "Open");
+    meldingen.getoond.clear();
+    meldingen.antwoorden = {Antwoord::Ja};
+    dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
+    w.cmdVoltooien_Click();
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(meldingen.Laatste(), "Fout tijdens aanmaken velmora.\r\nWilt u het logbestand bekijken?");
+    EXPECT_EQ(meldingen.getoond.back().pictogram, Pictogram::Uitroepteken);
+    ASSERT_EQ(opvanger.geopend.size(), 1u);
+    EXPECT_EQ(opvanger.geopend[0].toLocalFile().toStdString(), station.Host("album/zomer.log"));
+}
+
 TEST_F(VoltooienTest, DecliningToSaveANewGalleryRunsNothing) {
     auto& w = MaakVenster();
     w.ZetStap(3);
@@ -132,3 +208,5 @@ TEST_F(VoltooienTest, DecliningToSaveANewGalleryRunsNothing) {
 
 }  // namespace
 }  // namespace velmora::ui::test
+
+#include "VoltooienTest.moc"
