@@ -235,6 +235,17 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
 }
 
+TEST_F(ScriptCommandosTest, ATypedBreakTagComesBackAsALineBreak) {
+    auto& w = NieuweGalerij();
+    w.ui->txtBeschrijving->setPlainText("Een\nTwee<br>Drie");
+    dialogen.opslaan = {station.Pad("uit\\br.vms")};
+    w.mnuBestandScriptOpslaanAls_Click();
+    EXPECT_NE(velmora::test::LeesHost(station.Host("Uit/br.vms")).find("\r\nBeschrijving=Een<br>Twee<br>Drie\r\n"),
+              std::string::npos);
+    w.LaadScript(station.Pad("uit\\br.vms"));
+    EXPECT_EQ(w.ui->txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
+}
+
 TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
     auto& w = NieuweGalerij();
     w.LaatsteDir = "T:\\Scripts";
