@@ -238,15 +238,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     const std::vector<std::string> bijschriften = {"", waarde, "", "Jan's boot"};
     bool fout = false;
     const std::string pad = fuzz::Werkmap::Pad("sjabloon.html"), uit = fuzz::Werkmap::Pad("");
-    generator::ZetStandaardLinks();
-    generator::MaakTitelpagina(pad, uit, "1", "000000", "FFFFFF", "000000", "CCCCCC", waarde, "", "juli", waarde, 3,
-                               "1", fout);
+    generator::GalerijInstellingen g;
+    g.uitvoerDir = uit;
+    g.kleuren = {"000000", "FFFFFF", "000000", "CCCCCC"};
+    g.titel = waarde;
+    g.datum = "juli";
+    g.beschrijving = waarde;
+    g.aantal = 3;
+    g.fotos = fotos;
+    g.bijschriften = bijschriften;
+    g.positieFotos = "1";
+    g.thumbnails = "1";
+    generator::MaakTitelpagina(pad, g, fout);
     VELMORA_EIS(!fout && platform::Bestaat(fuzz::Werkmap::Pad("index.html")));
-    generator::MaakOverzichtspagina(pad, uit, std::to_string(1 + grootte % 3), "0", "0", "000000", "FFFFFF", "000000",
-                                    "CCCCCC", waarde, "", "juli", waarde, 3, fotos, bijschriften, fout);
+    g.fotosPerPagina = std::to_string(1 + grootte % 3);
+    g.positieFotos = "0";
+    generator::MaakOverzichtspagina(pad, g, fout);
     VELMORA_EIS(!fout && platform::Bestaat(fuzz::Werkmap::Pad("vmovz.html")));
-    generator::MaakFotopaginas(pad, uit, std::to_string(1 + grootte % 4), "2", "000000", "FFFFFF", "000000", "CCCCCC",
-                               waarde, "", "juli", 3, fotos, bijschriften, grootte % 2 ? "1" : "0", fout);
+    g.fotosPerPagina = std::to_string(1 + grootte % 4);
+    g.positieFotos = "2";
+    g.thumbnails = grootte % 2 ? "1" : "0";
+    generator::MaakFotopaginas(pad, g, fout);
     VELMORA_EIS(!fout && platform::Bestaat(fuzz::Werkmap::Pad("vm001.html")));
     return 0;
 }

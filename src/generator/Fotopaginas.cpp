@@ -52,24 +52,21 @@ struct FotoMaat {
 
 }  // namespace
 
-void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
-                     const std::string& fotosPerPagina, const std::string& positieFotos,
-                     const std::string& kleurTekstOpAchtergrond, const std::string& kleurAchtergrond,
-                     const std::string& kleurTekstInKader, const std::string& kleurKader,
-                     const std::string& titel, const std::string& subtitel, const std::string& datum,
-                     int aantalFotos, const std::vector<std::string>& fotos,
-                     const std::vector<std::string>& bijschriften, const std::string& thumbnails,
-                     bool& fout) {
+void MaakFotopaginas(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
+    const std::string& uitvoerDir = g.uitvoerDir;
+    const std::string &titel = g.titel, &subtitel = g.subtitel, &datum = g.datum;
+    const std::vector<std::string>&fotos = g.fotos, &bijschriften = g.bijschriften;
+    const int aantalFotos = g.aantal;
     common::RegelLijst regels(SjabloonCapaciteit);
     if (!LeesPaginaSjabloon(sjabloon, regels, fout)) return;
 
     try {
         const std::string& type = app::Publics().SjabloonType;
         const std::string& q = app::Publics().Aanhalingsteken;
-        const NavigatieLinksRecord& nl = NavigatieLinks();
-        const Kleuren kleuren{kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader};
+        const NavigatieLinksRecord& nl = g.navigatie;
+        const Kleuren& kleuren = g.kleuren;
         const std::string aantal = std::to_string(aantalFotos);
-        const bool metOverzicht = thumbnails == "1";
+        const bool metOverzicht = g.thumbnails == "1";
 
         const std::string homeLink = "<a href=" + q + nl.LinkHomePagina + q + " title=" + q + nl.LinkHomeTitle + q +
                                      MaakClassAttribuut(nl.LinkHomeClass) + ">" + nl.LinkHomeTekst + "</a>";
@@ -78,7 +75,7 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
                                MaakClassAttribuut(nl.LinkOverzichtClass) + ">" + nl.LinkOverzichtTekst + "</a>"
                          : std::string();
 
-        const std::string uitlijning = Uitlijning(positieFotos);
+        const std::string uitlijning = Uitlijning(g.positieFotos);
         const std::string subtitelOfTitel = IsLeeg(subtitel) ? titel : subtitel;
         const PaginaRegios regios = BereidPaginaSjabloonVoor(regels, [&](std::string& regel) {
             VulVeld(regel, "AANTALFOTOS", aantal);
@@ -104,7 +101,7 @@ void MaakFotopaginas(const std::string& sjabloon, const std::string& uitvoerDir,
         }
 
         // Page division.
-        const long long perPagina = FotosPerPagina(fotosPerPagina);
+        const long long perPagina = FotosPerPagina(g.fotosPerPagina);
         long n = static_cast<long>(std::min<long long>(perPagina, aantalFotos + 1LL));
         long paginas;
         if (n < aantalFotos) {

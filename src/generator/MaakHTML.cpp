@@ -33,16 +33,11 @@ namespace {
 constexpr int ScriptRegels = 1024;
 constexpr int MaxFotos = 512;  // capacity of the photo and caption lists
 
-// Everything the run reads from the script, with the generator's own defaults.
+// Everything the run reads from the script, with the generator's own defaults: what the pages are
+// written from, and what only the run itself needs (the set, the photo count, the photo rules).
 struct RunWaarden {
-    std::string uitvoerDir, titel, subtitel, datum, beschrijving, thumbnails, aantalFotos;
-    std::string sjabloon, fotosPerPagina, presentatie, positieFotos, positieBijschriften, fotosZonderBijschrift;
-    std::string letterTypeTitels, letterTypeBijschriften, letterGrootteBijschriften, letterStijlBijschriften;
-    std::string kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader;
-    // Numbered from 1; slot 0 unused. Both hold MaxFotos entries, empty beyond the photo count.
-    std::vector<std::string> fotos = std::vector<std::string>(MaxFotos + 1);
-    std::vector<std::string> bijschriften = std::vector<std::string>(MaxFotos + 1);
-    int aantal = 0;
+    GalerijInstellingen g;
+    std::string sjabloon, aantalFotos, positieBijschriften, fotosZonderBijschrift;
 };
 
 // The paths of the chosen template set.
@@ -60,43 +55,47 @@ std::string LogPad(const std::string& scriptPad) {
 
 void LeesWaarden(const common::RegelLijst& s, RunWaarden& w) {
     using common::LeesIni;
-    w.uitvoerDir = LeesIni(s, "Algemeen", "UitvoerDir", "");
-    w.titel = LeesIni(s, "Algemeen", "Titel", "");
-    w.subtitel = LeesIni(s, "Algemeen", "Subtitel", "");
-    w.datum = LeesIni(s, "Algemeen", "Datum", "");
-    w.beschrijving = LeesIni(s, "Algemeen", "Beschrijving", "");
-    w.thumbnails = LeesIni(s, "Algemeen", "Thumbnails", "0");
+    GalerijInstellingen& g = w.g;
+    g.uitvoerDir = common::MetBackslash(LeesIni(s, "Algemeen", "UitvoerDir", ""));
+    g.titel = LeesIni(s, "Algemeen", "Titel", "");
+    g.subtitel = LeesIni(s, "Algemeen", "Subtitel", "");
+    g.datum = LeesIni(s, "Algemeen", "Datum", "");
+    g.beschrijving = LeesIni(s, "Algemeen", "Beschrijving", "");
+    g.thumbnails = LeesIni(s, "Algemeen", "Thumbnails", "0");
     w.aantalFotos = LeesIni(s, "Algemeen", "AantalFotos", "0");
     w.sjabloon = LeesIni(s, "Instellingen", "Sjabloon", "Klassiek");
-    w.fotosPerPagina = LeesIni(s, "Instellingen", "AantalFotosPerPagina", "1");
-    w.presentatie = LeesIni(s, "Instellingen", "Presentatie", "0");
-    w.positieFotos = LeesIni(s, "Instellingen", "PositieFotos", "0");
+    g.fotosPerPagina = LeesIni(s, "Instellingen", "AantalFotosPerPagina", "1");
+    g.presentatie = LeesIni(s, "Instellingen", "Presentatie", "0");
+    g.positieFotos = LeesIni(s, "Instellingen", "PositieFotos", "0");
     w.positieBijschriften = LeesIni(s, "Instellingen", "PositieBijschriften", "0");
     w.fotosZonderBijschrift = LeesIni(s, "Instellingen", "FotosZonderBijschrift", "0");
-    w.letterTypeTitels = LeesIni(s, "Instellingen", "LetterTypeTitels", "0");
-    w.letterTypeBijschriften = LeesIni(s, "Instellingen", "LetterTypeBijschriften", "0");
-    w.letterGrootteBijschriften = LeesIni(s, "Instellingen", "LetterGrootteBijschriften", "2");
-    w.letterStijlBijschriften = LeesIni(s, "Instellingen", "LetterStijlBijschriften", "0");
-    w.kleurTekstOpAchtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstOpAchtergrond", "0"));
-    w.kleurAchtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurAchtergrond", "16777215"));
-    w.kleurTekstInKader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstInKader", "0"));
-    w.kleurKader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurKader", "13421772"));
-    w.uitvoerDir = common::MetBackslash(w.uitvoerDir);
+    g.letterTypeTitels = LeesIni(s, "Instellingen", "LetterTypeTitels", "0");
+    g.letterTypeBijschriften = LeesIni(s, "Instellingen", "LetterTypeBijschriften", "0");
+    g.letterGrootteBijschriften = LeesIni(s, "Instellingen", "LetterGrootteBijschriften", "2");
+    g.letterStijlBijschriften = LeesIni(s, "Instellingen", "LetterStijlBijschriften", "0");
+    g.kleuren.TekstOpAchtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstOpAchtergrond", "0"));
+    g.kleuren.Achtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurAchtergrond", "16777215"));
+    g.kleuren.TekstInKader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstInKader", "0"));
+    g.kleuren.Kader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurKader", "13421772"));
 }
 
+// The photos and captions, numbered from 1; both lists hold MaxFotos entries, empty beyond the count.
 void LeesFotos(const common::RegelLijst& s, RunWaarden& w) {
+    GalerijInstellingen& g = w.g;
+    g.fotos.assign(MaxFotos + 1, "");
+    g.bijschriften.assign(MaxFotos + 1, "");
     // A section needs a line of its own, so no photo section lies beyond the script's capacity; an
     // absurd count therefore cannot keep the run busy.
     const long long n = std::min<long long>(common::Val(w.aantalFotos), ScriptRegels);
-    for (long long i = 1; i <= n && w.aantal < MaxFotos; ++i) {
+    for (long long i = 1; i <= n && g.aantal < MaxFotos; ++i) {
         const std::string sectie = "Foto" + DrieCijfers(static_cast<long>(i));
         const std::string foto = common::LeesIni(s, sectie, "Foto", "");
         const std::string bijschrift = common::LeesIni(s, sectie, "Bijschrift", "");
         if (!script::IsFotoNaam(foto)) continue;
         if (bijschrift.empty() && w.fotosZonderBijschrift != "0") continue;
-        ++w.aantal;
-        w.fotos[static_cast<std::size_t>(w.aantal)] = foto;
-        w.bijschriften[static_cast<std::size_t>(w.aantal)] = bijschrift;
+        ++g.aantal;
+        g.fotos[static_cast<std::size_t>(g.aantal)] = foto;
+        g.bijschriften[static_cast<std::size_t>(g.aantal)] = bijschrift;
     }
 }
 
@@ -110,9 +109,9 @@ SjabloonPaden BepaalSjablonen(const RunWaarden& w) {
     s.opmaak = s.map + "vm.css";
     const long long k = std::clamp<long long>(common::Val(w.positieBijschriften), -1000, 1000) + 1;
     s.foto = s.map + HaalVeld(static_cast<int>(k), ";", "vmfoto1;vmfoto2;vmfoto3") + p.SjabloonType;
-    if (common::Val(w.fotosPerPagina) > 1)
+    if (common::Val(w.g.fotosPerPagina) > 1)
         s.foto = common::Vervang(s.foto, p.SjabloonType, "m" + p.SjabloonType);
-    else if (w.presentatie == "1")
+    else if (w.g.presentatie == "1")
         s.foto = common::Vervang(s.foto, p.SjabloonType, "a" + p.SjabloonType);
     return s;
 }
@@ -195,46 +194,35 @@ void RuimOudePaginasOp(const std::string& uitvoerDir, const OudePaginas& oud, bo
 
 // The producing steps, each only while nothing has failed; a stop asked for ends the run before
 // the next step (and inside the thumbnails and photo pages before the next photo or page).
-void Maak(const SjabloonPaden& s, const RunWaarden& w, bool& fout) {
-    const bool metOverzicht = w.thumbnails == "1";
+void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout) {
+    const bool metOverzicht = g.thumbnails == "1";
 
     common::ControleerStop();
-    if (!fout)
-        MaakTitelpagina(s.titel, w.uitvoerDir, w.positieFotos, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
-                        w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal,
-                        w.thumbnails, fout);
+    if (!fout) MaakTitelpagina(s.titel, g, fout);
 
     if (metOverzicht && !fout) {
         common::ControleerStop();
-        imaging::MaakThumbnails(w.uitvoerDir, w.aantal, w.fotos, fout);
+        imaging::MaakThumbnails(g.uitvoerDir, g.aantal, g.fotos, fout);
         if (fout) return;
         common::ControleerStop();
-        MaakOverzichtspagina(s.overzicht, w.uitvoerDir, w.fotosPerPagina, w.presentatie, w.positieFotos,
-                             w.kleurTekstOpAchtergrond, w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader,
-                             w.titel, w.subtitel, w.datum, w.beschrijving, w.aantal, w.fotos, w.bijschriften, fout);
+        MaakOverzichtspagina(s.overzicht, g, fout);
     }
 
     common::ControleerStop();
-    if (!fout)
-        MaakOpmaakbestand(s.opmaak, w.uitvoerDir, w.kleurTekstOpAchtergrond, w.kleurAchtergrond,
-                          w.kleurTekstInKader, w.kleurKader, w.letterTypeTitels, w.letterTypeBijschriften,
-                          w.letterGrootteBijschriften, w.letterStijlBijschriften, fout);
+    if (!fout) MaakOpmaakbestand(s.opmaak, g, fout);
 
     common::ControleerStop();
-    if (!fout)
-        MaakFotopaginas(s.foto, w.uitvoerDir, w.fotosPerPagina, w.positieFotos, w.kleurTekstOpAchtergrond,
-                        w.kleurAchtergrond, w.kleurTekstInKader, w.kleurKader, w.titel, w.subtitel, w.datum,
-                        w.aantal, w.fotos, w.bijschriften, w.thumbnails, fout);
+    if (!fout) MaakFotopaginas(s.foto, g, fout);
 
     common::ControleerStop();
     if (!fout) {
-        KopieerAfbeeldingen(s.map, w.uitvoerDir);
-        KopieerScripts(s.map, w.uitvoerDir);
-        KopieerStylesheets(s.map, w.uitvoerDir);
+        KopieerAfbeeldingen(s.map, g.uitvoerDir);
+        KopieerScripts(s.map, g.uitvoerDir);
+        KopieerStylesheets(s.map, g.uitvoerDir);
     }
 }
 
-void Genereer(const std::string& scriptPad, bool& fout) {
+void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigatie, bool& fout) {
     common::SchrijfLog("Inlezen script " + scriptPad + "...");
     common::RegelLijst script(ScriptRegels);
     common::LeesBestand(scriptPad, script, false, common::Codering::Tekst);
@@ -251,25 +239,25 @@ void Genereer(const std::string& scriptPad, bool& fout) {
     common::SchrijfLog("Variabelen uit script ingelezen.");
 
     const SjabloonPaden s = BepaalSjablonen(w);
-    const bool metOverzicht = w.thumbnails == "1";
+    const bool metOverzicht = w.g.thumbnails == "1";
     const bool geldig = IsSjabloonNaam(w.sjabloon);
     ControleerSjabloon(s.titel, "titelpagina", geldig, fout);
     if (metOverzicht) ControleerSjabloon(s.overzicht, "overzichtspagina", geldig, fout);
     ControleerSjabloon(s.opmaak, "opmaak", geldig, fout);
     ControleerSjabloon(s.foto, "fotopagina's", geldig, fout);
 
-    ZetStandaardLinks();
-    if (!fout) LeesNavigatieLinks(s.ini);
+    w.g.navigatie = navigatie;
+    if (!fout) LeesNavigatieLinks(s.ini, w.g.navigatie);
 
     OudePaginas oud;
-    if (!fout) VerwijderOudePaginas(w.uitvoerDir, oud, fout);
+    if (!fout) VerwijderOudePaginas(w.g.uitvoerDir, oud, fout);
     try {
-        Maak(s, w, fout);
+        Maak(s, w.g, fout);
     } catch (...) {
-        RuimOudePaginasOp(w.uitvoerDir, oud, true);
+        RuimOudePaginasOp(w.g.uitvoerDir, oud, true);
         throw;
     }
-    RuimOudePaginasOp(w.uitvoerDir, oud, fout);
+    RuimOudePaginasOp(w.g.uitvoerDir, oud, fout);
 }
 
 }  // namespace
@@ -278,13 +266,13 @@ void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
     fout = VoerRunUit(scriptPad, RunContext{}).fout;
 }
 
-RunResultaat VoerGeneratieUit(const std::string& scriptPad) {
+RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie) {
     RunResultaat resultaat;
     bool fout = false;
     common::SchrijfLog("open:" + LogPad(scriptPad));
     common::SchrijfLog("Aangemaakt met: " + app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
     try {
-        Genereer(scriptPad, fout);
+        Genereer(scriptPad, navigatie, fout);
     } catch (const common::RunGestopt&) {
         // Stopped by the user: the steps were left where they stood and the old pages went back.
         common::SchrijfLog("Het aanmaken is afgebroken door de gebruiker.");

@@ -9,7 +9,8 @@ namespace velmora::generator {
 // The run with the process's log follower and message handler, never stopped; `fout` is its result.
 void MaakWebpaginas(const std::string& scriptPad, bool& fout);
 
-// The run itself, on the calling thread under whatever VoerRunUit installed for it.
-RunResultaat VoerGeneratieUit(const std::string& scriptPad);
+// The run itself, on the calling thread under whatever VoerRunUit installed for it; the photo pages
+// get `navigatie` with the set's "sjabloon.ini" applied.
+RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie);
 
 }  // namespace velmora::generator

@@ -44,11 +44,15 @@ const Sleutel Sleutels[] = {
     {"LinkVolgendeFotoClass", &NavigatieLinksRecord::LinkVolgendeFotoClass, ""},
 };
 
-NavigatieLinksRecord Standaard() {
+}  // namespace
+
+NavigatieLinksRecord StandaardLinks() {
     NavigatieLinksRecord n;
     for (const Sleutel& s : Sleutels) n.*s.veld = s.standaard;
     return n;
 }
+
+namespace {
 
 // The file exists when a search for it finds a name of at least 6 characters.
 bool IniBestaat(const std::string& pad) {
@@ -63,19 +67,11 @@ bool IniBestaat(const std::string& pad) {
 
 }  // namespace
 
-NavigatieLinksRecord& NavigatieLinks() {
-    static NavigatieLinksRecord n = Standaard();
-    return n;
-}
-
-void ZetStandaardLinks() { NavigatieLinks() = Standaard(); }
-
-void LeesNavigatieLinks(const std::string& pad) {
+void LeesNavigatieLinks(const std::string& pad, NavigatieLinksRecord& n) {
     if (!IniBestaat(pad)) return;
     common::SchrijfLog("Inlezen ini-bestand " + pad + "...");
     common::RegelLijst ini(IniRegels);
     common::LeesBestand(pad, ini, false, common::Codering::Tekst);  // an unreadable file counts as empty: every text stays
-    NavigatieLinksRecord& n = NavigatieLinks();
     for (const Sleutel& s : Sleutels) n.*s.veld = common::LeesIni(ini, "NavigatieLinks", s.naam, n.*s.veld);
     common::SchrijfLog("Ini-bestand " + pad + " ingelezen.");
 }

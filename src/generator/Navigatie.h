@@ -17,14 +17,12 @@ struct NavigatieLinksRecord {
     std::string LinkVolgendeFotoTekst, LinkVolgendeFotoTitle, LinkVolgendeFotoClass;
 };
 
-// The process-wide texts; they stay filled until the next run resets them.
-NavigatieLinksRecord& NavigatieLinks();
+// All 21 texts at their defaults.
+NavigatieLinksRecord StandaardLinks();
 
-// Sets all 21 texts to their defaults.
-void ZetStandaardLinks();
-
-// When the file exists: logs its reading and overrides every text whose key it holds (an absent key
-// keeps the current text, "Key=" empties it). A missing file: nothing happens, nothing is logged.
-void LeesNavigatieLinks(const std::string& pad);
+// When the file exists: logs its reading and overrides every text of `links` whose key it holds (an
+// absent key keeps the text, "Key=" empties it). A missing file: nothing happens, nothing is logged.
+// The texts belong to the run that reads them: each run starts from its own copy.
+void LeesNavigatieLinks(const std::string& pad, NavigatieLinksRecord& links);
 
 }  // namespace velmora::generator

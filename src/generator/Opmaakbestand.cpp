@@ -35,12 +35,8 @@ void LeesVolledig(const std::string& pad, common::RegelLijst& regels) {
 
 }  // namespace
 
-void MaakOpmaakbestand(const std::string& sjabloon, const std::string& uitvoerDir,
-                       const std::string& kleurTekstOpAchtergrond, const std::string& kleurAchtergrond,
-                       const std::string& kleurTekstInKader, const std::string& kleurKader,
-                       const std::string& letterTypeTitels, const std::string& letterTypeBijschriften,
-                       const std::string& letterGrootteBijschriften, const std::string& letterStijlBijschriften,
-                       bool& fout) {
+void MaakOpmaakbestand(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
+    const std::string& letterStijlBijschriften = g.letterStijlBijschriften;
     try {
         common::SchrijfLog("Inlezen sjabloon " + sjabloon + "...");
         common::RegelLijst regels(SjabloonCapaciteit);
@@ -52,15 +48,15 @@ void MaakOpmaakbestand(const std::string& sjabloon, const std::string& uitvoerDi
             common::SchrijfLog("Sjabloon " + sjabloon + " ingelezen.");
         }
 
-        const long long grootte = common::Val(letterGrootteBijschriften);
+        const long long grootte = common::Val(g.letterGrootteBijschriften);
         const std::string pixels = std::to_string(grootte <= 0 ? 10 : 10 + 2 * std::min<long long>(grootte, 1000000));
         const bool cursief = letterStijlBijschriften == "2" || letterStijlBijschriften == "3";
         const bool vet = letterStijlBijschriften == "1" || letterStijlBijschriften == "3";
         const std::string stijl = HaalVeld(cursief ? 2 : 1, ";", "normal;italic");
         const std::string gewicht = HaalVeld(vet ? 2 : 1, ";", "normal;bold");
-        const Kleuren kleuren{kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader};
-        const std::string titels = Lettertype(letterTypeTitels);
-        const std::string bijschriften = Lettertype(letterTypeBijschriften);
+        const Kleuren& kleuren = g.kleuren;
+        const std::string titels = Lettertype(g.letterTypeTitels);
+        const std::string bijschriften = Lettertype(g.letterTypeBijschriften);
 
         const int aantal = regels.Aantal();
         for (int i = 1; i <= aantal; ++i) {
@@ -76,7 +72,7 @@ void MaakOpmaakbestand(const std::string& sjabloon, const std::string& uitvoerDi
             regels[i] = regel;
         }
 
-        if (!fout) SchrijfPaginaLijst(uitvoerDir + "vm.css", regels, "opmaakbestand", fout);
+        if (!fout) SchrijfPaginaLijst(g.uitvoerDir + "vm.css", regels, "opmaakbestand", fout);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     }

@@ -2,14 +2,11 @@
 #pragma once
 #include <string>
 
+#include "generator/Pagina.h"
+
 namespace velmora::generator {
 
 // Writes output folder + "vm.css"; the fonts, size and style are the script's list indexes.
-void MaakOpmaakbestand(const std::string& sjabloon, const std::string& uitvoerDir,
-                       const std::string& kleurTekstOpAchtergrond, const std::string& kleurAchtergrond,
-                       const std::string& kleurTekstInKader, const std::string& kleurKader,
-                       const std::string& letterTypeTitels, const std::string& letterTypeBijschriften,
-                       const std::string& letterGrootteBijschriften, const std::string& letterStijlBijschriften,
-                       bool& fout);
+void MaakOpmaakbestand(const std::string& sjabloon, const GalerijInstellingen& galerij, bool& fout);
 
 }  // namespace velmora::generator

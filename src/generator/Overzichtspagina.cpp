@@ -76,23 +76,19 @@ PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
     return regios;
 }
 
-void MaakOverzichtspagina(const std::string& sjabloon, const std::string& uitvoerDir,
-                          const std::string& fotosPerPagina, const std::string& presentatie,
-                          const std::string& positieFotos, const std::string& kleurTekstOpAchtergrond,
-                          const std::string& kleurAchtergrond, const std::string& kleurTekstInKader,
-                          const std::string& kleurKader, const std::string& titel,
-                          const std::string& subtitel, const std::string& datum,
-                          const std::string& beschrijving, int aantalFotos,
-                          const std::vector<std::string>& fotos,
-                          const std::vector<std::string>& bijschriften, bool& fout) {
+void MaakOverzichtspagina(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
+    const std::string& uitvoerDir = g.uitvoerDir;
+    const std::string &titel = g.titel, &subtitel = g.subtitel, &datum = g.datum, &beschrijving = g.beschrijving;
+    const std::vector<std::string>&fotos = g.fotos, &bijschriften = g.bijschriften;
+    const int aantalFotos = g.aantal;
     common::RegelLijst regels(SjabloonCapaciteit);
     if (!LeesPaginaSjabloon(sjabloon, regels, fout)) return;
 
     try {
         const std::string& type = app::Publics().SjabloonType;
         const std::string& q = app::Publics().Aanhalingsteken;
-        const Kleuren kleuren{kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader};
-        const std::string uitlijning = Uitlijning(positieFotos);
+        const Kleuren& kleuren = g.kleuren;
+        const std::string uitlijning = Uitlijning(g.positieFotos);
         const std::string aantal = std::to_string(aantalFotos);
         const std::string subtitelOfTitel = IsLeeg(subtitel) ? titel : subtitel;
 
@@ -107,8 +103,8 @@ void MaakOverzichtspagina(const std::string& sjabloon, const std::string& uitvoe
         });
         const int laatsteRegel = regels.Aantal();
 
-        const long long perPagina = FotosPerPagina(fotosPerPagina);
-        const bool automatisch = presentatie == "1" && perPagina <= 1;
+        const long long perPagina = FotosPerPagina(g.fotosPerPagina);
+        const bool automatisch = g.presentatie == "1" && perPagina <= 1;
 
         const auto waardenVan = [&](int k) {
             FotoWaarden w;

@@ -2,8 +2,10 @@
 // error, the colour and alignment fields, and a page built in memory and written whole.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "common/RegelLijst.h"
+#include "generator/Navigatie.h"
 #include "platform/Fout.h"
 
 namespace velmora::generator {
@@ -36,9 +38,27 @@ void SchrijfPaginaLijst(const std::string& pad, common::RegelLijst& regels, cons
 // A number with leading zeros to (at least) three digits: 7 -> "007".
 std::string DrieCijfers(long getal);
 
+
 // The four colours of a gallery, six hexadecimal digits each (RRGGBB, no "#").
 struct Kleuren {
     std::string TekstOpAchtergrond, Achtergrond, TekstInKader, Kader;
+};
+
+// What the page writers write a gallery from, filled once by the run from the script and the
+// template set: texts as the script holds them, list choices as their indexes ("0", "1", ...).
+struct GalerijInstellingen {
+    std::string uitvoerDir;  // the output folder, with its trailing backslash
+    std::string titel, subtitel, datum, beschrijving;
+    std::string thumbnails = "0";  // "1": the gallery has thumbnails and an overview page
+    std::string fotosPerPagina = "1", presentatie = "0", positieFotos = "0";
+    Kleuren kleuren;
+    std::string letterTypeTitels = "0", letterTypeBijschriften = "0";
+    std::string letterGrootteBijschriften = "2", letterStijlBijschriften = "0";
+    // The photos and their captions numbered from 1 (index 0 unused); `aantal` of them take part.
+    int aantal = 0;
+    std::vector<std::string> fotos = std::vector<std::string>(1), bijschriften = std::vector<std::string>(1);
+    // The texts of the photo pages' navigation: the defaults with the set's "sjabloon.ini" applied.
+    NavigatieLinksRecord navigatie = StandaardLinks();
 };
 
 // Fills KLEURTEKSTOPACHTERGROND, KLEURACHTERGROND, KLEURTEKSTINKADER, KLEURKADER and KLEURTEKST

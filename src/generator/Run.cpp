@@ -34,7 +34,7 @@ RunResultaat VoerRunUit(const std::string& scriptPad, const RunContext& ctx) {
     const StopToken* stop = ctx.stop;
     const common::RunToezicht toezicht(ctx.voortgang,
                                        stop ? std::function<bool()>([stop] { return stop->Gestopt(); }) : nullptr);
-    return VoerGeneratieUit(scriptPad);
+    return VoerGeneratieUit(scriptPad, ctx.navigatie);
 }
 
 }  // namespace velmora::generator

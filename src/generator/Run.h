@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Voortgang.h"
+#include "generator/Navigatie.h"
 #include "platform/Meldingen.h"
 
 namespace velmora::generator {
@@ -35,6 +36,9 @@ struct RunContext {
     platform::MeldingHandler meldingen;
     // Checked before each step, each photo of the thumbnail step and each photo page.
     const StopToken* stop = nullptr;
+    // The navigation texts the run starts from; the set's "sjabloon.ini" overrides them for this run
+    // only. They travel with the run to the photo pages, so no run sees another's texts.
+    NavigatieLinksRecord navigatie = StandaardLinks();
 };
 
 struct RunResultaat {
@@ -44,8 +48,8 @@ struct RunResultaat {
 
 // Runs the script at `scriptPad` as MaakWebpaginas does. A stop ends the run at the next photo or
 // page with the line "Het aanmaken is afgebroken door de gebruiker." and "Abnormaal einde.",
-// leaving the output folder as a failed run leaves it. One run at a time per process: the log and
-// the navigation texts are the process's own.
+// leaving the output folder as a failed run leaves it. One run at a time per process: the log is the
+// process's own.
 RunResultaat VoerRunUit(const std::string& scriptPad, const RunContext& ctx);
 
 }  // namespace velmora::generator

@@ -46,25 +46,23 @@ void MaakLinkIcon(std::string& regel, const std::string& uitvoerDir, const std::
     regel = blok + eind + regel;
 }
 
-void MaakTitelpagina(const std::string& sjabloon, const std::string& uitvoerDir, const std::string& positieFotos,
-                     const std::string& kleurTekstOpAchtergrond, const std::string& kleurAchtergrond,
-                     const std::string& kleurTekstInKader, const std::string& kleurKader, const std::string& titel,
-                     const std::string& subtitel, const std::string& datum, const std::string& beschrijving,
-                     int aantalFotos, const std::string& thumbnails, bool& fout) {
+void MaakTitelpagina(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
+    const std::string& uitvoerDir = g.uitvoerDir;
+    const std::string &titel = g.titel, &subtitel = g.subtitel, &datum = g.datum, &beschrijving = g.beschrijving;
     try {
         common::RegelLijst regels(SjabloonCapaciteit);
         LeesPaginaSjabloon(sjabloon, regels, fout);  // on failure the list is empty and nothing is written
 
         const app::PublicsRecord& p = app::Publics();
         const std::string& q = p.Aanhalingsteken;
-        const std::string uitlijning = Uitlijning(positieFotos);
+        const std::string uitlijning = Uitlijning(g.positieFotos);
         const std::string linkEerstePagina = "<a href=" + q + "vm001" + p.SjabloonType + q + " title=" + q +
                                              "Klik hier om de foto's direct te bekijken" + q + ">Velmora</a>";
         const std::string linkOverzicht =
-            thumbnails == "1" ? "<a href=" + q + "vmovz" + p.SjabloonType + q + " title=" + q +
+            g.thumbnails == "1" ? "<a href=" + q + "vmovz" + p.SjabloonType + q + " title=" + q +
                                     "Klik hier voor een totaaloverzicht (thumbnails)" + q + ">Overzicht</a>"
                               : "";
-        const Kleuren kleuren{kleurTekstOpAchtergrond, kleurAchtergrond, kleurTekstInKader, kleurKader};
+        const Kleuren& kleuren = g.kleuren;
 
         bool iconOpen = true;
         const int aantal = regels.Aantal();
@@ -72,7 +70,7 @@ void MaakTitelpagina(const std::string& sjabloon, const std::string& uitvoerDir,
             std::string regel = regels[i];
             if (IsHeadEinde(regel)) MaakMetaTags(regel, Trim(titel), Trim(subtitel));
             if (regel.find('[') != std::string::npos) {
-                VulVeld(regel, "AANTALFOTOS", std::to_string(aantalFotos));
+                VulVeld(regel, "AANTALFOTOS", std::to_string(g.aantal));
                 VulVeld(regel, "TITEL", titel);
                 VulVeld(regel, "SUBTITEL", subtitel);
                 regel = common::Vervang(regel, "<h2></h2>", "<!-- Geen subtitel -->");

@@ -2,14 +2,12 @@
 #pragma once
 #include <string>
 
+#include "generator/Pagina.h"
+
 namespace velmora::generator {
 
 // Fills the title template and writes "index" + SjabloonType in the output folder; `fout` is set on failure.
-void MaakTitelpagina(const std::string& sjabloon, const std::string& uitvoerDir, const std::string& positieFotos,
-                     const std::string& kleurTekstOpAchtergrond, const std::string& kleurAchtergrond,
-                     const std::string& kleurTekstInKader, const std::string& kleurKader, const std::string& titel,
-                     const std::string& subtitel, const std::string& datum, const std::string& beschrijving,
-                     int aantalFotos, const std::string& thumbnails, bool& fout);
+void MaakTitelpagina(const std::string& sjabloon, const GalerijInstellingen& galerij, bool& fout);
 
 // Puts the link icon block in front of the line when "vmicon.gif" is in the output folder or can be
 // copied there from the program folder; otherwise leaves the line as it is. Raises VbFout when the

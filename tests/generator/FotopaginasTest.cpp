@@ -59,9 +59,20 @@ protected:
 
     void Maak(const std::string& sjabloon, const std::string& perPagina, const std::string& thumbnails = "1",
               const std::string& subtitel = "Aan zee") {
-        MaakFotopaginas(sjabloon, station_->Pad("album\\"), perPagina, "1", "000000", "FFFFFF", "000000", "CCCCCC",
-                        "Zomer", subtitel, "juli 2026", static_cast<int>(fotos.size()) - 1, fotos, bijschriften,
-                        thumbnails, fout);
+        GalerijInstellingen g;
+        g.uitvoerDir = station_->Pad("album\\");
+        g.fotosPerPagina = perPagina;
+        g.positieFotos = "1";
+        g.kleuren = {"000000", "FFFFFF", "000000", "CCCCCC"};
+        g.titel = "Zomer";
+        g.subtitel = subtitel;
+        g.datum = "juli 2026";
+        g.aantal = static_cast<int>(fotos.size()) - 1;
+        g.fotos = fotos;
+        g.bijschriften = bijschriften;
+        g.thumbnails = thumbnails;
+        g.navigatie = navigatie;
+        MaakFotopaginas(sjabloon, g, fout);
     }
     std::string Pagina(int p) const {
         char naam[32];
@@ -72,6 +83,7 @@ protected:
     std::string MetaEnHeadEinde() const { return MaakMetaBlok("", "") + "</head>"; }
 
     std::vector<std::string>& log = log_;
+    NavigatieLinksRecord navigatie = StandaardLinks();  // the texts the run hands the photo pages
     std::vector<std::string> fotos, bijschriften;
     bool fout = false;
 };
@@ -188,7 +200,7 @@ TEST_F(FotopaginasTest, VierFotosTienPerPaginaOpEenPaginaZonderPaginaLinks) {
 }
 
 TEST_F(FotopaginasTest, EigenNavigatieTekstenEnKeuzeOpDePlaatsVanHetOverzicht) {
-    NavigatieLinksRecord& nl = NavigatieLinks();
+    NavigatieLinksRecord& nl = navigatie;
     nl.LinkVorigePaginaTitle = "Naar \"pagina\" #1 van #2";
     nl.LinkVolgendePaginaTitle = "pagina # van #2";
     nl.LinkDirectNaarPaginaTekst = "  pAGINA";

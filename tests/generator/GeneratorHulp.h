@@ -102,7 +102,6 @@ protected:
             meldingen_.push_back(m.tekst);
             return m.knoppen == platform::Knoppen::JaNee ? platform::Antwoord::Ja : platform::Antwoord::OK;
         });
-        ZetStandaardLinks();
     }
 
     void TearDown() override {
@@ -114,7 +113,6 @@ protected:
         platform::ZetProgrammaMap("");
         imaging::ZetThumbnailDraden(0);
         app::ResetPublics();
-        ZetStandaardLinks();
         station_.reset();
     }
 

@@ -1,4 +1,4 @@
-// The navigation texts: defaults, overrides from "sjabloon.ini", and the reset between runs.
+// The navigation texts: defaults, overrides from "sjabloon.ini", and each run with texts of its own.
 #include "generator/Navigatie.h"
 
 #include <gtest/gtest.h>
@@ -46,15 +46,16 @@ const Tekst Teksten[] = {
     {"LinkVolgendeFotoClass", &R::LinkVolgendeFotoClass, ""},
 };
 
-// Each key reaches its own field, and the reset brings back each default, whatever a set changed.
-TEST_F(NavigatieTest, ElkeSleutelZetZijnEigenTekstEnDeResetZijnStandaard) {
+// Each key reaches its own field, and every text starts at its default.
+TEST_F(NavigatieTest, ElkeSleutelZetZijnEigenTekstEnElkeTekstBegintBijZijnStandaard) {
+    const NavigatieLinksRecord standaard = StandaardLinks();
+    for (const Tekst& t : Teksten) EXPECT_EQ(standaard.*t.veld, t.standaard) << t.sleutel;
     std::string inhoud = "[NavigatieLinks]\r\n";
     for (const Tekst& t : Teksten) inhoud += std::string(t.sleutel) + "=set " + t.sleutel + "\r\n";
     Schrijf("set/sjabloon.ini", inhoud);
-    LeesNavigatieLinks(ini);
-    for (const Tekst& t : Teksten) EXPECT_EQ(NavigatieLinks().*t.veld, std::string("set ") + t.sleutel) << t.sleutel;
-    ZetStandaardLinks();
-    for (const Tekst& t : Teksten) EXPECT_EQ(NavigatieLinks().*t.veld, t.standaard) << t.sleutel;
+    NavigatieLinksRecord n = StandaardLinks();
+    LeesNavigatieLinks(ini, n);
+    for (const Tekst& t : Teksten) EXPECT_EQ(n.*t.veld, std::string("set ") + t.sleutel) << t.sleutel;
 }
 
 TEST_F(NavigatieTest, IniOverschrijftAlleenGenoemdeSleutels) {
@@ -68,9 +69,8 @@ TEST_F(NavigatieTest, IniOverschrijftAlleenGenoemdeSleutels) {
             "LinkVorigePaginaTitle=pagina #1 van #2\r\n"
             "[Anders]\r\n"
             "LinkVolgendeFotoTekst=niet deze\r\n");
-    ZetStandaardLinks();
-    LeesNavigatieLinks(ini);
-    const NavigatieLinksRecord& n = NavigatieLinks();
+    NavigatieLinksRecord n = StandaardLinks();
+    LeesNavigatieLinks(ini, n);
     EXPECT_EQ(n.LinkHomeTekst, "Start");
     EXPECT_EQ(n.LinkHomePagina, "../start.html");
     EXPECT_EQ(n.LinkHomeClass, "");
@@ -82,22 +82,23 @@ TEST_F(NavigatieTest, IniOverschrijftAlleenGenoemdeSleutels) {
 }
 
 TEST_F(NavigatieTest, ZonderIniNietsGelogdEnStandaard) {
-    ZetStandaardLinks();
-    LeesNavigatieLinks(ini);
+    NavigatieLinksRecord n = StandaardLinks();
+    LeesNavigatieLinks(ini, n);
     EXPECT_TRUE(log_.empty());
-    EXPECT_EQ(NavigatieLinks().LinkHomePagina, "index.html");
+    EXPECT_EQ(n.LinkHomePagina, "index.html");
 }
 
 TEST_F(NavigatieTest, TweedeRunErftNiets) {
     Schrijf("set/sjabloon.ini", "[NavigatieLinks]\r\nLinkHomeTekst=Eerste set\r\n");
-    ZetStandaardLinks();
-    LeesNavigatieLinks(ini);
-    ASSERT_EQ(NavigatieLinks().LinkHomeTekst, "Eerste set");
+    NavigatieLinksRecord eerste = StandaardLinks();
+    LeesNavigatieLinks(ini, eerste);
+    ASSERT_EQ(eerste.LinkHomeTekst, "Eerste set");
     Schrijf("ander/sjabloon.ini", "[NavigatieLinks]\r\nLinkHomePagina=../x.html\r\n");
-    ZetStandaardLinks();
-    LeesNavigatieLinks("T:\\ander\\sjabloon.ini");
-    EXPECT_EQ(NavigatieLinks().LinkHomeTekst, "Home");
-    EXPECT_EQ(NavigatieLinks().LinkHomePagina, "../x.html");
+    NavigatieLinksRecord tweede = StandaardLinks();
+    LeesNavigatieLinks("T:\\ander\\sjabloon.ini", tweede);
+    EXPECT_EQ(tweede.LinkHomeTekst, "Home");
+    EXPECT_EQ(tweede.LinkHomePagina, "../x.html");
+    EXPECT_EQ(eerste.LinkHomePagina, "index.html");
 }
 
 TEST_F(NavigatieTest, OnleesbaarBestandLaatTekstenStaan) {
@@ -106,9 +107,9 @@ TEST_F(NavigatieTest, OnleesbaarBestandLaatTekstenStaan) {
         if (op == platform::Operatie::Lees) return platform::FoutToegang;
         return std::nullopt;
     });
-    ZetStandaardLinks();
-    LeesNavigatieLinks(ini);
-    EXPECT_EQ(NavigatieLinks().LinkHomeTekst, "Home");
+    NavigatieLinksRecord n = StandaardLinks();
+    LeesNavigatieLinks(ini, n);
+    EXPECT_EQ(n.LinkHomeTekst, "Home");
     EXPECT_EQ(log_.size(), 2u);  // reading is still logged; the run goes on
 }
 

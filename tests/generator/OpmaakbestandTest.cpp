@@ -26,8 +26,14 @@ protected:
     std::string MaakVan(const std::string& pad, const std::string& titels, const std::string& bijschriften,
                         const std::string& grootte, const std::string& stijl) {
         fout_ = false;
-        MaakOpmaakbestand(pad, "T:\\album\\", "000000", "FFFFFF", "000080", "CCCCCC", titels, bijschriften, grootte,
-                          stijl, fout_);
+        GalerijInstellingen g;
+        g.uitvoerDir = "T:\\album\\";
+        g.kleuren = {"000000", "FFFFFF", "000080", "CCCCCC"};
+        g.letterTypeTitels = titels;
+        g.letterTypeBijschriften = bijschriften;
+        g.letterGrootteBijschriften = grootte;
+        g.letterStijlBijschriften = stijl;
+        MaakOpmaakbestand(pad, g, fout_);
         return Bestaat("album/vm.css") ? Lees("album/vm.css") : "";
     }
 

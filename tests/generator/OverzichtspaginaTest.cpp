@@ -55,9 +55,20 @@ protected:
 
     void Maak(const std::string& sjabloon, const std::string& perPagina, const std::string& presentatie = "0",
               const std::string& subtitel = "") {
-        MaakOverzichtspagina(sjabloon, station_->Pad("album\\"), perPagina, presentatie, "1", "000000", "FFFFFF",
-                             "000000", "CCCCCC", "Zomer", subtitel, "juli 2026", "Aan zee", Aantal(), fotos,
-                             bijschriften, fout);
+        GalerijInstellingen g;
+        g.uitvoerDir = station_->Pad("album\\");
+        g.fotosPerPagina = perPagina;
+        g.presentatie = presentatie;
+        g.positieFotos = "1";
+        g.kleuren = {"000000", "FFFFFF", "000000", "CCCCCC"};
+        g.titel = "Zomer";
+        g.subtitel = subtitel;
+        g.datum = "juli 2026";
+        g.beschrijving = "Aan zee";
+        g.aantal = Aantal();
+        g.fotos = fotos;
+        g.bijschriften = bijschriften;
+        MaakOverzichtspagina(sjabloon, g, fout);
     }
     int Aantal() const { return static_cast<int>(fotos.size()) - 1; }
     std::string Pagina() const { return velmora::test::LeesHost(station_->Host("album/vmovz.html")); }

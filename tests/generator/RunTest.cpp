@@ -93,6 +93,29 @@ protected:
     }
 };
 
+// The navigation texts travel with the run: the context's texts reach its photo pages with the set's
+// "sjabloon.ini" applied over them, and a next run starts from its own context, not from what the
+// previous run's set read.
+TEST_F(RunTest, NavigatieTekstenReizenMetDeRun) {
+    MaakAlbum(3);
+    RunContext eigen;
+    eigen.navigatie.LinkVolgendeFotoTekst = "verder";
+    eigen.navigatie.LinkHomeTekst = "wordt overschreven";
+    ASSERT_FALSE(OpWerkdraad(eigen).fout);
+    const std::string eerste = Lees("album/vm001.html");
+    EXPECT_NE(eerste.find(">verder</a>"), std::string::npos) << eerste;
+    EXPECT_NE(eerste.find(">Terug naar de website</a>"), std::string::npos) << eerste;
+    EXPECT_EQ(eerste.find("wordt overschreven"), std::string::npos);
+
+    fs::remove(Host("prog/Sjabloon/Test/sjabloon.ini"));
+    ASSERT_FALSE(OpWerkdraad(RunContext{}).fout);
+    const std::string tweede = Lees("album/vm001.html");
+    EXPECT_NE(tweede.find("<a href=\"index.html\" title=\"Homepage\" class=\"tekst\">Home</a>"), std::string::npos)
+        << tweede;
+    EXPECT_EQ(tweede.find("verder"), std::string::npos);
+    EXPECT_NE(tweede.find(">&raquo;&raquo;</a>"), std::string::npos);
+}
+
 TEST_F(RunTest, VoortgangEnLogregelsOpDeDraadVanDeRun) {
     MaakAlbum(5);
     imaging::ZetThumbnailDraden(4);

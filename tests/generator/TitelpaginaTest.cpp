@@ -28,8 +28,17 @@ protected:
     std::string MaakVan(const std::string& pad, const std::string& subtitel = "Vakantie",
                         const std::string& thumbnails = "1", const std::string& positie = "0") {
         fout_ = false;
-        MaakTitelpagina(pad, "T:\\album\\", positie, "000000", "FFFFFF", "000080", "CCCCCC", "Zomer", subtitel,
-                        "juli", "Dag 1<br>Dag 2", 12, thumbnails, fout_);
+        GalerijInstellingen g;
+        g.uitvoerDir = "T:\\album\\";
+        g.positieFotos = positie;
+        g.kleuren = {"000000", "FFFFFF", "000080", "CCCCCC"};
+        g.titel = "Zomer";
+        g.subtitel = subtitel;
+        g.datum = "juli";
+        g.beschrijving = "Dag 1<br>Dag 2";
+        g.aantal = 12;
+        g.thumbnails = thumbnails;
+        MaakTitelpagina(pad, g, fout_);
         return Bestaat("album/index.html") ? Lees("album/index.html") : "";
     }
 
@@ -44,9 +53,17 @@ protected:
 
 TEST_F(TitelpaginaTest, GoldenPagina) {
     fout_ = false;
-    MaakTitelpagina("T:\\prog\\Sjabloon\\Test\\vmtitel.html", "T:\\album\\", "2", "000000", "FFFFFF", "000080",
-                    "CCCCCC", "Zomer aan de zee", "Vakantie in Frankrijk, 2011.", "juli 2011",
-                    "Dag 1<br>Dag 2: \"caf\xE9\" & strand", 12, "1", fout_);
+    GalerijInstellingen g;
+    g.uitvoerDir = "T:\\album\\";
+    g.positieFotos = "2";
+    g.kleuren = {"000000", "FFFFFF", "000080", "CCCCCC"};
+    g.titel = "Zomer aan de zee";
+    g.subtitel = "Vakantie in Frankrijk, 2011.";
+    g.datum = "juli 2011";
+    g.beschrijving = "Dag 1<br>Dag 2: \"caf\xE9\" & strand";
+    g.aantal = 12;
+    g.thumbnails = "1";
+    MaakTitelpagina("T:\\prog\\Sjabloon\\Test\\vmtitel.html", g, fout_);
     ASSERT_FALSE(fout_);
     test::VergelijkGolden("index.html", Lees("album/index.html"));
     EXPECT_EQ(Lees("album/vmicon.gif"), test::KleinGif);
