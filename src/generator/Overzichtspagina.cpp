@@ -16,19 +16,6 @@ namespace velmora::generator {
 
 namespace {
 
-std::string ZonderVoorloopSpaties(const std::string& tekst) {
-    const auto p = tekst.find_first_not_of(' ');
-    return p == std::string::npos ? std::string() : tekst.substr(p);
-}
-
-bool IsLeeg(const std::string& tekst) { return tekst.find_first_not_of(' ') == std::string::npos; }
-
-// Element k of a list numbered from 1; "" beyond its end.
-const std::string& Element(const std::vector<std::string>& lijst, int k) {
-    static const std::string leeg;
-    return k >= 1 && static_cast<std::size_t>(k) < lijst.size() ? lijst[static_cast<std::size_t>(k)] : leeg;
-}
-
 // Width and height of a thumbnail in decimal ("0" when the file cannot be read).
 struct Maat {
     std::string breedte = "0", hoogte = "0";
@@ -50,31 +37,6 @@ struct FotoWaarden {
 
 }  // namespace
 
-PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
-                                      const std::function<void(std::string&)>& vulVelden) {
-    PaginaRegios regios;
-    const int aantal = regels.Aantal();
-    int bodyBegin = 0, bodyEinde = 0;
-    for (int i = 1; i <= aantal; ++i) {
-        std::string regel = regels[i];
-        const std::string begin = ZonderVoorloopSpaties(regel);
-        if (BegintMet(begin, "<BODY")) bodyBegin = i;
-        if (BegintMet(begin, "</BODY")) bodyEinde = i;
-        if (IsHeadEinde(regel)) MaakMetaTags(regel, "", "");
-        if (regel.find('[') != std::string::npos) vulVelden(regel);
-        regels[i] = regel;
-    }
-    int markeringBegin = 0, markeringEinde = 0;
-    for (int i = 1; i <= aantal; ++i) {
-        if (IsHerhaalBegin(regels[i])) markeringBegin = i;
-        else if (IsHerhaalEinde(regels[i])) markeringEinde = i;
-    }
-    regios.begin = markeringBegin > 0 ? markeringBegin : bodyBegin;
-    regios.einde = markeringEinde > 0 ? markeringEinde : bodyEinde;
-    // Without an end line the repeated part runs to the last line and the foot is empty.
-    if (regios.einde == 0) regios.einde = aantal + 1;
-    return regios;
-}
 
 void MaakOverzichtspagina(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
     const std::string& uitvoerDir = g.uitvoerDir;

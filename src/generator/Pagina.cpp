@@ -7,6 +7,7 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
+#include "generator/Meta.h"
 #include "generator/Sjabloon.h"
 #include "platform/Bestanden.h"
 
@@ -17,6 +18,18 @@ std::string Trim(const std::string& tekst) {
     if (b == std::string::npos) return "";
     const std::size_t e = tekst.find_last_not_of(' ');
     return tekst.substr(b, e - b + 1);
+}
+
+std::string ZonderVoorloopSpaties(const std::string& tekst) {
+    const std::size_t b = tekst.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : tekst.substr(b);
+}
+
+bool IsLeeg(const std::string& tekst) { return tekst.find_first_not_of(' ') == std::string::npos; }
+
+const std::string& Element(const std::vector<std::string>& lijst, int k) {
+    static const std::string leeg;
+    return k >= 1 && static_cast<std::size_t>(k) < lijst.size() ? lijst[static_cast<std::size_t>(k)] : leeg;
 }
 
 bool LeesPaginaSjabloon(const std::string& pad, common::RegelLijst& regels, bool& fout) {
@@ -69,6 +82,32 @@ void VulKleuren(std::string& regel, const Kleuren& kleuren) {
     VulVeld(regel, "KLEURTEKSTINKADER", kleuren.TekstInKader);
     VulVeld(regel, "KLEURKADER", kleuren.Kader);
     VulVeld(regel, "KLEURTEKST", kleuren.TekstOpAchtergrond);
+}
+
+PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
+                                      const std::function<void(std::string&)>& vulVelden) {
+    PaginaRegios regios;
+    const int aantal = regels.Aantal();
+    int bodyBegin = 0, bodyEinde = 0;
+    for (int i = 1; i <= aantal; ++i) {
+        std::string regel = regels[i];
+        const std::string begin = ZonderVoorloopSpaties(regel);
+        if (BegintMet(begin, "<BODY")) bodyBegin = i;
+        if (BegintMet(begin, "</BODY")) bodyEinde = i;
+        if (IsHeadEinde(regel)) MaakMetaTags(regel, "", "");
+        if (regel.find('[') != std::string::npos) vulVelden(regel);
+        regels[i] = regel;
+    }
+    int markeringBegin = 0, markeringEinde = 0;
+    for (int i = 1; i <= aantal; ++i) {
+        if (IsHerhaalBegin(regels[i])) markeringBegin = i;
+        else if (IsHerhaalEinde(regels[i])) markeringEinde = i;
+    }
+    regios.begin = markeringBegin > 0 ? markeringBegin : bodyBegin;
+    regios.einde = markeringEinde > 0 ? markeringEinde : bodyEinde;
+    // Without an end line the repeated part runs to the last line and the foot is empty.
+    if (regios.einde == 0) regios.einde = aantal + 1;
+    return regios;
 }
 
 void Pagina::Regel(const std::string& tekst) {

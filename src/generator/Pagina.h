@@ -1,6 +1,7 @@
 // Helpers shared by the page writers: reading a page template with its log lines, logging a raised
 // error, the colour and alignment fields, and a page built in memory and written whole.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@ namespace velmora::generator {
 
 inline constexpr const char* RegelEinde = "\r\n";
 
-// The text without leading and trailing blanks (spaces only; tabs stay).
+// The text without leading and trailing blanks (spaces only; tabs stay), and without leading ones.
 std::string Trim(const std::string& tekst);
+std::string ZonderVoorloopSpaties(const std::string& tekst);
+// Whether the text holds nothing but blanks.
+bool IsLeeg(const std::string& tekst);
+// Element k of a list numbered from 1 (the photos and captions of a gallery); "" beyond its end.
+const std::string& Element(const std::vector<std::string>& lijst, int k);
 
 // Logs "Inlezen sjabloon <pad>...", reads the template with LeesSjabloon, then logs
 // "Sjabloon <pad> ingelezen." and returns true, or logs "Fout bij inlezen sjabloon: <slot 0>",
@@ -64,6 +70,21 @@ struct GalerijInstellingen {
 // Fills KLEURTEKSTOPACHTERGROND, KLEURACHTERGROND, KLEURTEKSTINKADER, KLEURKADER and KLEURTEKST
 // (the colour of text on the background), in that order.
 void VulKleuren(std::string& regel, const Kleuren& kleuren);
+
+// The three regions of a page template that is written as head, repeated part and foot (the
+// overview page and the photo pages). Head: lines 1..begin; repeated part: begin+1..einde-1;
+// foot: einde..last line. A template without a begin line has an empty head (begin 0), one without
+// an end line an empty foot (einde = count + 1).
+struct PaginaRegios {
+    int begin = 0;
+    int einde = 0;
+};
+
+// The first and second pass over a page template: notes the last "<BODY" and "</BODY" lines, puts
+// the meta block before a "</HEAD>" line, fills the page's first-pass fields (`vulVelden`) in every
+// line that contains "[", and then lets the last repetition markers override the body lines.
+PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
+                                      const std::function<void(std::string&)>& vulVelden);
 
 // A page collected line by line and written in one go: the file is replaced by a temporary file and
 // a rename, so a failed write never leaves half a page behind.
