@@ -35,121 +35,146 @@ struct FotoWaarden {
     std::string breedte, hoogte, bijschrift;
 };
 
-}  // namespace
+// The overview page of one gallery from one prepared template, written in the order the page
+// reads: its head, the repeated part for the photos, its foot.
+class Overzicht {
+public:
+    Overzicht(const GalerijInstellingen& g, common::RegelLijst& regels);
+    void Kop(Pagina& pagina) const;
+    void Fotos(Pagina& pagina) const;
+    void Voet(Pagina& pagina) const;
 
+private:
+    FotoWaarden WaardenVan(int k) const;
 
-void MaakOverzichtspagina(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
-    const std::string& uitvoerDir = g.uitvoerDir;
-    const std::string &titel = g.titel, &subtitel = g.subtitel, &datum = g.datum, &beschrijving = g.beschrijving;
-    const std::vector<std::string>&fotos = g.fotos, &bijschriften = g.bijschriften;
-    const int aantalFotos = g.aantal;
-    common::RegelLijst regels(SjabloonCapaciteit);
-    if (!LeesPaginaSjabloon(sjabloon, regels, fout)) return;
+    const GalerijInstellingen& g_;
+    common::RegelLijst& regels_;
+    const std::string& type_;
+    const std::string& q_;
+    const std::string aantal_;
+    PaginaRegios regios_;
+    int laatsteRegel_ = 0;
+    long long perPagina_ = 1;
+    bool automatisch_ = false;  // one photo page holds every photo
+};
 
-    try {
-        const std::string& type = app::Publics().SjabloonType;
-        const std::string& q = app::Publics().Aanhalingsteken;
-        const Kleuren& kleuren = g.kleuren;
-        const std::string uitlijning = Uitlijning(g.positieFotos);
-        const std::string aantal = std::to_string(aantalFotos);
-        const std::string subtitelOfTitel = IsLeeg(subtitel) ? titel : subtitel;
+Overzicht::Overzicht(const GalerijInstellingen& g, common::RegelLijst& regels)
+    : g_(g),
+      regels_(regels),
+      type_(app::Publics().SjabloonType),
+      q_(app::Publics().Aanhalingsteken),
+      aantal_(std::to_string(g.aantal)) {
+    const std::string uitlijning = Uitlijning(g.positieFotos);
+    const std::string subtitelOfTitel = IsLeeg(g.subtitel) ? g.titel : g.subtitel;
+    regios_ = BereidPaginaSjabloonVoor(regels_, [&](std::string& regel) {
+        VulVeld(regel, "AANTALFOTOS", aantal_);
+        VulVeld(regel, "TITEL", g.titel);
+        VulVeld(regel, "SUBTITEL", subtitelOfTitel);
+        VulVeld(regel, "DATUM", g.datum);
+        VulVeld(regel, "BESCHRIJVING", g.beschrijving);
+        VulKleuren(regel, g.kleuren);
+        VulVeld(regel, "POSITIEFOTOS", uitlijning);
+    });
+    laatsteRegel_ = regels_.Aantal();
+    perPagina_ = FotosPerPagina(g.fotosPerPagina);
+    automatisch_ = g.presentatie == "1" && perPagina_ <= 1;
+}
 
-        const PaginaRegios regios = BereidPaginaSjabloonVoor(regels, [&](std::string& regel) {
-            VulVeld(regel, "AANTALFOTOS", aantal);
-            VulVeld(regel, "TITEL", titel);
-            VulVeld(regel, "SUBTITEL", subtitelOfTitel);
-            VulVeld(regel, "DATUM", datum);
-            VulVeld(regel, "BESCHRIJVING", beschrijving);
-            VulKleuren(regel, kleuren);
-            VulVeld(regel, "POSITIEFOTOS", uitlijning);
-        });
-        const int laatsteRegel = regels.Aantal();
+FotoWaarden Overzicht::WaardenVan(int k) const {
+    const std::string& q = q_;
+    FotoWaarden w;
+    w.nummer = std::to_string(k);
+    if (k > g_.aantal) return w;
+    const long long paginaNummer = automatisch_ ? 1 : (k - 1) / perPagina_ + 1;
+    const std::string doel = "vm" + DrieCijfers(static_cast<long>(paginaNummer)) + type_ + "#foto" + DrieCijfers(k);
+    w.naam = ThumbnailNaam(Element(g_.fotos, k));
+    const Maat maat = ThumbnailMaat(g_.uitvoerDir, w.naam);
+    w.breedte = maat.breedte;
+    w.hoogte = maat.hoogte;
+    const std::string maatAttributen = " width=" + q + maat.breedte + q + " height=" + q + maat.hoogte + q;
+    const std::string randAttribuut = " border=" + q + "0" + q;
+    const std::string altAttribuut =
+        " alt=" + q + AltTekst(Element(g_.bijschriften, k), "foto " + w.nummer + " van " + aantal_) + q;
+    // Thumbnails load as they come into view, so a long overview shows at once.
+    const std::string laadAttribuut = " loading=" + q + "lazy" + q;
+    w.beeldMetMaat = "<img src=" + q + w.naam + q + maatAttributen + randAttribuut + altAttribuut + laadAttribuut + ">";
+    w.beeldZonderMaat = "<img src=" + q + w.naam + q + randAttribuut + altAttribuut + laadAttribuut + ">";
+    w.linkMetMaat = "<a href=" + q + doel + q + ">" + w.beeldMetMaat + "</a>";
+    w.linkZonderMaat = "<a href=" + q + doel + q + ">" + w.beeldZonderMaat + "</a>";
+    w.bijschrift = Element(g_.bijschriften, k);
+    return w;
+}
 
-        const long long perPagina = FotosPerPagina(g.fotosPerPagina);
-        const bool automatisch = g.presentatie == "1" && perPagina <= 1;
+// Head: only the size of the first photo's thumbnail is offered there.
+void Overzicht::Kop(Pagina& pagina) const {
+    const Maat eerste = g_.aantal >= 1 ? ThumbnailMaat(g_.uitvoerDir, ThumbnailNaam(Element(g_.fotos, 1))) : Maat{};
+    for (int i = 1; i <= regios_.begin && i <= laatsteRegel_; ++i) {
+        std::string regel = regels_[i];
+        if (regel.find('[') != std::string::npos) {
+            VulVeld(regel, "FOTOBREEDTE", eerste.breedte);
+            VulVeld(regel, "FOTOHOOGTE", eerste.hoogte);
+        }
+        pagina.Regel(regel);
+    }
+}
 
-        const auto waardenVan = [&](int k) {
-            FotoWaarden w;
-            w.nummer = std::to_string(k);
-            if (k > aantalFotos) return w;
-            const long long paginaNummer = automatisch ? 1 : (k - 1) / perPagina + 1;
-            const std::string doel = "vm" + DrieCijfers(static_cast<long>(paginaNummer)) + type + "#foto" +
-                                     DrieCijfers(k);
-            w.naam = ThumbnailNaam(Element(fotos, k));
-            const Maat maat = ThumbnailMaat(uitvoerDir, w.naam);
-            w.breedte = maat.breedte;
-            w.hoogte = maat.hoogte;
-            const std::string maatAttributen =
-                " width=" + q + maat.breedte + q + " height=" + q + maat.hoogte + q;
-            const std::string randAttribuut = " border=" + q + "0" + q;
-            const std::string altAttribuut =
-                " alt=" + q + AltTekst(Element(bijschriften, k), "foto " + w.nummer + " van " + aantal) + q;
-            // Thumbnails load as they come into view, so a long overview shows at once.
-            const std::string laadAttribuut = " loading=" + q + "lazy" + q;
-            w.beeldMetMaat =
-                "<img src=" + q + w.naam + q + maatAttributen + randAttribuut + altAttribuut + laadAttribuut + ">";
-            w.beeldZonderMaat = "<img src=" + q + w.naam + q + randAttribuut + altAttribuut + laadAttribuut + ">";
-            w.linkMetMaat = "<a href=" + q + doel + q + ">" + w.beeldMetMaat + "</a>";
-            w.linkZonderMaat = "<a href=" + q + doel + q + ">" + w.beeldZonderMaat + "</a>";
-            w.bijschrift = Element(bijschriften, k);
-            return w;
-        };
-
-        const std::string pad = uitvoerDir + "vmovz" + type;
-        common::SchrijfLog("Aanmaken overzichtspagina " + pad + "...");
-        Pagina pagina;
-
-        // Head: only the size of the first photo's thumbnail is offered there.
-        const Maat eerste = aantalFotos >= 1 ? ThumbnailMaat(uitvoerDir, ThumbnailNaam(Element(fotos, 1))) : Maat{};
-        for (int i = 1; i <= regios.begin && i <= laatsteRegel; ++i) {
-            std::string regel = regels[i];
-            if (regel.find('[') != std::string::npos) {
-                VulVeld(regel, "FOTOBREEDTE", eerste.breedte);
-                VulVeld(regel, "FOTOHOOGTE", eerste.hoogte);
+// Repeated part: a line whose field ends in "++" moves on to the next photo for the lines after
+// it; a part without such a line shows one photo per repetition.
+void Overzicht::Fotos(Pagina& pagina) const {
+    int k = 1;
+    int berekend = 0;
+    FotoWaarden w;
+    while (k <= g_.aantal) {
+        bool verder = false;
+        for (int i = regios_.begin + 1; i < regios_.einde && i <= laatsteRegel_; ++i) {
+            const std::string& sjabloonRegel = regels_[i];
+            std::string regel = sjabloonRegel;
+            const auto p = sjabloonRegel.find('[');
+            if (p != std::string::npos) {
+                if (berekend != k) {
+                    w = WaardenVan(k);
+                    berekend = k;
+                }
+                VulVeld(regel, "AANTALFOTOS", aantal_);
+                VulVeld(regel, "LINKFOTO", w.linkMetMaat);
+                VulVeld(regel, "LINKFOTO2", w.linkZonderMaat);
+                VulVeld(regel, "FOTONUMMER", w.nummer);
+                VulVeld(regel, "FOTO", w.beeldMetMaat);
+                VulVeld(regel, "FOTOWEERGAVE", w.beeldMetMaat);
+                VulVeld(regel, "FOTOWEERGAVE2", w.beeldZonderMaat);
+                VulVeld(regel, "FOTONAAM", w.naam);
+                VulVeld(regel, "FOTOBREEDTE", w.breedte);
+                VulVeld(regel, "FOTOHOOGTE", w.hoogte);
+                VulVeld(regel, "BIJSCHRIFT", w.bijschrift);
             }
             pagina.Regel(regel);
-        }
-
-        // Repeated part: a line whose field ends in "++" moves on to the next photo for the lines
-        // after it; a part without such a line shows one photo per repetition.
-        int k = 1;
-        int berekend = 0;
-        FotoWaarden w;
-        while (k <= aantalFotos && !fout) {
-            bool verder = false;
-            for (int i = regios.begin + 1; i < regios.einde && i <= laatsteRegel; ++i) {
-                const std::string& sjabloonRegel = regels[i];
-                std::string regel = sjabloonRegel;
-                const auto p = sjabloonRegel.find('[');
-                if (p != std::string::npos) {
-                    if (berekend != k) {
-                        w = waardenVan(k);
-                        berekend = k;
-                    }
-                    VulVeld(regel, "AANTALFOTOS", aantal);
-                    VulVeld(regel, "LINKFOTO", w.linkMetMaat);
-                    VulVeld(regel, "LINKFOTO2", w.linkZonderMaat);
-                    VulVeld(regel, "FOTONUMMER", w.nummer);
-                    VulVeld(regel, "FOTO", w.beeldMetMaat);
-                    VulVeld(regel, "FOTOWEERGAVE", w.beeldMetMaat);
-                    VulVeld(regel, "FOTOWEERGAVE2", w.beeldZonderMaat);
-                    VulVeld(regel, "FOTONAAM", w.naam);
-                    VulVeld(regel, "FOTOBREEDTE", w.breedte);
-                    VulVeld(regel, "FOTOHOOGTE", w.hoogte);
-                    VulVeld(regel, "BIJSCHRIFT", w.bijschrift);
-                }
-                pagina.Regel(regel);
-                if (p != std::string::npos && regel != sjabloonRegel &&
-                    sjabloonRegel.find("++", p + 1) != std::string::npos) {
-                    ++k;
-                    verder = true;
-                }
+            if (p != std::string::npos && regel != sjabloonRegel && sjabloonRegel.find("++", p + 1) != std::string::npos) {
+                ++k;
+                verder = true;
             }
-            if (!verder) ++k;
         }
+        if (!verder) ++k;
+    }
+}
 
-        // Foot, as the first pass left it.
-        for (int i = std::max(regios.einde, 1); i <= laatsteRegel; ++i) pagina.Regel(regels[i]);
+// Foot, as the first pass left it.
+void Overzicht::Voet(Pagina& pagina) const {
+    for (int i = std::max(regios_.einde, 1); i <= laatsteRegel_; ++i) pagina.Regel(regels_[i]);
+}
+
+}  // namespace
+
+void MaakOverzichtspagina(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
+    common::RegelLijst regels(SjabloonCapaciteit);
+    if (!LeesPaginaSjabloon(sjabloon, regels, fout)) return;
+    try {
+        const Overzicht overzicht(g, regels);
+        const std::string pad = g.uitvoerDir + "vmovz" + app::Publics().SjabloonType;
+        common::SchrijfLog("Aanmaken overzichtspagina " + pad + "...");
+        Pagina pagina;
+        overzicht.Kop(pagina);
+        if (!fout) overzicht.Fotos(pagina);  // a run that failed before keeps its photos off the page
+        overzicht.Voet(pagina);
         pagina.Schrijf(pad);
         common::SchrijfLog("Overzichtspagina " + pad + " aangemaakt.");
     } catch (const platform::VbFout& e) {
