@@ -12,7 +12,7 @@ velmora_voorbeeld='$<TARGET_FILE:velmora-voorbeeld>'
 
 # Under the sanitizers the program's exit would also report the leaks of the system libraries
 # it loads (fontconfig, D-Bus), so the end-to-end test runs on the plain builds.
-option(VELMORA_E2E "Register the end-to-end test of the desktop program in ctest" OFF)
+option(VELMORA_E2E "Register the end-to-end test of the desktop program in ctest" ON)
 if(VELMORA_E2E AND VELMORA_TESTS AND NOT VELMORA_SANITIZE AND NOT VELMORA_FUZZ)
   add_test(NAME e2e.wizard
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/start.sh

@@ -326,9 +326,13 @@ def opnieuw_openen(v, werk):
     v.toets("alt+b")
     laatste = v.p.zoek("menu item", script)
     v.foto("menu-laatste")
-    geselecteerd = v.sessie.atspi.STATE_SELECTED
+    atspi = v.sessie.atspi
+
+    def gekozen():
+        toestand = laatste.getState()
+        return toestand.contains(atspi.STATE_SELECTED) or toestand.contains(atspi.STATE_FOCUSED)
     for _ in range(8):
-        if laatste.getState().contains(geselecteerd):
+        if gekozen():
             break
         v.toets("Down")
         time.sleep(0.05)
