@@ -10,6 +10,7 @@ there before the program started (Qt flushes a window's first frame in one go). 
 gets a fresh settings and runtime folder; the program is ended by its process id.
 """
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -89,6 +90,7 @@ def meet_een(sessie, scherm, atomen, exe, achtergrond):
             time.sleep(0.001)
     finally:
         stop_proces(proces)
+        shutil.rmtree(werk, ignore_errors=True)
 
 
 def main():
@@ -96,7 +98,8 @@ def main():
         raise SystemExit(__doc__)
     exe = os.path.abspath(sys.argv[1])
     aantal = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    with Sessie(tempfile.mkdtemp(prefix="velmora-start-beeld-")) as sessie:
+    beeld = os.path.join(tempfile.gettempdir(), "velmora-startmeting")
+    with Sessie(beeld) as sessie:
         scherm = xdisplay.Display(sessie.env["DISPLAY"])
         atomen = {"pid": scherm.intern_atom("_NET_WM_PID"),
                   "soort": scherm.intern_atom("_NET_WM_WINDOW_TYPE"),
@@ -126,6 +129,7 @@ def main():
         print(f"mediaan over {aantal} starts: venster zichtbaar {statistics.median(gemapt):.1f} ms, "
               f"getekend {statistics.median(getekend):.1f} ms (kleinste {min(getekend):.1f}, "
               f"grootste {max(getekend):.1f})")
+    shutil.rmtree(beeld, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -7,11 +7,10 @@ Called by scripts/screenshots.sh; run with Debian's /usr/bin/python3 (pyatspi).
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from bureaublad import Sessie, wacht_tot  # noqa: E402
+from bureaublad import Fout, Sessie, wacht_tot  # noqa: E402
 
 
 def main():
@@ -19,19 +18,28 @@ def main():
         raise SystemExit(__doc__)
     exe, voorbeeld, uit = (os.path.abspath(a) for a in sys.argv[1:])
     os.makedirs(uit, exist_ok=True)
-    with Sessie(tempfile.mkdtemp(prefix="velmora-schermafdruk-"), 1280, 800) as sessie:
+    with Sessie(uit, 1280, 800) as sessie:
         werk = sessie.werk
-        script = subprocess.run([voorbeeld, "--album", os.path.join(werk, "album")], check=True,
-                                capture_output=True, text=True).stdout.strip()
+        # The album on a drive of its own, D:\Vakantie, as on a person's computer.
+        schijf = os.path.join(werk, "schijf")
+        os.makedirs(schijf)
+        stations = {"VELMORA_STATIONS": f"D={schijf}"}
+        script = subprocess.run([voorbeeld, "--album", os.path.join(schijf, "Vakantie")], check=True,
+                                capture_output=True, text=True, env=dict(os.environ, **stations)
+                                ).stdout.strip()
         runtime = os.path.join(werk, "run")
         os.makedirs(runtime, mode=0o700)
         omgeving = {"HOME": os.path.join(werk, "thuis"), "XDG_CONFIG_HOME": os.path.join(werk, "config"),
                     "XDG_DATA_HOME": os.path.join(werk, "data"), "XDG_RUNTIME_DIR": runtime,
-                    "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+                    "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "VELMORA_PROGRAMMAMAP": None, **stations}
         p = sessie.start_programma([exe, script], env=omgeving)
         p.zoek("push button", "Volgende >", tijd=20)
         hoofd = wacht_tot(lambda: (lambda v: v[0] if len(v) == 1 else None)(p.vensters("^Velmora")),
                           10, "het hoofdvenster")
+
+        # A window manager activates a new window; without one the first focus does it, and
+        # the first activation opens the script named on the command line.
+        p.focus(hoofd)
 
         def titel():
             return sessie.xdotool("getwindowname", str(hoofd)).strip()
@@ -47,9 +55,15 @@ def main():
             gemaakt.append(pad)
 
         def dialoog(toetsen, naam, sluit="Escape"):
-            """Opens a dialog with the keys, photographs it, closes it with sluit."""
+            """Opens a dialog with the keys, photographs it, closes it with sluit. A command
+            that opens nothing is reported and skipped."""
             p.toets(hoofd, *toetsen)
-            venster = p.wacht_op_venster(".", behalve=[hoofd])
+            try:
+                venster = p.wacht_op_venster(".", behalve=[hoofd], tijd=5)
+            except Fout:
+                print(f"overgeslagen: {naam} (de opdracht opent geen venster)", file=sys.stderr)
+                p.toets(hoofd, "Escape")
+                return
             venster_foto(venster, naam)
             p.toets(venster, sluit)
             wacht_tot(lambda: p.vensters(".") == [hoofd], 10, f"{naam} gesloten")

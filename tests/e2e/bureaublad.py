@@ -8,8 +8,10 @@ libatspi binds to the first session bus it sees, so pyatspi is imported only aft
 the session are up, and one Python process drives one session.
 """
 import os
+import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -153,6 +155,11 @@ class Sessie:
         for proces in reversed(self.processen):
             stop_proces(proces)
         self.processen.clear()
+        # The session's files go with it, unless asked to keep them for a look afterwards.
+        if os.environ.get("VELMORA_E2E_BEWAAR") == "1":
+            print(f"bewaard: {self.werk}", file=sys.stderr)
+        else:
+            shutil.rmtree(self.werk, ignore_errors=True)
 
     # ---- programs
 

@@ -86,6 +86,8 @@ class Velmora:
         self.p.zoek("push button", "V&olgende >", tijd=20)
         self.hoofd = wacht_tot(lambda: (lambda v: v[0] if len(v) == 1 else None)(
             self.p.vensters("^Velmora")), 10, "het hoofdvenster zonder splash")
+        # A window manager activates a new window; without one the first focus does it.
+        self.p.focus(self.hoofd)
         return self
 
     def foto(self, naam):
