@@ -12,11 +12,7 @@ using common::EersteHoofdletter;
 using common::MetBackslash;
 using common::ZonderBackslash;
 
-std::string ZonderBlanken(const std::string& tekst) {  // Trim: blanks only, as typed
-    const auto begin = tekst.find_first_not_of(' ');
-    if (begin == std::string::npos) return "";
-    return tekst.substr(begin, tekst.find_last_not_of(' ') - begin + 1);
-}
+std::string ZonderBlanken(const std::string& tekst) { return common::Trim(tekst); }  // blanks only, as typed
 
 std::string Station(const std::string& tekst) { return platform::Hoofdletters(tekst.substr(0, 2)); }
 

@@ -100,13 +100,6 @@ std::string VraagProgramma(const std::vector<std::string>& argumenten) {
     return uit;
 }
 
-std::string Trim(const std::string& t) {
-    const auto b = t.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    const auto e = t.find_last_not_of(" \t\r\n");
-    return t.substr(b, e - b + 1);
-}
-
 std::vector<std::string> SplitsLijst(const std::string& tekst, char scheiding) {
     std::vector<std::string> delen;
     std::stringstream ss(tekst);
@@ -151,7 +144,7 @@ std::string LeesHostBestand(const std::string& pad) {
 
 // The usable desktop entry named by a query's answer ("firefox.desktop\n"), or "".
 std::string EntryUitAntwoord(const std::string& antwoord) {
-    const std::string id = Trim(antwoord);
+    const std::string id = TrimWit(antwoord);
     if (id.size() <= 8 || id.compare(id.size() - 8, 8, ".desktop") != 0 || id.find('/') != std::string::npos)
         return {};
     const std::string pad = ZoekBureaubladitem(id, ToepassingsMappen());
@@ -172,11 +165,11 @@ std::string ZoekHtmlBrowser(const BrowserDiensten& d) {
 }
 
 std::string Zoek(const std::string& hint, const BrowserDiensten& d) {
-    const std::string h = Trim(hint);
+    const std::string h = TrimWit(hint);
     if (!h.empty() && h.find("http") == std::string::npos && platform::IsBestand(h)) {
         // The program for the type of this file.
         std::string type;
-        if (auto host = platform::HostPad(h)) type = Trim(d.Vraag({"xdg-mime", "query", "filetype", *host}));
+        if (auto host = platform::HostPad(h)) type = TrimWit(d.Vraag({"xdg-mime", "query", "filetype", *host}));
         if (type.empty() && IsHTMLType(BepaalExtensie(h))) type = "text/html";
         if (type.empty()) return {};
         if (IsHtmlMime(type)) return ZoekHtmlBrowser(d);
@@ -223,9 +216,7 @@ bool HeeftSchema(const std::string& adres) {
 }  // namespace
 
 bool IsHTMLType(const std::string& extensie) {
-    std::string t = extensie;
-    const auto b = t.find_first_not_of(' ');
-    t = b == std::string::npos ? std::string() : t.substr(b, t.find_last_not_of(' ') - b + 1);
+    const std::string t = Trim(extensie);
     return platform::KleineLetters(t).rfind(".htm", 0) == 0;
 }
 
@@ -236,7 +227,7 @@ std::optional<std::string> ExecVanBureaubladitem(const std::string& inhoud) {
     bool verborgen = false;
     while (std::getline(ss, regel)) {
         if (!regel.empty() && regel.back() == '\r') regel.pop_back();
-        const std::string r = Trim(regel);
+        const std::string r = TrimWit(regel);
         if (r.empty() || r[0] == '#') continue;
         if (r.front() == '[') {
             groep = r.back() == ']' ? r.substr(1, r.size() - 2) : std::string();
@@ -245,8 +236,8 @@ std::optional<std::string> ExecVanBureaubladitem(const std::string& inhoud) {
         if (groep != "Desktop Entry") continue;
         const auto is = r.find('=');
         if (is == std::string::npos) continue;
-        const std::string sleutel = Trim(r.substr(0, is));
-        const std::string waarde = Trim(r.substr(is + 1));
+        const std::string sleutel = TrimWit(r.substr(0, is));
+        const std::string waarde = TrimWit(r.substr(is + 1));
         if (sleutel == "Hidden") verborgen = waarde == "true";
         if (sleutel != "Exec" || exec) continue;
         std::string uit;

@@ -7,6 +7,21 @@
 
 namespace velmora::common {
 
+namespace {
+
+std::string Bijgesneden(std::string_view tekst, std::string_view wit, bool achteraan) {
+    const std::size_t b = tekst.find_first_not_of(wit);
+    if (b == std::string_view::npos) return {};
+    const std::size_t e = achteraan ? tekst.find_last_not_of(wit) : tekst.size() - 1;
+    return std::string(tekst.substr(b, e - b + 1));
+}
+
+}  // namespace
+
+std::string Trim(std::string_view tekst) { return Bijgesneden(tekst, " ", true); }
+std::string LTrim(std::string_view tekst) { return Bijgesneden(tekst, " ", false); }
+std::string TrimWit(std::string_view tekst) { return Bijgesneden(tekst, " \t\r\n\v\f", true); }
+
 std::string MetBackslash(const std::string& pad) {
     if (!pad.empty() && pad.back() == '\\') return pad;
     return pad + "\\";

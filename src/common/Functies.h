@@ -1,6 +1,7 @@
 // Small path and string functions on Windows paths ("\" separators) and texts.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace velmora::common {
 
@@ -13,6 +14,13 @@ std::string BepaalExtensie(const std::string& pad);
 std::string EersteHoofdletter(const std::string& tekst);
 int ZoekLaatste(const std::string& tekst, const std::string& teken);
 std::string Vervang(const std::string& tekst, const std::string& zoek, const std::string& vervanging);
+// The text without leading and trailing blanks (spaces only: a tab stays), and without leading
+// blanks only: the program's own trimming of typed and stored texts.
+std::string Trim(std::string_view tekst);
+std::string LTrim(std::string_view tekst);
+// The text without leading and trailing white space of any kind (blank, tab, line ends, form
+// feed): for texts from outside the program, such as a command's output or a photo's metadata.
+std::string TrimWit(std::string_view tekst);
 std::string BepaalSysteemDirectory();
 bool IJLAanwezig();
 // Whether "IJL11.DLL" exists in the given system folder (false for an empty folder name).

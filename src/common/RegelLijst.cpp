@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/Functies.h"
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
 #include "platform/Tekst.h"
@@ -28,18 +29,6 @@ IniTeller& Teller() {
     return t;
 }
 
-std::string ZonderVoorloopSpaties(const std::string& s, std::size_t vanaf) {
-    std::size_t i = vanaf;
-    while (i < s.size() && s[i] == ' ') ++i;
-    return s.substr(i);
-}
-
-std::string Bijgesneden(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ') ++b;
-    while (e > b && s[e - 1] == ' ') --e;
-    return std::string(s.substr(b, e - b));
-}
 
 // Position (0-based) of the first "=" of an entry line, or npos when the line is no entry
 // ("=" missing or standing first).
@@ -130,7 +119,7 @@ long long RondAf(double waarde) {
 long long RondVal(const std::string& tekst) { return RondAf(ValDecimaal(tekst)); }
 
 bool IsGetal(const std::string& tekst) {
-    std::string t = Bijgesneden(tekst);
+    std::string t = Trim(tekst);
     std::size_t einde;
     bool cijfers;
     LeesGetal(t, true, einde, cijfers);
@@ -208,7 +197,7 @@ void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewar
                 regel = platform::Utf8NaarCp1252(regel, &verlies);
                 if (verlies && omzetting) omzetting->verlies.push_back(nummer);
             }
-            std::string r = Bijgesneden(regel);
+            std::string r = Trim(regel);
             regel.clear();
             open = false;
             if (r.empty() && !legeRegelsBewaren) return;
@@ -293,7 +282,7 @@ std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const st
         const std::string gezochteSleutel = platform::Hoofdletters(sleutel);
         DoorloopSectie(lijst, gezochteSectie, [&](const std::string& r, std::size_t p) {
             if (platform::Hoofdletters(std::string_view(r).substr(0, p)) != gezochteSleutel) return false;
-            antwoord = ZonderVoorloopSpaties(r, p + 1);
+            antwoord = LTrim(std::string_view(r).substr(p + 1));
             return true;
         });
         return antwoord.value_or(standaard);
@@ -312,7 +301,7 @@ std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const st
         if (r.size() < prefix.size()) return false;
         if (platform::Hoofdletters(std::string_view(r).substr(0, prefix.size())) != prefix) return false;
         if (++treffers != t.teller) return false;
-        antwoord = ZonderVoorloopSpaties(r, prefix.size());
+        antwoord = LTrim(std::string_view(r).substr(prefix.size()));
         return true;
     });
     if (antwoord) return *antwoord;

@@ -139,7 +139,7 @@ Fotopaginas::Fotopaginas(const std::string& sjabloon, const GalerijInstellingen&
         paginaWoord = common::Vervang(paginaWoord, "Pagina", "Foto");
         paginaWoord = common::Vervang(paginaWoord, "PAGINA", "FOTO");
     }
-    keuzeWoord_ = common::EersteHoofdletter(ZonderVoorloopSpaties(paginaWoord));
+    keuzeWoord_ = common::EersteHoofdletter(LTrim(paginaWoord));
 }
 
 PaginaWaarden Fotopaginas::Navigatie(long p) const {

@@ -13,18 +13,6 @@
 
 namespace velmora::generator {
 
-std::string Trim(const std::string& tekst) {
-    const std::size_t b = tekst.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    const std::size_t e = tekst.find_last_not_of(' ');
-    return tekst.substr(b, e - b + 1);
-}
-
-std::string ZonderVoorloopSpaties(const std::string& tekst) {
-    const std::size_t b = tekst.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : tekst.substr(b);
-}
-
 bool IsLeeg(const std::string& tekst) { return tekst.find_first_not_of(' ') == std::string::npos; }
 
 const std::string& Element(const std::vector<std::string>& lijst, int k) {
@@ -91,7 +79,7 @@ PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
     int bodyBegin = 0, bodyEinde = 0;
     for (int i = 1; i <= aantal; ++i) {
         std::string regel = regels[i];
-        const std::string begin = ZonderVoorloopSpaties(regel);
+        const std::string begin = LTrim(regel);
         if (BegintMet(begin, "<BODY")) bodyBegin = i;
         if (BegintMet(begin, "</BODY")) bodyEinde = i;
         if (IsHeadEinde(regel)) MaakMetaTags(regel, "", "");

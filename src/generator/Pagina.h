@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Functies.h"
 #include "common/RegelLijst.h"
 #include "generator/Navigatie.h"
 #include "platform/Fout.h"
@@ -13,9 +14,9 @@ namespace velmora::generator {
 
 inline constexpr const char* RegelEinde = "\r\n";
 
-// The text without leading and trailing blanks (spaces only; tabs stay), and without leading ones.
-std::string Trim(const std::string& tekst);
-std::string ZonderVoorloopSpaties(const std::string& tekst);
+// Trimming of blanks, as everywhere in the program (common/Functies.h).
+using common::LTrim;
+using common::Trim;
 // Whether the text holds nothing but blanks.
 bool IsLeeg(const std::string& tekst);
 // Element k of a list numbered from 1 (the photos and captions of a gallery); "" beyond its end.

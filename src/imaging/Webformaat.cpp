@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/Functies.h"
 #include "imaging/Codec.h"
 #include "imaging/Metadata.h"
 #include "imaging/Orientatie.h"
@@ -16,13 +17,6 @@ namespace velmora::imaging {
 
 namespace {
 
-std::string Bijgesneden(const std::string& tekst) {
-    const auto b = tekst.find_first_not_of(" \t\r\n\v\f");
-    if (b == std::string::npos) return "";
-    const auto e = tekst.find_last_not_of(" \t\r\n\v\f");
-    return tekst.substr(b, e - b + 1);
-}
-
 // A text from a photo: UTF-8 (XMP always, the others when they are valid UTF-8) becomes
 // Windows-1252; other bytes are taken as Windows-1252 already. Line breaks become blanks, as a
 // caption is one line of a script.
@@ -31,7 +25,7 @@ std::string AlsCp1252(const std::string& tekst, bool utf8) {
     toets.Voeg(tekst);
     std::string uit = utf8 || toets.Geldig() ? platform::Utf8NaarCp1252(tekst) : tekst;
     std::replace_if(uit.begin(), uit.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
-    return Bijgesneden(uit);
+    return common::TrimWit(uit);
 }
 
 }  // namespace
@@ -55,7 +49,7 @@ std::optional<std::string> VerkleinTotVak(std::string_view jpeg, int pixels) {
 }
 
 bool IsCameraOpvulling(const std::string& tekst, const std::string& merk, const std::string& model) {
-    const std::string t = platform::Hoofdletters(Bijgesneden(tekst));
+    const std::string t = platform::Hoofdletters(common::TrimWit(tekst));
     if (t.empty()) return true;
     static constexpr std::array<std::string_view, 3> Opvulling = {"SONY DSC", "EXIF_JPEG_PICTURE", "DCIM"};
     if (std::find(Opvulling.begin(), Opvulling.end(), t) != Opvulling.end()) return true;
@@ -66,7 +60,7 @@ bool IsCameraOpvulling(const std::string& tekst, const std::string& merk, const 
     // Only punctuation and blanks ("-", "...", "<>") is no caption either.
     if (std::none_of(t.begin(), t.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }))
         return true;
-    const std::string m = platform::Hoofdletters(Bijgesneden(merk)), d = platform::Hoofdletters(Bijgesneden(model));
+    const std::string m = platform::Hoofdletters(common::TrimWit(merk)), d = platform::Hoofdletters(common::TrimWit(model));
     return (!m.empty() && t == m) || (!d.empty() && (t == d || t == m + " " + d));
 }
 

@@ -52,6 +52,13 @@ TEST(FunctiesTest, PathAndTextFunctions) {
         {"EersteHoofdletter", EersteHoofdletter, "a", "A"},
         {"EersteHoofdletter", EersteHoofdletter, "c:\\MIJN Fotos", "C:\\mijn fotos"},
         {"EersteHoofdletter", EersteHoofdletter, "\xE9T\xC9 \xCBN", "\xC9t\xE9 \xEBn"},  // ÉTÉ ËN: été ën
+        {"Trim", [](const std::string& t) { return Trim(t); }, "  a b  ", "a b"},
+        {"Trim", [](const std::string& t) { return Trim(t); }, "\ta \t", "\ta \t"},  // blanks only
+        {"Trim", [](const std::string& t) { return Trim(t); }, "   ", ""},
+        {"LTrim", [](const std::string& t) { return LTrim(t); }, "  a b  ", "a b  "},
+        {"LTrim", [](const std::string& t) { return LTrim(t); }, " ", ""},
+        {"TrimWit", [](const std::string& t) { return TrimWit(t); }, "\r\n\t a b\f\v \n", "a b"},
+        {"TrimWit", [](const std::string& t) { return TrimWit(t); }, "\r\n", ""},
     };
     for (const auto& g : gevallen) EXPECT_EQ(g.f(g.invoer), g.verwacht) << g.functie << "(" << g.invoer << ")";
 }
