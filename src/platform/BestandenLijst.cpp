@@ -66,9 +66,17 @@ std::vector<std::string> Lijst(const std::string& patroon, Soort soort) {
         const std::string ansi = Utf8NaarCp1252(naam);
         if (!PastBij(ansi, masker)) continue;
         if (soort != Soort::Alles) {
-            struct stat st {};
-            if (stat(Voeg(*host, naam).c_str(), &st) != 0) continue;
-            if ((soort == Soort::Mappen) != S_ISDIR(st.st_mode)) continue;
+            // The entry's own type where the file system reports it; a link or an unknown type is
+            // asked of the file it names.
+            bool map;
+            if (e->d_type == DT_DIR || e->d_type == DT_REG) {
+                map = e->d_type == DT_DIR;
+            } else {
+                struct stat st {};
+                if (stat(Voeg(*host, naam).c_str(), &st) != 0) continue;
+                map = S_ISDIR(st.st_mode);
+            }
+            if ((soort == Soort::Mappen) != map) continue;
         }
         uit.push_back(ansi);
     }
