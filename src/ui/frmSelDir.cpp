@@ -1,12 +1,14 @@
 // The folder chooser: the lists work on the file layer in drive form; the rules live in app/Mappen.
 #include "ui/frmSelDir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "app/Mappen.h"
@@ -61,8 +63,10 @@ std::vector<std::string> Submappen(const std::string& map) {
 void Waarschuw(const std::string& tekst) { platform::ToonUitroep(tekst); }
 
 void ZetKinderen(QTreeWidgetItem* item, const std::string& map, const std::vector<std::string>& namen) {
+    const QIcon icoon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     for (const auto& naam : namen) {
         auto* kind = new QTreeWidgetItem(item, QStringList{Q(naam)});
+        kind->setIcon(0, icoon);
         kind->setData(0, RolPad, Q(common::MetBackslash(map) + naam));
         kind->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
@@ -235,6 +239,7 @@ void frmSelDir::ZetDirPad(const std::string& pad) {
     ui->DirList->clear();
     auto* item = new QTreeWidgetItem(ui->DirList, QStringList{Q(wortel)});
     item->setData(0, RolPad, Q(wortel));
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
     for (std::size_t i = 0; i < niveaus.size(); ++i) {
         ZetKinderen(item, niveaus[i].map, niveaus[i].submappen);
         item->setExpanded(true);
@@ -252,6 +257,7 @@ void frmSelDir::ZetDirPad(const std::string& pad) {
     QFont vet = item->font(0);
     vet.setBold(true);
     item->setFont(0, vet);
+    if (item->parent()) item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->DirList->setCurrentItem(item);
     ui->DirList->scrollToItem(item);
 
