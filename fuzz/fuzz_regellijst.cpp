@@ -131,11 +131,11 @@ std::vector<std::string> Slots(const RegelLijst& l) {
 
 void ControleerOpsomming(const RegelLijst& l, const std::string& sectie, const std::string& sleutel) {
     const std::vector<std::string> verwacht = Opsomming(l, sectie, sleutel.substr(0, sleutel.size() - 1));
-    common::ResetIniTeller();
-    for (const std::string& a : verwacht) VELMORA_EIS(common::LeesIni(l, sectie, sleutel, Standaard) == a);
-    VELMORA_EIS(common::LeesIni(l, sectie, sleutel, Standaard) == Standaard);
-    if (!verwacht.empty()) VELMORA_EIS(common::LeesIni(l, sectie, sleutel, Standaard) == verwacht.front());
-    common::ResetIniTeller();
+    common::IniOpsomming opsomming;
+    for (const std::string& a : verwacht) VELMORA_EIS(opsomming.Volgende(l, sectie, sleutel, Standaard) == a);
+    VELMORA_EIS(opsomming.Volgende(l, sectie, sleutel, Standaard) == Standaard);
+    if (!verwacht.empty()) VELMORA_EIS(opsomming.Volgende(l, sectie, sleutel, Standaard) == verwacht.front());
+    VELMORA_EIS(common::LeesIni(l, sectie, sleutel, Standaard) == (verwacht.empty() ? Standaard : verwacht.front()));
 }
 
 }  // namespace

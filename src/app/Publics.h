@@ -1,4 +1,17 @@
 // The application-wide settings record, filled at start-up from built-in defaults and Velmo.ini.
+//
+// Who may write what, and from which thread:
+// - PublicsRecord and VerkleinInstellingen: written on the user-interface thread only, by
+//   LeesInstallatie at start-up, by the folder chooser and the resize dialog through their
+//   exchange fields, and by tests through ResetPublics. A generation run on its worker thread and
+//   the thumbnail workers it starts only read them (template root and type, the quote, the meta
+//   switches, the version text, the web address); the desktop program changes nothing here while a
+//   run is going, so they hold no lock.
+// - The rest of the process-wide state guards itself and may be set from any thread: the log and
+//   its follower (common/Log.h), the message handler (platform/Meldingen.h), the drive table, the
+//   file layer's fault hook and the clock (platform/Bestanden.h, platform/Regio.h). A run's
+//   navigation texts, progress and stop travel with the run (generator/Run.h), and an INI
+//   enumeration is an object of its caller (common::IniOpsomming), so neither is shared.
 #pragma once
 #include <string>
 

@@ -19,16 +19,6 @@ namespace {
 // case, so this lower-case name never matches one.
 const std::string GeenSectie = "leeg";
 
-// The one enumeration state of LeesIni, shared by every list.
-struct IniTeller {
-    std::string sleutel;
-    long long teller = 0;
-};
-IniTeller& Teller() {
-    static IniTeller t;
-    return t;
-}
-
 
 // Position (0-based) of the first "=" of an entry line, or npos when the line is no entry
 // ("=" missing or standing first).
@@ -277,39 +267,40 @@ std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const st
     const std::string gezochteSectie = platform::Hoofdletters(sectie);
     std::optional<std::string> antwoord;
 
-    const bool opsommen = sleutel.size() >= 2 && sleutel.back() == '*';
-    if (!opsommen) {
-        const std::string gezochteSleutel = platform::Hoofdletters(sleutel);
-        DoorloopSectie(lijst, gezochteSectie, [&](const std::string& r, std::size_t p) {
-            if (platform::Hoofdletters(std::string_view(r).substr(0, p)) != gezochteSleutel) return false;
-            antwoord = LTrim(std::string_view(r).substr(p + 1));
-            return true;
-        });
-        return antwoord.value_or(standaard);
-    }
+    // A prefix key without an enumeration of the caller's: a fresh one, so the first match.
+    if (sleutel.size() >= 2 && sleutel.back() == '*') return IniOpsomming().Volgende(lijst, sectie, sleutel, standaard);
+    const std::string gezochteSleutel = platform::Hoofdletters(sleutel);
+    DoorloopSectie(lijst, gezochteSectie, [&](const std::string& r, std::size_t p) {
+        if (platform::Hoofdletters(std::string_view(r).substr(0, p)) != gezochteSleutel) return false;
+        antwoord = LTrim(std::string_view(r).substr(p + 1));
+        return true;
+    });
+    return antwoord.value_or(standaard);
+}
 
-    // Enumeration: successive calls with the same key answer successive matching entries.
-    IniTeller& t = Teller();
-    if (sleutel != t.sleutel) {
-        t.sleutel = sleutel;
-        t.teller = 0;
+std::string IniOpsomming::Volgende(const RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
+                                   const std::string& standaard) {
+    if (sleutel.size() < 2 || sleutel.back() != '*') return LeesIni(lijst, sectie, sleutel, standaard);
+    const std::string gezochteSectie = platform::Hoofdletters(sectie);
+    std::optional<std::string> antwoord;
+    if (sleutel != sleutel_) {
+        sleutel_ = sleutel;
+        teller_ = 0;
     }
-    ++t.teller;
+    ++teller_;
     const std::string prefix = platform::Hoofdletters(std::string_view(sleutel).substr(0, sleutel.size() - 1));
     long long treffers = 0;
     DoorloopSectie(lijst, gezochteSectie, [&](const std::string& r, std::size_t) {
         if (r.size() < prefix.size()) return false;
         if (platform::Hoofdletters(std::string_view(r).substr(0, prefix.size())) != prefix) return false;
-        if (++treffers != t.teller) return false;
+        if (++treffers != teller_) return false;
         antwoord = LTrim(std::string_view(r).substr(prefix.size()));
         return true;
     });
     if (antwoord) return *antwoord;
-    t.teller = 0;
+    teller_ = 0;
     return standaard;
 }
-
-void ResetIniTeller() { Teller() = IniTeller{}; }
 
 void SchrijfIni(RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
                 const std::string& waarde) {

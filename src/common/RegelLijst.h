@@ -51,13 +51,27 @@ void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewar
 void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren, Codering codering,
                  Omzetting* omzetting = nullptr);
 void SchrijfBestand(const std::string& pad, RegelLijst& lijst);
+// A key ending in "*" (and longer than that) names no entry but a prefix: LeesIni answers the rest
+// of the next entry of the section that starts with it. Without an enumeration of the caller's
+// that is the first such entry.
 std::string LeesIni(const RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
                     const std::string& standaard);
+
+// An enumeration over the entries of a section that start with a prefix, owned by its caller:
+// successive calls with the same key answer successive matches, then the default once, and then
+// start again at the first; a call with another key starts that key at its first match.
+class IniOpsomming {
+public:
+    std::string Volgende(const RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
+                         const std::string& standaard);
+
+private:
+    std::string sleutel_;
+    long long teller_ = 0;
+};
 // Raises VbFout 26001 ("Lijst vol.") when the list is full and may not grow.
 void SchrijfIni(RegelLijst& lijst, const std::string& sectie, const std::string& sleutel,
                 const std::string& waarde);
 void KopieerLijst(const RegelLijst& bron, RegelLijst& doel);
-// Resets the shared enumeration counter of LeesIni (tests).
-void ResetIniTeller();
 
 }  // namespace velmora::common

@@ -2,12 +2,18 @@
 #include "platform/Regio.h"
 
 #include <ctime>
+#include <mutex>
 
 namespace velmora::platform {
 namespace {
 
-std::optional<DatumTijd>& VasteKlok() {
-    static std::optional<DatumTijd> klok;
+// The clock a test has set; read by a run on its worker thread, so guarded like the other hooks.
+struct Klok {
+    std::mutex slot;
+    std::optional<DatumTijd> vast;
+};
+Klok& VasteKlok() {
+    static Klok klok;
     return klok;
 }
 
@@ -50,11 +56,19 @@ Tijdstip VanLokaal(const DatumTijd& d) {
 }
 
 DatumTijd Nu() {
-    if (VasteKlok()) return *VasteKlok();
+    {
+        Klok& k = VasteKlok();
+        std::lock_guard lock(k.slot);
+        if (k.vast) return *k.vast;
+    }
     return NaarLokaal(static_cast<Tijdstip>(std::time(nullptr)) * 1000000000);
 }
 
-void ZetKlok(std::optional<DatumTijd> vast) { VasteKlok() = vast; }
+void ZetKlok(std::optional<DatumTijd> vast) {
+    Klok& k = VasteKlok();
+    std::lock_guard lock(k.slot);
+    k.vast = vast;
+}
 
 std::string LangeDatum(const DatumTijd& d) {
     return std::string(kDagen[Weekdag(d.jaar, d.maand, d.dag)]) + " " + std::to_string(d.dag) + " " +

@@ -166,18 +166,16 @@ GalerijScript LeesScriptTekst(const RegelLijst& t, const std::string& startStati
             if (IsFotoNaam(naam)) s.Fotos.push_back({naam, bijschrift});
         }
     } else {
-        // The enumeration counter is shared: start from the first entry whatever ran before.
         // An answer shorter than 6 characters (the empty default at the end) ends the list.
-        common::ResetIniTeller();
+        common::IniOpsomming opsomming;
         for (;;) {
-            const std::string antwoord = LeesIni(t, "Fotobijschriften", "Foto:*", "");
+            const std::string antwoord = opsomming.Volgende(t, "Fotobijschriften", "Foto:*", "");
             if (antwoord.size() < 6) break;
             const std::size_t p = antwoord.find('=');
             if (p != std::string::npos && p + 1 < antwoord.size()) s.BijschriftenInScript = true;
             ScriptFoto foto;
             if (IsOudeFoto(antwoord, foto)) s.Fotos.push_back(std::move(foto));
         }
-        common::ResetIniTeller();
     }
 
     s.Sjabloon = LeesIni(t, "Instellingen", "Sjabloon", "");

@@ -63,7 +63,6 @@ TEST(RegelLijstTest, CountComesFromSlotZeroWithinTheCapacity) {
 
 class BestandTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetIniTeller(); }
     void TearDown() override { platform::ZetFoutHaak({}); }
     test::TijdelijkeStation station{'T'};
 };
@@ -380,8 +379,6 @@ TEST(LeesIniTest, EmptyListAndUncountedSlotsGiveTheDefault) {
 
 class EnumeratieTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetIniTeller(); }
-    void TearDown() override { ResetIniTeller(); }
     RegelLijst lijst = Lijst({
         "[Fotobijschriften]", "Foto:a.jpg=Strand", "Foto:geen teken", "Ander=x", "FOTO:  b.jpg=Zee", "foto:c.jpg=",
         "[Anders]", "Foto:d.jpg=niet hier",
@@ -389,16 +386,23 @@ protected:
 };
 
 TEST_F(EnumeratieTest, SuccessiveCallsGiveSuccessiveMatchesThenTheDefaultThenStartAgain) {
+    IniOpsomming opsomming;
     const std::vector<std::string> verwacht = {"a.jpg=Strand", "b.jpg=Zee", "c.jpg=", "", "a.jpg=Strand"};
-    for (const auto& v : verwacht) EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Foto:*", ""), v);
+    for (const auto& v : verwacht) EXPECT_EQ(opsomming.Volgende(lijst, "Fotobijschriften", "Foto:*", ""), v);
 }
 
-TEST_F(EnumeratieTest, TheCounterIsSharedByAllListsAndResetByAnotherKey) {
+TEST_F(EnumeratieTest, EachEnumerationCountsForItselfAndAnotherKeyStartsAgain) {
     RegelLijst ander = Lijst({"[Fotobijschriften]", "Foto:x.jpg=1", "Foto:y.jpg=2"});
+    IniOpsomming een, twee;
+    EXPECT_EQ(een.Volgende(lijst, "Fotobijschriften", "Foto:*", "-"), "a.jpg=Strand");
+    EXPECT_EQ(twee.Volgende(ander, "Fotobijschriften", "Foto:*", "-"), "x.jpg=1");    // its own count
+    EXPECT_EQ(een.Volgende(lijst, "Fotobijschriften", "Foto:*", "-"), "b.jpg=Zee");   // the first goes on
+    EXPECT_EQ(een.Volgende(lijst, "Fotobijschriften", "Ander*", "-"), "=x");          // another key: from the first
+    EXPECT_EQ(een.Volgende(lijst, "Fotobijschriften", "Foto:*", "-"), "a.jpg=Strand");  // and back again
+    // A plain lookup of a prefix key is an enumeration of its own: always the first match.
     EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Foto:*", "-"), "a.jpg=Strand");
-    EXPECT_EQ(LeesIni(ander, "Fotobijschriften", "Foto:*", "-"), "y.jpg=2");       // the second match
-    EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Ander*", "-"), "=x");            // another key: from the first
-    EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Foto:*", "-"), "a.jpg=Strand");  // and back again
+    EXPECT_EQ(LeesIni(lijst, "Fotobijschriften", "Foto:*", "-"), "a.jpg=Strand");
+    EXPECT_EQ(een.Volgende(lijst, "Fotobijschriften", "Titel", "-"), "-");  // a plain key is a plain lookup
 }
 
 TEST_F(EnumeratieTest, AOneCharacterStarIsAPlainKey) {

@@ -36,13 +36,11 @@ const std::string Versie = std::to_string(VersieMajor) + "." + std::to_string(Ve
 class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::ResetIniTeller();
         platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 15, 58, 1});
     }
     void TearDown() override {
         platform::ZetKlok(std::nullopt);
         platform::ZetFoutHaak({});
-        common::ResetIniTeller();
     }
 
     static GalerijScript Voorbeeld() {
@@ -240,15 +238,13 @@ TEST_F(ScriptTest, OldFormatPhotosComeFromFotobijschriften) {
         "Foto:a/b.jpg=weg",
         "Foto:laatste.jpg=Einde",
     });
-    // A previous enumeration with the same key left the shared counter behind.
-    EXPECT_FALSE(common::LeesIni(oud, "Fotobijschriften", "Foto:*", "").empty());
     const GalerijScript s = LeesScriptTekst(oud, "C:\\");
     EXPECT_TRUE(s.OudFormaat);
     EXPECT_TRUE(s.BijschriftenInScript);
     EXPECT_EQ(s.Fotos, (std::vector<ScriptFoto>{{"zee.jpg", "Strand"}, {"ZON.JPG", "Zon = warm"}, {"duin.jpg", ""},
                                                 {"laatste.jpg", "Einde"}}));
-    // The enumeration ran to its end: the next one starts again at the first entry.
-    EXPECT_EQ(common::LeesIni(oud, "Fotobijschriften", "Foto:*", ""), "zee.jpg=Strand");
+    // Reading it again gives the same photos: the reader's enumeration is its own.
+    EXPECT_EQ(LeesScriptTekst(oud, "C:\\").Fotos, s.Fotos);
 
     // An empty "Versie" also means the old format; a current script ignores [Fotobijschriften].
     const GalerijScript leegVersie = LeesScriptTekst(Tekst({"[Velmora]", "Versie=", "[Fotobijschriften]", "Foto:a1.jpg=b"}), "C:\\");
