@@ -255,61 +255,82 @@ void ZetThumbnailDraden(int aantal) { gevraagdeDraden.store(std::max(0, aantal))
 void ZetThumbnailPixelGrens(long long pixels) { pixelGrens.store(std::max(0LL, pixels)); }
 long long ThumbnailPixelsHoogst() { return pixelsHoogst.load(); }
 
+namespace {
+
+// The engine of the step, logged as it is chosen: by the Windows version, or GDI+ when the program
+// folder holds the marker file. True: GDI+.
+bool KiesEngine() {
+    std::string naam = BepaalOs();
+    common::SchrijfLog("(Windows " + naam + " gedetecteerd.)");
+    if (platform::Bestaat(common::MetBackslash(platform::ProgrammaMap()) + "GDIplus.txt")) {
+        common::SchrijfLog("(Bestand GDIplus.txt gedetecteerd.)");
+        naam = "XP";
+    }
+    const bool gdi = GebruiktGDI(naam);
+    common::SchrijfLog(gdi ? "Imagelibrary GDIplus wordt gebruikt." : "Imagelibrary IJL11 wordt gebruikt.");
+    return gdi;
+}
+
+// The cache file as the previous run left it (empty when there is none).
+void LeesCache(const std::string& cachePad, common::RegelLijst& cache) {
+    // The cache grows with the gallery instead of making the step fail when it is full.
+    cache.ZetGroeibaar(true);
+    if (!platform::Bestaat(cachePad)) return;
+    common::SchrijfLog("(Bestand " + cachePad + " gedetecteerd.)");
+    try {
+        // Room for every line of the file (each stored line takes at least two bytes).
+        const auto lengte = platform::Lengte(cachePad);
+        cache.Vergroot(static_cast<int>(std::min<std::int64_t>(lengte / 2 + 2, 50'000'000)));
+    } catch (const platform::VbFout&) {
+    }
+    common::LeesBestand(cachePad, cache, false);
+    common::SchrijfLog("Bestand " + cachePad + " inlezen.");
+}
+
+// Starts the workers on the thumbnails that will most likely be made: those outdated by the cache
+// as it is now. Only a guess to start work early; the step decides again, in order. taak[i] is the
+// job of photo i (-1: none). No workers for fewer than two jobs or with one thread.
+void StartVoorwerk(const std::vector<std::optional<Foto>>& deelnemers, const common::RegelLijst& cache,
+                   const Voorwerk::Werk& werk, bool gdi, std::optional<Voorwerk>& voorwerk, std::vector<int>& taak) {
+    const int draden = AantalDraden();
+    std::vector<std::string> voorspeld;
+    taak.assign(deelnemers.size(), -1);
+    if (draden > 1) {
+        for (std::size_t i = 1; i < deelnemers.size(); ++i) {
+            if (!deelnemers[i]) continue;
+            try {
+                if (IsActueel(cache, *deelnemers[i], LeesKenmerk(deelnemers[i]->pad))) continue;
+            } catch (...) {
+                continue;
+            }
+            taak[i] = static_cast<int>(voorspeld.size());
+            voorspeld.push_back(deelnemers[i]->pad);
+        }
+    }
+    if (voorspeld.size() > 1)
+        voorwerk.emplace(voorspeld, werk, gdi, std::min<int>(draden, static_cast<int>(voorspeld.size())), 4 * draden,
+                         pixelGrens.load() > 0 ? pixelGrens.load() : 2 * GrootsteAantalPixels);
+}
+
+}  // namespace
+
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos, bool& fout) {
     fout = false;
     common::SchrijfLog("Start aanmaken thumbnails ...");
     try {
-        std::string naam = BepaalOs();
-        common::SchrijfLog("(Windows " + naam + " gedetecteerd.)");
-        if (platform::Bestaat(common::MetBackslash(platform::ProgrammaMap()) + "GDIplus.txt")) {
-            common::SchrijfLog("(Bestand GDIplus.txt gedetecteerd.)");
-            naam = "XP";
-        }
-        const bool gdi = GebruiktGDI(naam);
-        common::SchrijfLog(gdi ? "Imagelibrary GDIplus wordt gebruikt." : "Imagelibrary IJL11 wordt gebruikt.");
-
+        const bool gdi = KiesEngine();
         const std::string cachePad = uitvoerDir + "vm_tn.txt";
         common::RegelLijst cache(CacheRegels);
-        // The cache grows with the gallery instead of making the step fail when it is full.
-        cache.ZetGroeibaar(true);
-        if (platform::Bestaat(cachePad)) {
-            common::SchrijfLog("(Bestand " + cachePad + " gedetecteerd.)");
-            try {
-                // Room for every line of the file (each stored line takes at least two bytes).
-                const auto lengte = platform::Lengte(cachePad);
-                cache.Vergroot(static_cast<int>(std::min<std::int64_t>(lengte / 2 + 2, 50'000'000)));
-            } catch (const platform::VbFout&) {
-            }
-            common::LeesBestand(cachePad, cache, false);
-            common::SchrijfLog("Bestand " + cachePad + " inlezen.");
-        }
+        LeesCache(cachePad, cache);
 
         const int n = std::min<int>(aantal, static_cast<int>(fotos.size()) - 1);
         std::vector<std::optional<Foto>> deelnemers(static_cast<std::size_t>(std::max(n, 0)) + 1);
         for (int i = 1; i <= n; ++i) deelnemers[i] = AlsFoto(uitvoerDir, fotos[i]);
 
-        // Which thumbnails will most likely be made: those outdated by the cache as it is now.
-        // Only a guess to start work early; the decision is taken again below, in order.
-        const int draden = AantalDraden();
-        std::vector<std::string> voorspeld;
-        std::vector<int> taak(static_cast<std::size_t>(std::max(n, 0)) + 1, -1);
-        if (draden > 1) {
-            for (int i = 1; i <= n; ++i) {
-                if (!deelnemers[i]) continue;
-                try {
-                    if (IsActueel(cache, *deelnemers[i], LeesKenmerk(deelnemers[i]->pad))) continue;
-                } catch (...) {
-                    continue;
-                }
-                taak[i] = static_cast<int>(voorspeld.size());
-                voorspeld.push_back(deelnemers[i]->pad);
-            }
-        }
         const Voorwerk::Werk werk = gdi ? Voorwerk::Werk(GDIBereidThumbVoor) : Voorwerk::Werk(IJLBereidThumbVoor);
+        std::vector<int> taak;
         std::optional<Voorwerk> voorwerk;
-        if (voorspeld.size() > 1)
-            voorwerk.emplace(voorspeld, werk, gdi, std::min<int>(draden, static_cast<int>(voorspeld.size())), 4 * draden,
-                             pixelGrens.load() > 0 ? pixelGrens.load() : 2 * GrootsteAantalPixels);
+        StartVoorwerk(deelnemers, cache, werk, gdi, voorwerk, taak);
 
         // Files this step has written: a photo among them must be read again, not taken from before.
         std::set<std::string> geschreven;
