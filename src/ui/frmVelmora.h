@@ -147,9 +147,26 @@ public:
 
     // ==== Edit commands: frmVelmoraBewerken.cpp
     void VerbindBewerken();
+    void mnuBewerkenFotoToevoegen_Click();
+    void mnuBewerkenFotoVerwijderenGalerij_Click();
+    void mnuBewerkenFotoVerwijderenTotaal_Click();
+    void mnuBewerkenFotoRoterenLinks_Click();
+    void mnuBewerkenFotoRoterenRechts_Click();
+    void mnuBewerkenFotoVerkleinen_Click();
+    void mnuBewerkenFotoExternBewerken_Click();
+    void mnuBewerkenFotoVernieuwen_Click();
+    void RoteerFoto(const std::string& richting);  // "linksom" or "rechtsom"
+    // The full path of the selected photo; "" when none is selected or its name is not plain.
+    std::string GeselecteerdeFoto() const;
+    std::string LaatsteFotoDir;  // the folder the add dialog opens in
 
     // ==== Help and options: frmVelmoraHelp.cpp
     void VerbindHelp();
+    void ToonHelppagina(const std::string& pagina);
+    void mnuHelpVelmoraHelp_Click();
+    void mnuHelpStap_Click();
+    void mnuHelpSjablonen_Click();
+    void mnuExtraOpties_Click();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

@@ -1,9 +1,230 @@
 // Step 2's "Bewerken" menu: adding, removing, rotating, resizing and editing photos.
+#include <QAction>
+#include <cerrno>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "app/Fotovoorbereiding.h"
+#include "app/Publics.h"
+#include "common/Browser.h"
+#include "common/Functies.h"
+#include "imaging/Enginekeuze.h"
+#include "imaging/GdiEdit.h"
+#include "imaging/ImgEdit.h"
+#include "platform/Bestanden.h"
+#include "platform/Fout.h"
+#include "platform/Meldingen.h"
+#include "platform/Tekst.h"
+#include "ui/Dialogen.h"
+#include "ui/QtTekst.h"
+#include "ui/Zandloper.h"
 #include "ui/frmVelmora.h"
+#include "ui/frmVerklein.h"
 #include "ui_frmVelmora.h"
 
 namespace velmora::ui {
 
-void frmVelmora::VerbindBewerken() {}
+using platform::Antwoord;
+using platform::Knoppen;
+using platform::Melding;
+using platform::Pictogram;
+
+namespace {
+
+const char* const CrLf = "\r\n";
+
+void Waarschuw(const std::string& tekst) {
+    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Uitroepteken, Knoppen::OK});
+}
+void Informeer(const std::string& tekst) {
+    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Informatie, Knoppen::OK});
+}
+bool Vraag(const std::string& tekst) {
+    return platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Vraag, Knoppen::JaNee}) == Antwoord::Ja;
+}
+
+// The file name of a path: everything after its last "\".
+std::string Bestandsnaam(const std::string& pad) { return pad.substr(pad.rfind('\\') + 1); }
+
+}  // namespace
+
+void frmVelmora::VerbindBewerken() {
+    connect(ui->mnuBewerkenFotoToevoegen, &QAction::triggered, this, [this] { mnuBewerkenFotoToevoegen_Click(); });
+    connect(ui->mnuBewerkenFotoVerwijderenGalerij, &QAction::triggered, this,
+            [this] { mnuBewerkenFotoVerwijderenGalerij_Click(); });
+    connect(ui->mnuBewerkenFotoVerwijderenTotaal, &QAction::triggered, this,
+            [this] { mnuBewerkenFotoVerwijderenTotaal_Click(); });
+    connect(ui->mnuBewerkenFotoRoterenLinks, &QAction::triggered, this, [this] { mnuBewerkenFotoRoterenLinks_Click(); });
+    connect(ui->mnuBewerkenFotoRoterenRechts, &QAction::triggered, this,
+            [this] { mnuBewerkenFotoRoterenRechts_Click(); });
+    connect(ui->mnuBewerkenFotoVerkleinen, &QAction::triggered, this, [this] { mnuBewerkenFotoVerkleinen_Click(); });
+    connect(ui->mnuBewerkenFotoExternBewerken, &QAction::triggered, this,
+            [this] { mnuBewerkenFotoExternBewerken_Click(); });
+    connect(ui->mnuBewerkenFotoVernieuwen, &QAction::triggered, this, [this] { mnuBewerkenFotoVernieuwen_Click(); });
+}
+
+std::string frmVelmora::GeselecteerdeFoto() const {
+    const int p = ui->lstFotos->currentRow();
+    if (p < 0 || !ui->lstFotos->item(p)) return "";
+    const std::string naam = A(ui->lstFotos->item(p)->text());
+    // A name that is not a plain file name never reaches outside the output folder.
+    if (!common::IsKaleNaam(naam)) return "";
+    return common::MetBackslash(A(ui->txtUitvoerDir->text())) + naam;
+}
+
+// ---- adding -------------------------------------------------------------------------------------
+
+void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
+    // A caption being typed is kept before another photo is shown.
+    if (ui->lstFotos->currentRow() >= 0) txtBijschrift_LostFocus();
+
+    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    if (LaatsteFotoDir.empty()) LaatsteFotoDir = uitvoer;
+    BestandsKeuze keuze;
+    keuze.titel = "Velmora - Foto toevoegen";
+    keuze.filter = "Fotobestand (*.jpg)";
+    keuze.startMap = LaatsteFotoDir;
+    keuze.meerdere = true;
+    const std::vector<std::string> gekozen = Dialoogdienst().Openen(keuze);
+    if (gekozen.empty()) return;
+
+    const int maximum = app::Publics().MaximumAantal;
+    for (std::size_t i = 0; i < gekozen.size(); ++i) {
+        if (ui->lstFotos->count() >= maximum) {
+            Informeer("De velmora heeft het grootste aantal foto's (" + std::to_string(maximum) + ") bereikt." + CrLf +
+                      "Er zijn " + std::to_string(gekozen.size() - i) + " foto('s) niet toegevoegd.");
+            break;
+        }
+        const std::string& pad = gekozen[i];
+        const std::string map = platform::KleineLetters(common::BepaalDirectory(pad));
+        const bool inUitvoer = platform::KleineLetters(common::ZonderBackslash(uitvoer)) == map;
+        // A photo copied in gets its base name up to the first dot and its last extension; one that
+        // already lies in the output folder keeps its own name, so the list names the file there.
+        const std::string naam = platform::KleineLetters(
+            inUitvoer ? Bestandsnaam(pad) : common::BepaalNaam(pad) + common::BepaalExtensie(pad));
+
+        bool dubbel = false;
+        for (int j = 0; j < ui->lstFotos->count(); ++j)
+            if (platform::KleineLetters(A(ui->lstFotos->item(j)->text())) == naam) dubbel = true;
+        if (dubbel) {
+            Waarschuw("Foto " + common::EersteHoofdletter(naam) + " komt reeds voor" + CrLf + "in deze velmora.");
+            ControleerToevoegen();
+            continue;
+        }
+        try {
+            if (!inUitvoer) {
+                const std::string doel = common::MetBackslash(uitvoer) + naam;
+                if (platform::Bestaat(doel) &&
+                    !Vraag("Foto " + common::EersteHoofdletter(naam) + " komt reeds voor" + CrLf +
+                           "in de uitvoerdirectory." + CrLf + "Wilt u deze foto vervangen?")) {
+                    ControleerToevoegen();
+                    continue;
+                }
+                Zandloper zandloper;
+                platform::Kopieer(pad, doel, true);
+            } else if (Bestandsnaam(pad) != naam) {
+                // The gallery's photo names are lower case, as the step that leaves step 1 makes them.
+                app::HernoemNaarKleineLetters(common::ZonderBackslash(uitvoer), Bestandsnaam(pad),
+                                              app::HernoemInTweeStappen(WindowsVersie));
+                Informeer(app::HernoemMeldingTekst(1));
+            }
+        } catch (const platform::VbFout&) {
+            // The first failure ends the command silently, as a cancelled dialog does.
+            return;
+        }
+        ui->lstFotos->addItem(Q(naam));
+        lstBijschriften.emplace_back();
+        ui->lstFotos->setCurrentRow(ui->lstFotos->count() - 1);
+        ZetAantalFotos();
+        LaatsteFotoDir = map;
+        ControleerToevoegen();
+    }
+}
+
+// ---- removing -----------------------------------------------------------------------------------
+
+void frmVelmora::mnuBewerkenFotoVerwijderenGalerij_Click() {
+    if (ui->lstFotos->currentRow() < 0) return;
+    if (!Vraag(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora?")) return;
+    VerwijderFoto();
+    ControleerToevoegen();
+}
+
+void frmVelmora::mnuBewerkenFotoVerwijderenTotaal_Click() {
+    const int p = ui->lstFotos->currentRow();
+    if (p < 0) return;
+    if (!Vraag(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora en OOK verwijderen" + CrLf +
+               "van schijf?"))
+        return;
+    const std::string naam = A(ui->lstFotos->item(p)->text());
+    const std::string pad = GeselecteerdeFoto();
+    try {
+        Zandloper zandloper;
+        if (pad.empty()) throw platform::VbFout(platform::FoutOngeldigeNaam, platform::FoutBeschrijving(platform::FoutOngeldigeNaam));
+        platform::Verwijder(pad);
+    } catch (const platform::VbFout& e) {
+        Waarschuw("Fout " + std::to_string(e.Nummer()) + " bij verwijderen van " + naam + CrLf + "(" + e.Beschrijving() +
+                  ")");
+        return;
+    }
+    VerwijderFoto();
+    ControleerToevoegen();
+}
+
+// ---- rotating and resizing --------------------------------------------------------------------
+
+void frmVelmora::mnuBewerkenFotoRoterenLinks_Click() { RoteerFoto("linksom"); }
+void frmVelmora::mnuBewerkenFotoRoterenRechts_Click() { RoteerFoto("rechtsom"); }
+
+void frmVelmora::RoteerFoto(const std::string& richting) {
+    const std::string pad = GeselecteerdeFoto();
+    if (pad.empty()) return;
+    if (!Vraag("Foto " + richting + " roteren?")) return;
+    Zandloper zandloper;
+    const bool backup = Opties.BackupBijRoteren > 0;
+    // Each engine reports its own errors and never loses the photo.
+    if (imaging::GebruiktGDI(WindowsVersie))
+        imaging::GDIRoteerImg(pad, richting, backup);
+    else
+        imaging::IJLRoteerImg(pad, richting, backup);
+    mnuBewerkenFotoVernieuwen_Click();
+}
+
+void frmVelmora::mnuBewerkenFotoVerkleinen_Click() {
+    const std::string pad = GeselecteerdeFoto();
+    if (pad.empty()) return;
+    app::VerkleinWaarden().Foto = pad;
+    {
+        frmVerklein verklein(this);
+        Dialoogdienst().Modaal(verklein);
+    }
+    if (app::VerkleinWaarden().Foto == "verkleind") mnuBewerkenFotoVernieuwen_Click();
+}
+
+// ---- the external editor ----------------------------------------------------------------------
+
+void frmVelmora::mnuBewerkenFotoExternBewerken_Click() {
+    const std::string pad = GeselecteerdeFoto();
+    if (pad.empty()) return;
+    // The program and the photo are two arguments: whatever the names hold, nothing else runs.
+    const auto programma = platform::HostPad(Opties.FotoProgramma);
+    const auto foto = platform::HostPad(pad);
+    int fout = ENOENT;
+    if (programma && foto && common::StartLosProces({*programma, *foto}, fout)) {
+        ui->mnuBewerkenFotoVernieuwen->setEnabled(true);
+        return;
+    }
+    const platform::VbFout e = platform::FoutUitErrno(fout, Opties.FotoProgramma);
+    Waarschuw("Fout " + std::to_string(e.Nummer()) + " bij openen extern fotoprogramma " + CrLf +
+              Opties.FotoProgramma + CrLf + "(" + e.Beschrijving() + ")");
+}
+
+void frmVelmora::mnuBewerkenFotoVernieuwen_Click() {
+    // The photo list reloads only on a changed selection: clearing it first reloads the photo.
+    const int p = ui->lstFotos->currentRow();
+    ui->lstFotos->setCurrentRow(-1);
+    ui->lstFotos->setCurrentRow(p);
+    ui->mnuBewerkenFotoVernieuwen->setEnabled(false);
+}
 
 }  // namespace velmora::ui

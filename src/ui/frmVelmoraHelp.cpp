@@ -1,9 +1,39 @@
 // The "Help" menu and the options dialog.
+#include <QAction>
+
+#include "app/Helppagina.h"
+#include "app/Opties.h"
+#include "app/Publics.h"
+#include "ui/Dialogen.h"
+#include "ui/frmOpties.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
 
 namespace velmora::ui {
 
-void frmVelmora::VerbindHelp() {}
+void frmVelmora::VerbindHelp() {
+    connect(ui->mnuHelpVelmoraHelp, &QAction::triggered, this, [this] { mnuHelpVelmoraHelp_Click(); });
+    connect(ui->mnuHelpStap, &QAction::triggered, this, [this] { mnuHelpStap_Click(); });
+    connect(ui->mnuHelpSjablonen, &QAction::triggered, this, [this] { mnuHelpSjablonen_Click(); });
+    connect(ui->mnuExtraOpties, &QAction::triggered, this, [this] { mnuExtraOpties_Click(); });
+}
+
+void frmVelmora::ToonHelppagina(const std::string& pagina) {
+    app::ToonHelp(txtDDE, pagina, Opties.IEDynamischAanroepen != 0);
+}
+
+void frmVelmora::mnuHelpVelmoraHelp_Click() { ToonHelppagina(app::HelppaginaAlgemeen()); }
+void frmVelmora::mnuHelpStap_Click() { ToonHelppagina(app::HelppaginaStap(Stap)); }
+void frmVelmora::mnuHelpSjablonen_Click() { ToonHelppagina(app::HelppaginaSjablonen()); }
+
+void frmVelmora::mnuExtraOpties_Click() {
+    {
+        frmOpties opties(this);
+        Dialoogdienst().Modaal(opties);
+    }
+    app::LeesOpties(Opties);
+    ui->mnuBewerkenFotoExternBewerken->setEnabled(!Opties.FotoProgramma.empty() && app::Publics().ExternBewerken);
+    ui->mnuBewerkenFotoVernieuwen->setEnabled(false);
+}
 
 }  // namespace velmora::ui
