@@ -37,11 +37,13 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   exit 77
 fi
 mkdir -p "$werk"
+# The validator at the version the template tests pin (tests/templates/npm/package.json).
+versie=9.7.1
 validator="$werk/htmlvalidate/node_modules/.bin/html-validate"
-if ! [ -x "$validator" ] || ! "$validator" --version | grep -q '^html-validate-9\.'; then
-  npm install --prefix "$werk/htmlvalidate" --no-audit --no-fund --loglevel=error html-validate@9 >&2
+if ! [ -x "$validator" ] || ! "$validator" --version | grep -q "^html-validate-$versie\$"; then
+  npm install --prefix "$werk/htmlvalidate" --no-audit --no-fund --loglevel=error "html-validate@$versie" >&2
 fi
 echo "html-validate op ${#pages[@]} helppagina's"
-"$validator" --config "$hier/htmlvalidate.json" "${pages[@]}" || fouten=1
+"$validator" --config "$hier/htmlvalidate-help.json" "${pages[@]}" || fouten=1
 [ "$fouten" -eq 0 ] || { echo "MISLUKT" >&2; exit 1; }
 echo "Alle helppagina's zijn geldig."
