@@ -40,6 +40,8 @@ install(FILES ${VELMORA_PAKKET_BOUW}/velmora.1.gz ${VELMORA_PAKKET_BOUW}/velmora
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VELMORA_PAKKET}/copyright ${VELMORA_PAKKET_BOUW}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+install(FILES ${VELMORA_PAKKET}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velmora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
