@@ -3,7 +3,8 @@
 # photo page of both template sets, at a phone size (375 x 812) and a laptop size (1440 x 900);
 # then of the desktop program itself under Xvfb on the example album (programma-*.png: the three
 # wizard steps, the folder chooser, the resize dialog, the options, the About box, the result
-# question; scripts/schermafdrukken-programma.py).
+# question; scripts/schermafdrukken-programma.py). Taken into docs/screenshots, they also renew the
+# help pages' pictures in programma/Help.
 #   screenshots.sh BOUWMAP [UITVOERMAP]
 # BOUWMAP is a configured build folder; UITVOERMAP defaults to BOUWMAP/schermafdrukken.
 # The README's pictures: screenshots.sh build/release docs/screenshots
@@ -49,3 +50,9 @@ done
 # shellcheck source=/dev/null
 . "$bouw/velmora-programmas.sh"
 /usr/bin/python3 "$bron/scripts/schermafdrukken-programma.py" "$velmora" "$velmora_voorbeeld" "$uit"
+# The README's pictures are also the help pages' pictures: those the help folder holds are renewed.
+if [ "$uit" = "$bron/docs/screenshots" ]; then
+  for hulp in "$bron"/programma/Help/programma-*.png; do
+    [ -e "$uit/$(basename "$hulp")" ] && cp "$uit/$(basename "$hulp")" "$hulp"
+  done
+fi
