@@ -36,7 +36,10 @@ int Main(int argc, char** argv) {
 
     ui::frmVelmora venster;
     ui::InstalleerQtMeldingen(&venster);
-    if (argc > 1) venster.Opdrachtregel = platform::PadVanOpdrachtregel(argv[1]);
+    // The command line is one script path; an unquoted path with blanks arrives in pieces.
+    std::string regel;
+    for (int i = 1; i < argc; ++i) regel += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (!regel.empty()) venster.Opdrachtregel = platform::PadVanOpdrachtregel(regel);
     splash.close();
     venster.show();
     return QApplication::exec();

@@ -314,6 +314,8 @@ void frmVelmora::cmdVorige_Click() { ZetStap(Stap - 1); }
 void frmVelmora::cmdVoltooien_Click() {
     if (!ScriptBestand.empty()) {
         mnuBestandScriptOpslaan_Click();
+        // A failed save has been reported; the run would read the previous file.
+        if (ScriptRegels.IsFout()) return;
     } else {
         const std::string vraag = std::string("Om een nieuwe velmora aan te maken, moeten") + CrLf +
                                   "de ingevoerde gegevens eerst als script worden opgeslagen." + CrLf + CrLf +
@@ -371,7 +373,8 @@ void frmVelmora::OpenResultaat(const std::string& adres) {
 void frmVelmora::mnuBestandAfsluiten_Click() { close(); }
 
 bool frmVelmora::Form_Unload() {
-    VraagOpslaan("voordat u " + ApplicatieTitel() + " afsluit");
+    // A save that failed or was cancelled keeps the window open, so nothing is lost.
+    if (!VraagOpslaan("voordat u " + ApplicatieTitel() + " afsluit")) return false;
     if (Opties.Controlevraag == 1 && Vraag("Wilt u " + ApplicatieTitel() + " afsluiten?") != Antwoord::Ja) return false;
     return true;
 }

@@ -112,7 +112,9 @@ public:
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();
     void LaadScript(const std::string& pad);
-    void VraagOpslaan(const std::string& reden);
+    // Offers to save changed or new data; false when the user wanted it saved and the save failed
+    // or was cancelled (the caller then does not go on).
+    bool VraagOpslaan(const std::string& reden);
     void mnuBestandScriptOpenen_Click();
     void mnuBestandLaatste_Click();
     void mnuBestandScriptOpslaan_Click();

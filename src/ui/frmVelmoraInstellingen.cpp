@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include "script/ScriptCommandos.h"
@@ -17,6 +19,9 @@
 namespace velmora::ui {
 
 void frmVelmora::VerbindInstellingen() {
+    // Digits only, also for what is pasted or dropped (the key filter sees typed keys only).
+    ui->txtAantalFotosPerPagina->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ui->txtAantalFotosPerPagina));
     connect(ui->txtAantalFotosPerPagina, &QLineEdit::textChanged, this, [this] { txtAantalFotosPerPagina_Change(); });
     connect(ui->cmdKleurGebruik, &QPushButton::clicked, this, [this] { cmdKleurGebruik_Click(); });
     connect(ui->mnuKleurGebruikTekstOpAchtergrond, &QAction::triggered, this,

@@ -95,7 +95,7 @@ void frmVelmora::LaadScript(const std::string& pad) {
 }
 
 void frmVelmora::mnuBestandScriptOpenen_Click() {
-    VraagOpslaan("voordat u een ander script opent");
+    if (!VraagOpslaan("voordat u een ander script opent")) return;
     BestandsKeuze keuze;
     keuze.titel = "Velmora - Script openen";
     keuze.filter = ScriptFilter;
@@ -105,7 +105,11 @@ void frmVelmora::mnuBestandScriptOpenen_Click() {
     LaadScript(gekozen[0]);
 }
 
-void frmVelmora::mnuBestandLaatste_Click() { LaadScript(LaatsteScript()); }
+// Asks to save first, as opening another script does: one click would otherwise replace unsaved data.
+void frmVelmora::mnuBestandLaatste_Click() {
+    if (!VraagOpslaan("voordat u een ander script opent")) return;
+    LaadScript(LaatsteScript());
+}
 
 // ---- saving --------------------------------------------------------------------------------
 
@@ -156,7 +160,10 @@ void frmVelmora::mnuBestandScriptOpslaan_Click() {
     ZetLaatsteScript(ScriptBestand);
 }
 
-void frmVelmora::VraagOpslaan(const std::string& reden) {
+bool frmVelmora::VraagOpslaan(const std::string& reden) {
+    // A caption being typed is stored first: closing by the window's close button gives the
+    // caption field no leave of its own.
+    if (Stap == 2 && ui->txtBijschrift->hasFocus()) txtBijschrift_LostFocus();
     std::string woord;
     bool gewijzigd;
     if (!ScriptBestand.empty()) {
@@ -167,12 +174,15 @@ void frmVelmora::VraagOpslaan(const std::string& reden) {
         woord = "nieuw ingevoerde";
         gewijzigd = ui->mnuBestandScriptOpslaanAls->isEnabled();
     }
-    if (!gewijzigd) return;
-    if (!VraagJa("Wilt u de " + woord + " gegevens opslaan" + std::string(CrLf) + reden + "?")) return;
-    if (!ScriptBestand.empty())
+    if (!gewijzigd) return true;
+    if (!VraagJa("Wilt u de " + woord + " gegevens opslaan" + std::string(CrLf) + reden + "?")) return true;
+    // A save that fails or is cancelled keeps the data: the caller does not go on.
+    if (!ScriptBestand.empty()) {
         mnuBestandScriptOpslaan_Click();
-    else
-        mnuBestandScriptOpslaanAls_Click();
+        return !ScriptRegels.IsFout();
+    }
+    mnuBestandScriptOpslaanAls_Click();
+    return !ScriptBestand.empty() && !ScriptRegels.IsFout();
 }
 
 // ---- the controls as a script and back --------------------------------------------------------

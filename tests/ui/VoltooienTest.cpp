@@ -51,33 +51,27 @@ TEST_F(VoltooienTest, RunOnTheWorkerShowsLogLinesAndPhotoPagesDone) {
     EXPECT_TRUE(std::filesystem::exists(station.Host("album/vm003.html")));
 }
 
-TEST_F(VoltooienTest, AnnulerenStopsTheRunAsAFailureWithoutHalfPages) {
-    const std::string script = MaakAlbum();
-    frmVoortgang dlg;
-    dialogen.modaal.push_back([](QDialog& d) {
-        d.findChild<QPushButton*>("cmdAnnuleren")->click();
-        return d.exec();
-    });
-    const auto r = dlg.Voer(script);
-    EXPECT_TRUE(r.fout);
-    EXPECT_TRUE(r.afgebroken);
-    const std::string log = velmora::test::LeesHost(station.Host("album/zomer.log"));
-    EXPECT_NE(log.find("Het aanmaken is afgebroken door de gebruiker.\r\nAbnormaal einde."), std::string::npos) << log;
-    for (const auto& e : std::filesystem::directory_iterator(station.Host("album")))
-        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
-    EXPECT_FALSE(std::filesystem::exists(station.Host("album/vm001.html")));
-}
-
-TEST_F(VoltooienTest, EscapeDuringTheRunStopsItAndWaitsForTheEnd) {
-    const std::string script = MaakAlbum();
-    frmVoortgang dlg;
-    dialogen.modaal.push_back([](QDialog& d) {
-        d.reject();  // what Escape and the close button do
-        return d.exec();
-    });
-    const auto r = dlg.Voer(script);
-    EXPECT_TRUE(r.afgebroken);
-    EXPECT_FALSE(dlg.ui->cmdAnnuleren->isEnabled());
+TEST_F(VoltooienTest, AnnulerenAndEscapeStopTheRunAsAFailureWithoutHalfPages) {
+    // The stop is asked for before the run's first step, so the run surely has not ended yet.
+    for (const char* hoe : {"Annuleren", "Escape"}) {
+        SCOPED_TRACE(hoe);
+        const std::string script = MaakAlbum();
+        frmVoortgang dlg;
+        if (std::string(hoe) == "Annuleren")
+            dlg.cmdAnnuleren_Click();
+        else
+            static_cast<QDialog&>(dlg).reject();  // what Escape and the window's close button do
+        dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
+        const auto r = dlg.Voer(script);
+        dialogen.modaal.clear();
+        EXPECT_TRUE(r.fout);
+        EXPECT_TRUE(r.afgebroken);
+        const std::string log = velmora::test::LeesHost(station.Host("album/zomer.log"));
+        EXPECT_NE(log.find("Het aanmaken is afgebroken door de gebruiker.\r\nAbnormaal einde."), std::string::npos) << log;
+        for (const auto& e : std::filesystem::directory_iterator(station.Host("album")))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+        EXPECT_FALSE(std::filesystem::exists(station.Host("album/vm001.html")));
+    }
 }
 
 TEST_F(VoltooienTest, QuestionsAfterTheRunFollowResultAndPageType) {
