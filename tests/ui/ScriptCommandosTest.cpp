@@ -401,7 +401,7 @@ TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
     EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
 }
 
-TEST_F(ScriptCommandosTest, LastScriptReplacesDataWithoutAsking) {
+TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
     Album();
     const std::string pad = Script("Foto & Film/zomer.vms", StandaardScript());
     auto& w = MaakVenster();
@@ -411,10 +411,12 @@ TEST_F(ScriptCommandosTest, LastScriptReplacesDataWithoutAsking) {
     EXPECT_EQ(w.LaatsteScript(), station.Pad("foto & film\\kopie.vms"));
     EXPECT_EQ(w.ui->mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
 
+    // One click would otherwise replace unsaved data: the save question comes first; No opens.
     w.ui->txtTitel->setText("Niet bewaard");
     w.ui->lstFotos->clear();
+    meldingen.antwoorden = {platform::Antwoord::Nee};
     w.mnuBestandLaatste_Click();
-    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Wilt u de gewijzigde gegevens opslaan\r\nvoordat u een ander script opent?"}));
     EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
     EXPECT_EQ(w.ScriptBestand, station.Pad("foto & film\\kopie.vms"));
 }
