@@ -17,6 +17,7 @@
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "platform/Tekst.h"
+#include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/QtTekst.h"
 #include "ui_frmSelDir.h"
@@ -59,8 +60,6 @@ std::vector<std::string> Submappen(const std::string& map) {
     std::erase_if(namen, [](const std::string& n) { return !n.empty() && n[0] == '.'; });
     return namen;
 }
-
-void Waarschuw(const std::string& tekst) { platform::ToonUitroep(tekst); }
 
 void ZetKinderen(QTreeWidgetItem* item, const std::string& map, const std::vector<std::string>& namen) {
     const QIcon icoon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);

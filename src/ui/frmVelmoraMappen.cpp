@@ -13,6 +13,7 @@
 #include "common/Functies.h"
 #include "platform/Meldingen.h"
 #include "platform/Tekst.h"
+#include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
@@ -24,24 +25,9 @@
 
 namespace velmora::ui {
 
-using platform::Antwoord;
-using platform::Knoppen;
-using platform::Melding;
-using platform::Pictogram;
-
 namespace {
 
 constexpr int MapLengte = 120;  // characters a folder field takes by typing
-
-void Waarschuw(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Uitroepteken, Knoppen::OK});
-}
-void Informeer(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Informatie, Knoppen::OK});
-}
-bool Vraag(const std::string& tekst) {
-    return platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Vraag, Knoppen::JaNee}) == Antwoord::Ja;
-}
 
 void ZetKleur(QLineEdit* veld, const QColor& kleur) { ZetTekstKleur(veld, NaarKleurNummer(kleur)); }
 
@@ -245,7 +231,7 @@ void frmVelmora::VerwerkNieuweInvoerDir() {
     // Never offered: the new input folder, the input folder as it stood, or the one last accepted.
     if (!app::MoetLegenVragen(uitvoer, invoer, OudeInvoerDir) || app::ZelfdeMap(uitvoer, GeaccepteerdeInvoerDir))
         return;
-    if (!Vraag(app::VraagUitvoerLegen)) return;
+    if (!VraagJa(app::VraagUitvoerLegen)) return;
     {
         std::optional<Zandloper> zandloper;
         zandloper.emplace();
