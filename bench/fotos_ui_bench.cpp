@@ -4,7 +4,8 @@
 //
 // Makes an output folder of that many camera photos of 12 megapixels (hard links to one file) and
 // one of 24 megapixels, then times: entering step 2 (listing, both lists filled, the first photo
-// shown), and selecting a photo (info line and preview) of 12 and of 24 megapixels. Prints medians.
+// shown), selecting a photo (info line and preview) of 12 and of 24 megapixels, and the next
+// photo after a pause, as when paging while captioning. Prints medians.
 #include <QApplication>
 #include <QListWidget>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -108,8 +110,19 @@ int main(int argc, char** argv) {
             vierentwintig.push_back(Ms(begin));
             if (w.LaatsteFoto.find("a24.jpg") == std::string::npos) ++fouten;
         }
-        std::printf("photos=%d step2_ms=%.1f select_12mp_ms=%.1f select_24mp_ms=%.1f\n", aantal, Mediaan(stap2),
-                    Mediaan(twaalf), Mediaan(vierentwintig));
+        // Paging as while captioning: a pause (typing) before each next photo, whose preview
+        // was made ahead meanwhile.
+        std::vector<double> bladeren;
+        w.ui->lstFotos->setCurrentRow(20);
+        for (int i = 21; i < std::min(aantal, 32); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const auto begin = Klok::now();
+            w.ui->lstFotos->setCurrentRow(i);
+            bladeren.push_back(Ms(begin));
+        }
+        std::printf("photos=%d step2_ms=%.1f select_12mp_ms=%.1f select_24mp_ms=%.1f next_12mp_after_pause_ms=%.1f\n",
+                    aantal, Mediaan(stap2), Mediaan(twaalf), Mediaan(vierentwintig),
+                    bladeren.empty() ? 0.0 : Mediaan(bladeren));
     }
     std::error_code ec;
     fs::remove_all(map, ec);

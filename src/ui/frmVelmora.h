@@ -12,6 +12,7 @@
 #include "common/RegelLijst.h"
 
 namespace Ui { class frmVelmora; }
+namespace velmora::app { class Voorbeeldvoorraad; }
 class QLockFile;
 
 namespace velmora::ui {
@@ -108,6 +109,7 @@ public:
     int BijschriftIndex = -1;   // the selected position of lstBijschriften (-1: none)
     std::string LaatsteFoto;    // full path of the photo the preview shows ("" after no selection)
     app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
+    std::shared_ptr<app::Voorbeeldvoorraad> Voorraad;  // the neighbours' previews, made ahead
 
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();

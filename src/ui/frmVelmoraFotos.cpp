@@ -21,6 +21,7 @@
 #include "app/Fotoinfo.h"
 #include "app/Fotovoorbereiding.h"
 #include "app/Publics.h"
+#include "app/Voorbeeldvoorraad.h"
 #include "common/Functies.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
@@ -280,34 +281,35 @@ void frmVelmora::lstFotos_Click() {
                     const std::string afmetingen = imaging::BepaalAfmetingen(pad);
                     const std::int64_t grootte = platform::Lengte(pad);
                     const bool alleenLezen = platform::IsAlleenLezen(pad);
-                    const std::string jpeg = platform::LeesAlles(pad);
+                    const std::int64_t gewijzigd = platform::LeesTijden(pad).gewijzigd;
                     // Sizes as the photo is shown: upright by its EXIF orientation.
-                    const int orientatie = imaging::OrientatieVan(jpeg);
-                    const std::string getoond = app::ToonAfmetingen(afmetingen, orientatie);
+                    const std::string getoond = app::ToonAfmetingen(afmetingen, imaging::LeesOrientatie(pad));
                     ui->lblFotoInfo->setText(Q(app::FotoInfoRegel(p + 1, naam, getoond, grootte, alleenLezen)));
                     QPalette kleur = ui->lblFotoInfo->palette();
                     kleur.setColor(QPalette::WindowText, app::IsGrootFotoBestand(grootte) ? KleurInfoGroot : KleurInfoNormaal);
                     ui->lblFotoInfo->setPalette(kleur);
 
-                    long breedte = imaging::BepaalBreedte(getoond), hoogte = imaging::BepaalHoogte(getoond);
-                    if (breedte <= 0 || hoogte <= 0) {
-                        // No frame header found by the size reader: the codec's header decides.
-                        const imaging::JpegKop kop = imaging::LeesKop(jpeg);
-                        const bool kwart = imaging::DraaitKwart(orientatie);
-                        breedte = kwart ? kop.hoogte : kop.breedte;
-                        hoogte = kwart ? kop.breedte : kop.hoogte;
-                    }
-                    const app::Voorbeeldmaat maat = app::BepaalVoorbeeldmaat(breedte, hoogte, FotoBreedte, FotoHoogte);
+                    // The preview: made ahead while a neighbour was shown, else now.
+                    if (!Voorraad) Voorraad = std::make_shared<app::Voorbeeldvoorraad>();
+                    const qreal verhouding = ui->imgFoto->devicePixelRatioF();
+                    const auto vraag = [&](const std::string& foto) {
+                        return app::VoorbeeldVraag{foto, FotoBreedte, FotoHoogte, double(verhouding)};
+                    };
+                    std::optional<app::Voorbeeld> v = Voorraad->Neem(vraag(pad), grootte, gewijzigd);
+                    if (!v) v = app::MaakVoorbeeld(vraag(pad));
+                    const app::Voorbeeldmaat& maat = v->maat;
                     if (maat.uitgerekt != Voorbeeld.uitgerekt || maat.vakBreedte != Voorbeeld.vakBreedte ||
                         maat.vakHoogte != Voorbeeld.vakHoogte)
                         ui->imgFoto->clear();
                     Voorbeeld = maat;
-
-                    const qreal verhouding = ui->imgFoto->devicePixelRatioF();
-                    const imaging::Beeld beeld = app::MaakVoorbeeldBeeld(
-                        jpeg, orientatie, std::max(1, int(std::lround(maat.beeldBreedte * verhouding))),
-                        std::max(1, int(std::lround(maat.beeldHoogte * verhouding))));
-                    ui->imgFoto->setPixmap(AlsPixmap(beeld, verhouding));
+                    ui->imgFoto->setPixmap(AlsPixmap(v->beeld, verhouding));
+                    std::vector<app::VoorbeeldVraag> buren;
+                    for (const int q : {p + 1, p - 1}) {
+                        if (q < 0 || q >= ui->lstFotos->count()) continue;
+                        const std::string buur = A(ui->lstFotos->item(q)->text());
+                        if (common::IsKaleNaam(buur)) buren.push_back(vraag(common::MetBackslash(FotoMap(*this)) + buur));
+                    }
+                    Voorraad->Wens(buren);
                     LaatsteFoto = pad;
 
                     BijschriftIndex = p;

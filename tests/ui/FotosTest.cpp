@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "UiHulp.h"
+#include "app/Voorbeeldvoorraad.h"
 #include "imaging/TestMap.h"
 #include "platform/Bestanden.h"
 
@@ -348,6 +349,21 @@ TEST_F(FotosTest, APhotoThatCannotBeReadIsReportedAndTriedAgainWhenSelectedAgain
     w.ui->lstFotos->setCurrentRow(1);
     EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\kapot.jpg");
     EXPECT_EQ(meldingen.Teksten().size(), 1u);
+}
+
+TEST_F(FotosTest, APhotoChangedAfterItsPreviewWasMadeAheadIsShownAsItIsNow) {
+    Foto("uit/a.jpg", 400, 300);
+    Foto("uit/b.jpg", 400, 300);
+    auto& w = OpStap2();  // shows a.jpg and makes b.jpg's preview ahead
+    w.ui->lstFotos->setCurrentRow(1);
+    EXPECT_EQ(w.ui->imgFoto->pixmap().width(), 311);
+    w.ui->lstFotos->setCurrentRow(0);  // b.jpg made ahead again
+    w.Voorraad->WachtTotKlaar();
+    Foto("uit/b.jpg", 300, 400);       // turned outside the program meanwhile
+    w.ui->lstFotos->setCurrentRow(1);
+    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 17), "2. b.jpg (300x400");
+    EXPECT_EQ(w.ui->imgFoto->pixmap().width(), 160);
+    EXPECT_EQ(w.ui->imgFoto->pixmap().height(), 213);
 }
 
 TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
