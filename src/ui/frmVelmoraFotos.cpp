@@ -29,6 +29,7 @@
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "platform/Tekst.h"
+#include "ui/Berichten.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
 #include "ui/TypLimiet.h"
@@ -38,26 +39,13 @@
 
 namespace velmora::ui {
 
-using platform::Antwoord;
-using platform::Knoppen;
-using platform::Melding;
-using platform::Pictogram;
-
 namespace {
 
-const char* const CrLf = "\r\n";
 constexpr int ToetsPageUp = 33;
 constexpr int ToetsPageDown = 34;
 constexpr int TekenEnter = 13;
 // The number and description of a picture the codec cannot read.
 constexpr long FoutOngeldigeAfbeelding = 481;
-
-void Waarschuw(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Uitroepteken, Knoppen::OK});
-}
-void Informeer(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Informatie, Knoppen::OK});
-}
 
 std::string ZonderBlanco(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
@@ -332,7 +320,7 @@ void frmVelmora::lstFotos_Click() {
             }
         } else {
             const std::string vraag = "Bestand " + naam + " is niet (meer) aanwezig." + CrLf + "Verwijderen u deze velmora?";
-            if (platform::Toon(Melding{vraag, ApplicatieTitel(), Pictogram::Vraag, Knoppen::JaNee}) == Antwoord::Ja) {
+            if (VraagJa(vraag)) {
                 VerwijderFoto();
                 ControleerToevoegen();
             }
