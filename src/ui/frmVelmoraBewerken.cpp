@@ -15,6 +15,7 @@
 #include "platform/Fout.h"
 #include "platform/Meldingen.h"
 #include "platform/Tekst.h"
+#include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/QtTekst.h"
 #include "ui/Zandloper.h"
@@ -24,24 +25,8 @@
 
 namespace velmora::ui {
 
-using platform::Antwoord;
-using platform::Knoppen;
-using platform::Melding;
-using platform::Pictogram;
 
 namespace {
-
-const char* const CrLf = "\r\n";
-
-void Waarschuw(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Uitroepteken, Knoppen::OK});
-}
-void Informeer(const std::string& tekst) {
-    platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Informatie, Knoppen::OK});
-}
-bool Vraag(const std::string& tekst) {
-    return platform::Toon(Melding{tekst, ApplicatieTitel(), Pictogram::Vraag, Knoppen::JaNee}) == Antwoord::Ja;
-}
 
 // The file name of a path: everything after its last "\".
 std::string Bestandsnaam(const std::string& pad) { return pad.substr(pad.rfind('\\') + 1); }
@@ -115,7 +100,7 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
             if (!inUitvoer) {
                 const std::string doel = common::MetBackslash(uitvoer) + naam;
                 if (platform::Bestaat(doel) &&
-                    !Vraag("Foto " + common::EersteHoofdletter(naam) + " komt reeds voor" + CrLf +
+                    !VraagJa("Foto " + common::EersteHoofdletter(naam) + " komt reeds voor" + CrLf +
                            "in de uitvoerdirectory." + CrLf + "Wilt u deze foto vervangen?")) {
                     ControleerToevoegen();
                     continue;
@@ -145,7 +130,7 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
 
 void frmVelmora::mnuBewerkenFotoVerwijderenGalerij_Click() {
     if (ui->lstFotos->currentRow() < 0) return;
-    if (!Vraag(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora?")) return;
+    if (!VraagJa(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora?")) return;
     VerwijderFoto();
     ControleerToevoegen();
 }
@@ -153,7 +138,7 @@ void frmVelmora::mnuBewerkenFotoVerwijderenGalerij_Click() {
 void frmVelmora::mnuBewerkenFotoVerwijderenTotaal_Click() {
     const int p = ui->lstFotos->currentRow();
     if (p < 0) return;
-    if (!Vraag(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora en OOK verwijderen" + CrLf +
+    if (!VraagJa(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora en OOK verwijderen" + CrLf +
                "van schijf?"))
         return;
     const std::string naam = A(ui->lstFotos->item(p)->text());
@@ -179,7 +164,7 @@ void frmVelmora::mnuBewerkenFotoRoterenRechts_Click() { RoteerFoto("rechtsom"); 
 void frmVelmora::RoteerFoto(const std::string& richting) {
     const std::string pad = GeselecteerdeFoto();
     if (pad.empty()) return;
-    if (!Vraag("Foto " + richting + " roteren?")) return;
+    if (!VraagJa("Foto " + richting + " roteren?")) return;
     Zandloper zandloper;
     const bool backup = Opties.BackupBijRoteren > 0;
     // Each engine reports its own errors and never loses the photo.
