@@ -25,7 +25,6 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Tekst.h"
-#include "generator/Pagina.h"
 #include "ui/Afbeelding.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
@@ -257,7 +256,7 @@ void frmVelmora::Form_Activate() {
     std::string regel = Opdrachtregel;
     if (regel.size() > 7) {
         regel.erase(std::remove(regel.begin(), regel.end(), '"'), regel.end());
-        regel = generator::Trim(regel);
+        regel = common::Trim(regel);
         const std::string staart = regel.size() >= 4 ? platform::KleineLetters(regel.substr(regel.size() - 4)) : regel;
         if (staart != ".vms") {
             Waarschuw("Bestand '" + regel + "' heeft onjuist type." + CrLf + "Het bestandstype moet '.vms' zijn.");

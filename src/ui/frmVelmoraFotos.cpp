@@ -47,12 +47,6 @@ constexpr int TekenEnter = 13;
 // The number and description of a picture the codec cannot read.
 constexpr long FoutOngeldigeAfbeelding = 481;
 
-std::string ZonderBlanco(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The failure in hand as number and description.
 app::FotoFout HuidigeFout() {
     try {
@@ -390,7 +384,7 @@ void frmVelmora::txtBijschrift_GotFocus() {
 void frmVelmora::txtBijschrift_LostFocus() {
     // Without a selected photo there is no caption to store the text in.
     if (BijschriftIndex < 0 || BijschriftIndex >= int(lstBijschriften.size())) return;
-    lstBijschriften[std::size_t(BijschriftIndex)] = ZonderBlanco(A(ui->txtBijschrift->toPlainText()));
+    lstBijschriften[std::size_t(BijschriftIndex)] = common::Trim(A(ui->txtBijschrift->toPlainText()));
 }
 
 bool frmVelmora::txtBijschrift_KeyDown(int toets, int) {
