@@ -1,128 +1,179 @@
 #!/usr/bin/env bash
-# Compares the thumbnail step with other thumbnailers on 300 real photographs (Debian's
-# mate-backgrounds and plasma-workspace-wallpapers), on one core and on all cores.
+# Compares the thumbnail step with other thumbnailers on two corpora of 300 photos each, on one
+# core and on all cores, every tool once, side by side in one run:
+#   telefoon  300 phone-sized photos (4000 x 3000, baseline 4:2:0, quality 92), made from the
+#             largest wallpapers below (30 different pictures, each used ten times)
+#   behang    300 photos cycling through the real JPEGs of Debian's mate-backgrounds and
+#             plasma-workspace-wallpapers (mixed sizes up to 18 megapixels, many progressive)
 #
 #   bench/vergelijk.sh <build folder configured with -DVELMORA_BENCH=ON>
 #
-# Needs: apt-get, dpkg-deb, taskset, libvips-tools, graphicsmagick, imagemagick; sharp is
-# added when npm can install it. The photos are unpacked into a temporary folder and removed
-# afterwards. Every tool makes 150x150-box thumbnails at quality 90.
+# Needs (VELMORA_MET_BENCH=1 scripts/installeer-afhankelijkheden.sh): taskset, bc, the two
+# wallpaper packages, libvips-tools, graphicsmagick, imagemagick; sharp is installed with npm
+# into <build>/bench/sharp when it is not there yet (left out when npm cannot). Every tool makes
+# 150 x 150-box thumbnails at quality 90 of every photo. The corpora are made in a temporary
+# folder and removed afterwards.
+#
+# Per tool and corpus: the wall time on one core (pinned to core 0, every thread limit at 1) and
+# on all cores, and on all cores the share of the cores kept busy: CPU time / (wall time x cores).
+# Other work on the machine shows in the figures: the load average is printed with them.
 set -euo pipefail
 
-BOUW=${1:?build folder}
-BENCH=$(realpath "$BOUW/bench/velmora_bench")
+BOUW=$(realpath "${1:?build folder}")
+BENCH="$BOUW/bench/velmora_bench"
+GENEREER="$BOUW/src/cli/velmora-genereer"
 N=$(nproc)
 WERK=$(mktemp -d)
 trap 'rm -rf "$WERK"' EXIT
-cd "$WERK"
 
-echo "== photos" >&2
-apt-get download mate-backgrounds plasma-workspace-wallpapers >/dev/null 2>&1
-for d in *.deb; do dpkg-deb -x "$d" pakket; done
+for pakket in mate-backgrounds plasma-workspace-wallpapers; do
+  dpkg-query -W -f='${Status}' "$pakket" 2>/dev/null | grep -q 'install ok installed' || {
+    echo "$pakket ontbreekt: VELMORA_MET_BENCH=1 scripts/installeer-afhankelijkheden.sh" >&2; exit 2; }
+done
+
+# ---- corpora ---------------------------------------------------------------------------------
 # Distinct files only (the wallpaper packages link one picture under several names).
-find pakket -type f -iname '*.jpg' -print0 | xargs -0 md5sum | sort -k1,1 -u | cut -c35- | sort > bronnen.txt
-mapfile -t bronnen < bronnen.txt
-mkdir fotos
-# 100 camera-sized photos of 4000x3000 made from the largest pictures, 200 at their own sizes.
+find /usr/share/backgrounds/mate /usr/share/wallpapers -type f -iname '*.jpg' -print0 | xargs -0 md5sum |
+  sort -k1,1 -u | cut -c35- | sort > "$WERK/bronnen.txt"
+mapfile -t bronnen < "$WERK/bronnen.txt"
+mkdir -p "$WERK/behang" "$WERK/telefoon" "$WERK/bron4000"
+for i in $(seq 0 299); do cp "${bronnen[$((i % ${#bronnen[@]}))]}" "$WERK/behang/$(printf 'w%03d' "$i").jpg"; done
 groot=()
 for b in "${bronnen[@]}"; do
   w=$(identify -format '%w' "$b[0]" 2>/dev/null || echo 0)
   [ "$w" -ge 2560 ] && groot+=("$b")
 done
-for i in $(seq 0 99); do
-  b=${groot[$((i % ${#groot[@]}))]}
-  if [ "$i" -lt "${#groot[@]}" ]; then
-    /usr/bin/convert "$b" -resize '4000x3000!' -quality 92 "fotos/$(printf 'c%03d' "$i").jpg"
-  else
-    cp "fotos/$(printf 'c%03d' $((i % ${#groot[@]}))).jpg" "fotos/$(printf 'c%03d' "$i").jpg"
-  fi
-done
-for i in $(seq 0 199); do
-  cp "${bronnen[$((i % ${#bronnen[@]}))]}" "fotos/$(printf 'm%03d' "$i").jpg"
-done
-echo "$(ls fotos | wc -l) photos, $(du -sm fotos | cut -f1) MB, $N cores" >&2
+for i in $(seq 0 29); do echo "$i ${groot[$((i % ${#groot[@]}))]}"; done |
+  xargs -P "$N" -L 1 sh -c '/usr/bin/convert "$1" -flop -roll +$(($0 * 97))+0 -resize "4000x3000!" \
+    -sampling-factor 2x2 -interlace none -quality 92 "'"$WERK"'/bron4000/$(printf "t%02d" "$0").jpg"'
+for i in $(seq 0 299); do cp "$WERK/bron4000/$(printf 't%02d' $((i % 30))).jpg" "$WERK/telefoon/$(printf 'p%03d' "$i").jpg"; done
 
+# A gallery script over a corpus folder, for the whole velmora-genereer run.
+maak_script() {
+  local map=$1 n=0 fotos=""
+  for f in $(cd "$map" && ls -- *.jpg | sort); do
+    n=$((n + 1))
+    fotos+=$(printf '[Foto%03d]\r\nFoto=%s\r\nBijschrift=Foto %d\r\n' "$n" "$f" "$n")$'\n'
+  done
+  {
+    printf '[Velmora]\r\nVersie=0.1\r\n[Algemeen]\r\nUitvoerDir=C:%s\r\nTitel=Bench\r\nThumbnails=1\r\nAantalFotos=%d\r\n' \
+      "$(echo "$map" | tr '/' '\\')" "$n"
+    printf '%s' "$fotos" | tr -d '\n'
+    printf '[Instellingen]\r\nSjabloon=Klassiek\r\n'
+  } > "$WERK/$(basename "$map").vms"
+}
+maak_script "$WERK/behang"
+maak_script "$WERK/telefoon"
+
+# ---- peers -----------------------------------------------------------------------------------
 SHARP=0
-if mkdir sharp && (cd sharp && npm install --silent sharp >/dev/null 2>&1); then SHARP=1; fi
-cat > sharp/duim.js <<'EOF'
-const sharp = require('sharp');
+if [ ! -d "$BOUW/bench/sharp/node_modules/sharp" ] && command -v npm >/dev/null; then
+  mkdir -p "$BOUW/bench/sharp"
+  (cd "$BOUW/bench/sharp" && npm install --silent --no-audit --no-fund sharp >/dev/null 2>&1) || true
+fi
+[ -d "$BOUW/bench/sharp/node_modules/sharp" ] && SHARP=1
+cat > "$WERK/duim.js" <<'EOF'
+// sharp over a folder: `parallel` photos at a time, each on one libvips thread.
+const sharp = require(process.env.SHARP_MAP + '/node_modules/sharp');
 const fs = require('fs');
 const path = require('path');
 const [map, uit, parallel] = process.argv.slice(2);
-if (parallel === '1') sharp.concurrency(1);
+sharp.concurrency(1);
+sharp.cache(false);
 const namen = fs.readdirSync(map).filter((n) => n.endsWith('.jpg')).sort();
 let volgende = 0;
 async function werker() {
   while (volgende < namen.length) {
     const n = namen[volgende++];
-    await sharp(path.join(map, n), { failOn: 'none' }).resize(150, 150, { fit: 'inside' }).jpeg({ quality: 90 }).toFile(path.join(uit, n));
+    await sharp(path.join(map, n), { failOn: 'none' }).resize(150, 150, { fit: 'inside' }).jpeg({ quality: 90 })
+      .toFile(path.join(uit, n));
   }
 }
 Promise.all(Array.from({ length: Number(parallel) }, werker));
 EOF
+# Each tool over a folder with P processes at a time: one process per photo for gm and convert,
+# as they are used; vipsthumbnail takes ten photos per process.
+cat > "$WERK/gm.sh" <<'EOF'
+ls "$2"/*.jpg | xargs -P "$1" -I{} sh -c 'gm convert -size 300x300 "$1" -thumbnail 150x150 -quality 90 "$2/$(basename "$1")"' _ {} "$3"
+EOF
+cat > "$WERK/im.sh" <<'EOF'
+ls "$2"/*.jpg | xargs -P "$1" -I{} sh -c '/usr/bin/convert -define jpeg:size=300x300 "$1" -thumbnail 150x150 -quality 90 "$2/$(basename "$1")"' _ {} "$3"
+EOF
+cat > "$WERK/vips.sh" <<'EOF'
+ls "$2"/*.jpg | xargs -P "$1" -n 10 vipsthumbnail -s 150x150 -o "$3/%s_tn.jpg[Q=90]"
+EOF
 
-nu() { date +%s.%N; }
-declare -A tijd
-meet() {  # meet <key> <command...>: best of three runs
-  local beste=""
-  for _ in 1 2 3; do
-    rm -rf uit && mkdir uit
-    local t0; t0=$(nu)
-    "${@:2}" >/dev/null 2>&1
-    local t; t=$(echo "$(nu) - $t0" | bc)
-    if [ -z "$beste" ] || [ "$(echo "$t < $beste" | bc)" = 1 ]; then beste=$t; fi
-  done
-  tijd[$1]=$beste
-  echo "$1 $beste s" >&2
-}
-
+# ---- timing ----------------------------------------------------------------------------------
+declare -A wand cpu
 een() { taskset -c 0 env OMP_NUM_THREADS=1 MAGICK_THREAD_LIMIT=1 VIPS_CONCURRENCY=1 UV_THREADPOOL_SIZE=1 "$@"; }
-# Each tool over the folder with P processes at a time (one process per photo for gm and convert,
-# as they are used; vipsthumbnail takes ten photos per process).
-cat > gm.sh <<'EOF2'
-ls fotos/*.jpg | xargs -P "$1" -I{} sh -c 'gm convert -size 300x300 "$1" -thumbnail 150x150 -quality 90 "uit/$(basename "$1")"' _ {}
-EOF2
-cat > im.sh <<'EOF2'
-ls fotos/*.jpg | xargs -P "$1" -I{} sh -c '/usr/bin/convert -define jpeg:size=300x300 "$1" -thumbnail 150x150 -quality 90 "uit/$(basename "$1")"' _ {}
-EOF2
-cat > vips.sh <<'EOF2'
-ls fotos/*.jpg | xargs -P "$1" -n 10 vipsthumbnail -s 150x150 -o "$PWD/uit/%s_tn.jpg[Q=90]"
-EOF2
-
-echo "== timing (best of 3, whole runs)" >&2
-meet velmora1 een "$BENCH" eerste fotos 1
-meet velmoraN "$BENCH" eerste fotos "$N"
-meet vloer1 een "$BENCH" vloer fotos 1
-meet vloerN "$BENCH" vloer fotos "$N"
-meet vips1 een bash vips.sh 1
-meet vipsN env VIPS_CONCURRENCY=1 bash vips.sh "$N"
-meet gm1 een bash gm.sh 1
-meet gmN env OMP_NUM_THREADS=1 bash gm.sh "$N"
-meet im1 een bash im.sh 1
-meet imN env MAGICK_THREAD_LIMIT=1 bash im.sh "$N"
-if [ "$SHARP" = 1 ]; then
-  meet sharp1 een node sharp/duim.js fotos uit 1
-  meet sharpN node sharp/duim.js fotos uit "$N"
-fi
-
-# The step's own figures: first run, unchanged rerun, peak memory.
-echo "== velmora step detail" >&2
-een "$BENCH" stap fotos 1
-"$BENCH" stap fotos "$N"
-een "$BENCH" vloer fotos 1
-"$BENCH" vloer fotos "$N"
-
-echo
-echo "| tool | 1 core (s) | x velmora | $N cores (s) | x velmora |"
-echo "|---|---|---|---|---|"
-rij() {
-  printf '| %s | %.2f | %.2f | %.2f | %.2f |\n' "$1" "${tijd[${2}1]}" "$(echo "${tijd[${2}1]} / ${tijd[velmora1]}" | bc -l)" \
-    "${tijd[${2}N]}" "$(echo "${tijd[${2}N]} / ${tijd[velmoraN]}" | bc -l)"
+# meet <key> <corpus> <command...>: one run, on the corpus without anything a run made before.
+meet() {
+  local sleutel=$1 corpus=$2
+  shift 2
+  rm -rf "$WERK/uit"
+  mkdir -p "$WERK/uit"
+  find "$WERK/$corpus" -mindepth 1 ! -name '[wp][0-9][0-9][0-9].jpg' -delete
+  local tijden
+  tijden=$( { /usr/bin/time -f '%e %U %S' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+  read -r e u s <<< "$tijden"
+  wand[$sleutel]=$e
+  cpu[$sleutel]=$(echo "$u + $s" | bc)
+  printf '%-22s %6.2f s wall %6.2f s CPU  (load %s)\n' "$sleutel" "$e" "${cpu[$sleutel]}" \
+    "$(cut -d' ' -f1 /proc/loadavg)" >&2
 }
-rij "velmora thumbnail step" velmora
-rij "libjpeg-turbo floor" vloer
-rij "vipsthumbnail" vips
-rij "GraphicsMagick" gm
-rij "ImageMagick" im
-[ "$SHARP" = 1 ] && rij "sharp" sharp
-exit 0
+
+gereedschappen=(velmora genereer vips gm im)
+[ "$SHARP" = 1 ] && gereedschappen+=(sharp)
+voer_uit() {  # voer_uit <tool> <corpus> <1|N>
+  local p=$3 r="$WERK/$2" u="$WERK/uit"
+  local pre=()
+  [ "$p" = 1 ] && pre=(een)
+  case $1 in
+    velmora) meet "$1-$2-$p" "$2" "${pre[@]}" "$BENCH" eerste "$r" "$p" ;;
+    genereer)
+      if [ "$p" = 1 ]; then
+        meet "$1-$2-$p" "$2" taskset -c 0 "$GENEREER" "$WERK/$2.vms"
+      else
+        meet "$1-$2-$p" "$2" "$GENEREER" "$WERK/$2.vms"
+      fi ;;
+    vloer) meet "$1-$2-$p" "$2" "${pre[@]}" "$BENCH" vloer "$r" "$p" ;;
+    vips) meet "$1-$2-$p" "$2" "${pre[@]}" env VIPS_CONCURRENCY=1 bash "$WERK/vips.sh" "$p" "$r" "$u" ;;
+    gm) meet "$1-$2-$p" "$2" "${pre[@]}" env OMP_NUM_THREADS=1 bash "$WERK/gm.sh" "$p" "$r" "$u" ;;
+    im) meet "$1-$2-$p" "$2" "${pre[@]}" env MAGICK_THREAD_LIMIT=1 bash "$WERK/im.sh" "$p" "$r" "$u" ;;
+    sharp) meet "$1-$2-$p" "$2" "${pre[@]}" env SHARP_MAP="$BOUW/bench/sharp" UV_THREADPOOL_SIZE="$p" \
+             node "$WERK/duim.js" "$r" "$u" "$p" ;;
+  esac
+}
+
+echo "== $N cores; $(du -sm "$WERK/telefoon" | cut -f1) MB phone photos, $(du -sm "$WERK/behang" | cut -f1) MB wallpapers" >&2
+for corpus in telefoon behang; do
+  for p in 1 "$N"; do
+    for g in "${gereedschappen[@]}" vloer; do voer_uit "$g" "$corpus" "$p"; done
+  done
+done
+
+# ---- table -----------------------------------------------------------------------------------
+naam() {
+  case $1 in
+    velmora) echo "Velmora thumbnail step" ;;
+    genereer) echo "velmora-genereer, whole run" ;;
+    vloer) echo "libjpeg-turbo floor (plain scaled decode + resample + encode)" ;;
+    vips) echo "vipsthumbnail" ;;
+    gm) echo "GraphicsMagick" ;;
+    im) echo "ImageMagick" ;;
+    sharp) echo "sharp" ;;
+  esac
+}
+echo
+echo "Seconds, one run each, $N cores; x = time / Velmora thumbnail step's; busy = CPU time / (wall x $N)."
+for corpus in telefoon behang; do
+  echo
+  echo "| $corpus | 1 core | x | $N cores | x | busy | 1 core / $N cores |"
+  echo "|---|---|---|---|---|---|---|"
+  for g in "${gereedschappen[@]}" vloer; do
+    e1=${wand[$g-$corpus-1]} en=${wand[$g-$corpus-$N]} cn=${cpu[$g-$corpus-$N]}
+    printf '| %s | %.2f | %.2f | %.2f | %.2f | %.0f %% | %.1f |\n' "$(naam "$g")" "$e1" \
+      "$(echo "$e1 / ${wand[velmora-$corpus-1]}" | bc -l)" "$en" "$(echo "$en / ${wand[velmora-$corpus-$N]}" | bc -l)" \
+      "$(echo "100 * $cn / ($en * $N)" | bc -l)" "$(echo "$e1 / $en" | bc -l)"
+  done
+done

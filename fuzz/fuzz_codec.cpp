@@ -94,6 +94,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         }).join();
         VELMORA_EIS(klein.has_value() == vers.has_value());
         if (klein) VELMORA_EIS(klein->pixels == vers->pixels);
+
+        // At 1/8 scale a progressive photo is decoded from the scans that decode reads: the same
+        // pixels as TurboJPEG's decode of all the data, and a failure only where that fails too.
+        const int w = (kop.breedte + 7) / 8, h = (kop.hoogte + 7) / 8;
+        std::optional<Beeld> achtste;
+        try {
+            achtste = DecodeerGeschaald(jpeg, w, h);
+        } catch (const CodecFout&) {
+        }
+        std::vector<unsigned char> geheel(static_cast<std::size_t>(w) * h * 3);
+        tjhandle t = tjInitDecompress();
+        const bool geheelGelukt = tjDecompress2(t, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size(),
+                                                geheel.data(), w, 0, h, TJPF_RGB, 0) == 0 ||
+                                  tjGetErrorCode(t) == TJERR_WARNING;
+        tjDestroy(t);
+        if (achtste && achtste->breedte == w && achtste->hoogte == h) {
+            VELMORA_EIS(geheelGelukt);
+            VELMORA_EIS(achtste->pixels == geheel);
+        }
+        if (geheelGelukt && ScansVoorEenAchtste(jpeg)) VELMORA_EIS(achtste.has_value());
     }
     if (pixels > GrootsteVolledig) return 0;
 

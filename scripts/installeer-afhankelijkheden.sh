@@ -23,7 +23,8 @@ if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
   pakketten+=(nodejs npm)
 fi
 if [ "${VELMORA_MET_BENCH:-0}" = 1 ]; then
-  pakketten+=(libbenchmark-dev libvips-tools graphicsmagick imagemagick python3-xlib libjpeg-turbo-progs)
+  pakketten+=(libbenchmark-dev libvips-tools graphicsmagick imagemagick python3-xlib libjpeg-turbo-progs bc)
+  pakketten+=(mate-backgrounds plasma-workspace-wallpapers)   # the wallpaper corpus
 fi
 
 ontbreekt=()

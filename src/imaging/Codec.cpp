@@ -4,9 +4,17 @@
 #include <jconfig.h>
 #include <turbojpeg.h>
 
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "imaging/Orientatie.h"
 
@@ -90,7 +98,191 @@ std::string Codeer(const unsigned char* pixels, int breedte, int hoogte, int str
     return std::string(reinterpret_cast<const char*>(uit.data), grootte);
 }
 
+// Whether TurboJPEG decodes a photo of kop's size to breedte x hoogte at 1/8 scale: it takes the
+// largest scale that fits in the size asked for.
+bool OpEenAchtste(const JpegKop& kop, int breedte, int hoogte) {
+    const tjscalingfactor achtste{1, 8};
+    if (TJSCALED(kop.breedte, achtste) != breedte || TJSCALED(kop.hoogte, achtste) != hoogte) return false;
+    int aantal = 0;
+    const tjscalingfactor* factoren = tjGetScalingFactors(&aantal);
+    for (int i = 0; i < aantal; ++i) {
+        const tjscalingfactor f = factoren[i];
+        if (f.num * 8 <= f.denom) continue;
+        if (TJSCALED(kop.breedte, f) <= breedte && TJSCALED(kop.hoogte, f) <= hoogte) return false;
+    }
+    return true;
+}
+
+struct LibjpegFout {
+    jpeg_error_mgr basis;
+    std::jmp_buf sprong;
+};
+
+// Decodes the stream at 1/8 scale into doel (of the size that gives) exactly as TurboJPEG
+// decodes to RGB, except that block smoothing is off: it guesses missing AC coefficients of a
+// progressive photo that is still being received, and here they are missing on purpose. False
+// on any error or warning. Only plain data lives in this frame, as a jump out of the decoder
+// skips destructors.
+bool DecodeerEenAchtste(const std::string& jpeg, Beeld& doel) {
+    jpeg_decompress_struct d;
+    LibjpegFout fout;
+    d.err = jpeg_std_error(&fout.basis);
+    fout.basis.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<LibjpegFout*>(c->err)->sprong, 1); };
+    fout.basis.output_message = [](j_common_ptr) {};
+    if (setjmp(fout.sprong)) {
+        jpeg_destroy_decompress(&d);
+        return false;
+    }
+    jpeg_create_decompress(&d);
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
+    if (jpeg_read_header(&d, TRUE) != JPEG_HEADER_OK || d.num_components != 3 || d.jpeg_color_space != JCS_YCbCr) {
+        jpeg_destroy_decompress(&d);
+        return false;
+    }
+    d.out_color_space = JCS_EXT_RGB;
+    d.scale_num = 1;
+    d.scale_denom = 8;
+    d.do_block_smoothing = FALSE;
+    jpeg_start_decompress(&d);
+    bool goed = static_cast<int>(d.output_width) == doel.breedte && static_cast<int>(d.output_height) == doel.hoogte &&
+                d.output_components == 3;
+    while (goed && d.output_scanline < d.output_height) {
+        JSAMPROW rij = doel.Rij(static_cast<int>(d.output_scanline));
+        if (jpeg_read_scanlines(&d, &rij, 1) != 1) goed = false;
+    }
+    if (goed) jpeg_finish_decompress(&d);
+    goed = goed && fout.basis.num_warnings == 0;
+    jpeg_destroy_decompress(&d);
+    return goed;
+}
+
 }  // namespace
+
+// Reads the Huffman tables of a DHT segment into the AC slots they define: true for a slot whose
+// code lengths make a valid code, as the decoder checks when a scan uses it. False when the
+// segment itself is malformed.
+bool LeesAcTabellen(std::string_view segment, std::array<bool, 4>& acTabel) {
+    std::size_t p = 4;
+    while (p < segment.size()) {
+        if (p + 17 > segment.size()) return false;
+        const unsigned char klasseSlot = static_cast<unsigned char>(segment[p]);
+        int aantal = 0;
+        long code = 0;
+        bool geldig = true;
+        for (int lengte = 1; lengte <= 16; ++lengte) {
+            const int n = static_cast<unsigned char>(segment[p + static_cast<std::size_t>(lengte)]);
+            aantal += n;
+            code += n;
+            if (code >= (1L << lengte)) geldig = false;
+            code <<= 1;
+        }
+        if (aantal > 256) geldig = false;
+        p += 17 + static_cast<std::size_t>(aantal);
+        if (p > segment.size()) return false;
+        if ((klasseSlot >> 4) == 1 && (klasseSlot & 15) < 4) acTabel[klasseSlot & 15] = geldig;
+    }
+    return true;
+}
+
+// A decode at 1/8 scale computes each output pixel of a full-resolution component from the DC
+// coefficient of its block alone; a subsampled component (the chroma of a 4:2:0 photo) is
+// scaled up by a larger inverse DCT instead, which reads some of its AC coefficients as well.
+std::optional<std::string> ScansVoorEenAchtste(std::string_view jpeg) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+    const std::size_t n = jpeg.size();
+    if (n < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
+    std::string uit;
+    uit.reserve(n / 4);
+    uit.append(jpeg.substr(0, 2));
+    // Components of the frame: id and whether a 1/8 decode reads only their DC coefficients.
+    std::vector<std::pair<unsigned char, bool>> componenten;
+    // Per component, the lowest bit known so far of its first ten coefficients (-1: none).
+    std::vector<std::array<int, 10>> bits;
+    // Per AC table slot: defined, and usable by the decoder (a scan that uses a table it cannot
+    // build fails; so a skipped scan must use a table that a decode of it could use).
+    std::array<bool, 4> acTabel{};
+    std::size_t i = 2;
+    for (;;) {
+        if (i + 1 >= n || byte(i) != 0xFF) return std::nullopt;
+        while (i + 1 < n && byte(i + 1) == 0xFF) ++i;  // fill bytes
+        if (i + 1 >= n) return std::nullopt;
+        const unsigned char code = byte(i + 1);
+        if (code == 0xD9) {
+            if (componenten.empty()) return std::nullopt;
+            // A photo whose scans leave some of these coefficients unknown (one cut short) is
+            // decoded with estimates for them from its neighbouring blocks, also in the DC: that
+            // decode is left to the whole photo.
+            for (const auto& b : bits)
+                if (std::any_of(b.begin(), b.end(), [](int bit) { return bit != 0; })) return std::nullopt;
+            uit.append("\xFF\xD9", 2);
+            return uit;
+        }
+        if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD8)) return std::nullopt;
+        if (i + 3 >= n) return std::nullopt;
+        const std::size_t lengte = static_cast<std::size_t>(byte(i + 2)) << 8 | byte(i + 3);
+        if (lengte < 2 || i + 2 + lengte > n) return std::nullopt;
+        const std::string_view segment = jpeg.substr(i, 2 + lengte);
+        const auto s = [&](std::size_t k) { return static_cast<unsigned char>(segment[k]); };
+        i += 2 + lengte;
+        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC) {
+            // The frame: only one, progressive with Huffman coding.
+            if (code != 0xC2 || !componenten.empty() || lengte < 8) return std::nullopt;
+            const std::size_t aantal = s(9);
+            if (aantal == 0 || aantal > 4 || lengte != 8 + 3 * aantal) return std::nullopt;
+            int maxH = 1, maxV = 1;
+            for (std::size_t k = 0; k < aantal; ++k) {
+                const int h = s(11 + 3 * k) >> 4, v = s(11 + 3 * k) & 15;
+                if (h < 1 || h > 4 || v < 1 || v > 4) return std::nullopt;
+                maxH = std::max(maxH, h);
+                maxV = std::max(maxV, v);
+            }
+            for (std::size_t k = 0; k < aantal; ++k) {
+                const int h = s(11 + 3 * k) >> 4, v = s(11 + 3 * k) & 15;
+                // The decoder's choice: a component it would scale up by two through its inverse
+                // DCT rather than by upsampling reads AC coefficients.
+                const bool groter = maxH % (h * 2) == 0 && maxV % (v * 2) == 0;
+                componenten.emplace_back(s(10 + 3 * k), !groter);
+            }
+            bits.assign(aantal, std::array<int, 10>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+        }
+        if (code == 0xC4 && !LeesAcTabellen(segment, acTabel)) return std::nullopt;
+        if (code != 0xDA) {
+            uit.append(segment);
+            continue;
+        }
+        // A scan: its header, then entropy-coded data up to the next marker that is no restart.
+        if (componenten.empty() || lengte < 6) return std::nullopt;
+        const std::size_t aantal = s(4);
+        if (aantal == 0 || lengte != 6 + 2 * aantal) return std::nullopt;
+        const unsigned char spectraalBegin = s(5 + 2 * aantal), spectraalEinde = s(6 + 2 * aantal);
+        const unsigned char benadering = s(7 + 2 * aantal);
+        // Parameters the decoder would refuse in a scan it reads are refused here in one it skips.
+        const int ah = benadering >> 4, al = benadering & 15;
+        if (spectraalBegin > spectraalEinde || spectraalEinde > 63 || al > 13 || (ah != 0 && al != ah - 1))
+            return std::nullopt;
+        bool nodig = spectraalBegin == 0 || aantal != 1;
+        for (std::size_t k = 0; k < aantal; ++k) {
+            const auto it = std::find_if(componenten.begin(), componenten.end(),
+                                         [&](const auto& c) { return c.first == s(5 + 2 * k); });
+            if (it == componenten.end()) return std::nullopt;
+            if (!it->second) nodig = true;
+            if (spectraalBegin > 0 && (s(6 + 2 * k) & 15) > 3) return std::nullopt;
+            if (spectraalBegin > 0 && !acTabel[s(6 + 2 * k) & 15]) return std::nullopt;
+            auto& b = bits[static_cast<std::size_t>(it - componenten.begin())];
+            for (int c = spectraalBegin; c <= std::min<int>(spectraalEinde, 9); ++c) b[static_cast<std::size_t>(c)] = benadering & 15;
+        }
+        std::size_t einde = i;
+        while (einde + 1 < n && !(byte(einde) == 0xFF && byte(einde + 1) != 0x00 &&
+                                  !(byte(einde + 1) >= 0xD0 && byte(einde + 1) <= 0xD7)))
+            ++einde;
+        if (einde + 1 >= n) return std::nullopt;
+        if (nodig) {
+            uit.append(segment);
+            uit.append(jpeg.substr(i, einde - i));
+        }
+        i = einde;
+    }
+}
 
 JpegKop LeesKop(std::string_view jpeg) {
     tjhandle h = Decoder();
@@ -132,6 +324,11 @@ Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte) {
     const JpegKop kop = LeesKop(jpeg);
     const auto [b, h] = GeschaaldeMaat(kop.breedte, kop.hoogte, minBreedte, minHoogte);
     Beeld beeld(b, h);
+    // A progressive photo at 1/8 scale: without the scans that decode does not read. Anything out
+    // of the ordinary, a warning included, is left to the decode of the whole photo.
+    if (OpEenAchtste(kop, b, h)) {
+        if (const auto deel = ScansVoorEenAchtste(jpeg); deel && DecodeerEenAchtste(*deel, beeld)) return beeld;
+    }
     tjhandle d = Decoder();
     ControleerDecodeer(d, tjDecompress2(d, Bytes(jpeg), jpeg.size(), beeld.pixels.data(), b, 0, h, TJPF_RGB, 0));
     return beeld;

@@ -74,6 +74,14 @@ Beeld Decodeer(std::string_view jpeg);
 // Sizes are those of the image as stored, before any orientation is applied.
 Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte);
 
+// What a decode at 1/8 scale reads of a progressive photo: every segment and every scan except
+// the AC scans of its full-resolution components, which are most of the data of such a photo
+// and of its decoding time. DecodeerGeschaald decodes this instead of the whole photo when it
+// decodes at 1/8 scale, with the same pixels. nullopt unless the data is laid out plainly as a
+// progressive photo with Huffman coding (SOI, segments, scans with their entropy-coded data, EOI
+// in that form); such data is decoded whole.
+std::optional<std::string> ScansVoorEenAchtste(std::string_view jpeg);
+
 // The size DecodeerGeschaald gives for an image of breedte x hoogte.
 std::pair<int, int> GeschaaldeMaat(int breedte, int hoogte, int minBreedte, int minHoogte);
 

@@ -2,6 +2,8 @@
 // while everything the step shows, logs and writes happens on the calling thread in gallery order.
 #include "imaging/Thumbnails.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -37,16 +39,36 @@ std::atomic<int> gevraagdeDraden{0};
 std::atomic<long long> pixelGrens{0};
 std::atomic<long long> pixelsHoogst{0};
 
-// The pixels a photo's preparation holds in memory at once, by its frame header (read without
-// decoding): the IJL engine decodes into a bitmap of the whole photo; the GDI+ engine decodes
-// at a small scale, which needs the whole photo only when it is coded progressively. A photo
-// whose header cannot be read counts as the largest the codec takes.
-long long PixelsVan(const std::string& pad, bool gdi) {
+// What the scheduler knows of a photo before it is prepared, from its frame header (read without
+// decoding) and its file size.
+struct Raming {
+    // The pixels its preparation holds in memory at once: the IJL engine decodes into a bitmap of
+    // the whole photo; the GDI+ engine decodes at a small scale, which needs the whole photo only
+    // when it is coded progressively. A photo whose header cannot be read counts as the largest
+    // the codec takes.
+    long long pixels = GrootsteAantalPixels;
+    // Its cost relative to other photos: the bytes to decode, a progressive photo's several
+    // times over (its scans are decoded into coefficients of the whole photo first).
+    double kosten = 0;
+};
+
+Raming RaamVan(const std::string& pad, bool gdi) {
+    Raming r;
+    std::int64_t lengte = 0;
+    try {
+        lengte = platform::Lengte(pad);
+    } catch (const platform::VbFout&) {
+    }
     const auto kop = LeesFrameKop(pad);
-    if (!kop) return GrootsteAantalPixels;
+    r.kosten = static_cast<double>(lengte);
+    if (!kop) return r;
     const long long n = static_cast<long long>(kop->breedte) * kop->hoogte;
-    if (gdi) return kop->progressief ? n : 0;
-    return kop->progressief ? 2 * n : n;
+    if (gdi)
+        r.pixels = kop->progressief ? n : 0;
+    else
+        r.pixels = kop->progressief ? 2 * n : n;
+    if (kop->progressief) r.kosten *= 4;
+    return r;
 }
 
 // Pixels in preparation: a claim waits until it fits beside the others, or until it is alone.
@@ -78,10 +100,14 @@ private:
     long long bezet_ = 0, hoogst_ = 0;
 };
 
+// One thread per core the process may run on (a process limited to some cores, by taskset or a
+// container, gets as many threads as it has cores).
 int AantalDraden() {
     const int gevraagd = gevraagdeDraden.load();
     if (gevraagd > 0) return gevraagd;
-    return std::max(1u, std::thread::hardware_concurrency());
+    cpu_set_t kernen;
+    if (sched_getaffinity(0, sizeof kernen, &kernen) == 0) return std::max(1, CPU_COUNT(&kernen));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 // round(a / b) with halves to the even number, for a >= 0 and b > 0.
@@ -91,16 +117,25 @@ long RondDeel(long a, long b) {
     return q;
 }
 
-// Prepares thumbnails ahead on worker threads, in the order they were asked for, keeping at
-// most `venster` of them ahead of the one the calling thread is at. A preparation that the
-// calling thread reaches before any worker has started it is done on the calling thread.
+// Prepares thumbnails on worker threads while the calling thread takes the results in gallery
+// order. The workers start the costliest photos first, so that a large photo neither ends the
+// step alone on one core nor holds the others back: what is prepared waits, encoded and small,
+// until the calling thread takes it (up to KlaarGrens bytes; beyond it a worker waits). The photos
+// in preparation together stay within the pixel limit. A photo that the calling thread needs
+// before any worker has started it is prepared on the calling thread.
 class Voorwerk {
 public:
     using Werk = std::function<ThumbVoorbereiding(const std::string&)>;
+    static constexpr std::size_t KlaarGrens = 64u << 20;
 
-    Voorwerk(std::vector<std::string> fotos, Werk werk, bool gdi, int draden, int venster, long long pixelGrens)
-        : fotos_(std::move(fotos)), werk_(std::move(werk)), gdi_(gdi), venster_(venster), pot_(pixelGrens),
-          klaar_(fotos_.size(), false), uitkomst_(fotos_.size()) {
+    Voorwerk(std::vector<std::string> fotos, std::vector<Raming> ramingen, Werk werk, int draden, long long pixelGrens)
+        : fotos_(std::move(fotos)), ramingen_(std::move(ramingen)), werk_(std::move(werk)), pot_(pixelGrens),
+          staat_(fotos_.size(), Staat::Open), uitkomst_(fotos_.size()) {
+        volgorde_.resize(fotos_.size());
+        for (std::size_t i = 0; i < volgorde_.size(); ++i) volgorde_[i] = i;
+        // Costliest first; equal costs in gallery order.
+        std::stable_sort(volgorde_.begin(), volgorde_.end(),
+                         [&](std::size_t a, std::size_t b) { return ramingen_[a].kosten > ramingen_[b].kosten; });
         for (int i = 0; i < draden; ++i) draden_.emplace_back([this] { Werker(); });
     }
     ~Voorwerk() {
@@ -115,18 +150,17 @@ public:
     Voorwerk(const Voorwerk&) = delete;
     Voorwerk& operator=(const Voorwerk&) = delete;
 
-    // The preparation of job k (k never below an earlier call's).
+    // The preparation of job k.
     ThumbVoorbereiding Neem(std::size_t k) {
         std::unique_lock lock(slot_);
-        if (k >= volgende_) {  // not started yet: do it here
-            volgende_ = basis_ = k + 1;
+        if (staat_[k] == Staat::Open) {  // not started yet: do it here
+            staat_[k] = Staat::Genomen;
             lock.unlock();
-            wekker_.notify_all();
-            return Veilig(fotos_[k]);
+            return Veilig(k);
         }
-        wekker_.wait(lock, [&] { return klaar_[k]; });
+        wekker_.wait(lock, [&] { return staat_[k] == Staat::Klaar; });
         ThumbVoorbereiding v = std::move(uitkomst_[k]);
-        basis_ = k + 1;
+        Vrij(k);
         lock.unlock();
         wekker_.notify_all();
         return v;
@@ -135,19 +169,29 @@ public:
     void Sla(std::size_t k) {
         {
             std::lock_guard lock(slot_);
-            basis_ = std::max(basis_, k + 1);
-            volgende_ = std::max(volgende_, basis_);
-            if (klaar_[k]) uitkomst_[k] = ThumbVoorbereiding{};
+            if (staat_[k] == Staat::Open) staat_[k] = Staat::Genomen;
+            if (staat_[k] == Staat::Klaar) Vrij(k);
+            else overbodig_.push_back(k);
         }
         wekker_.notify_all();
     }
 
 private:
-    ThumbVoorbereiding Veilig(const std::string& foto) {
-        const long long pixels = PixelsVan(foto, gdi_);
+    // Open: no one has started it; Bezig: a worker prepares it; Klaar: its result waits;
+    // Genomen: the calling thread has it (or does not need it).
+    enum class Staat { Open, Bezig, Klaar, Genomen };
+
+    void Vrij(std::size_t k) {
+        klaarBytes_ -= uitkomst_[k].jpeg.size();
+        uitkomst_[k] = ThumbVoorbereiding{};
+        staat_[k] = Staat::Genomen;
+    }
+
+    ThumbVoorbereiding Veilig(std::size_t k) {
+        const long long pixels = ramingen_[k].pixels;
         pot_.Neem(pixels);
         try {
-            ThumbVoorbereiding v = werk_(foto);
+            ThumbVoorbereiding v = werk_(fotos_[k]);
             pot_.Geef(pixels);
             return v;
         } catch (...) {
@@ -158,34 +202,47 @@ private:
             return v;
         }
     }
+    // The next job a worker may start, or none.
+    std::optional<std::size_t> Volgende() {
+        while (positie_ < volgorde_.size() && staat_[volgorde_[positie_]] != Staat::Open) ++positie_;
+        if (positie_ == volgorde_.size() || klaarBytes_ > KlaarGrens) return std::nullopt;
+        return volgorde_[positie_];
+    }
     void Werker() {
         std::unique_lock lock(slot_);
         for (;;) {
-            wekker_.wait(lock, [&] {
-                return stop_ || (volgende_ < fotos_.size() && volgende_ < basis_ + venster_);
-            });
+            std::optional<std::size_t> j;
+            wekker_.wait(lock, [&] { return stop_ || (j = Volgende()).has_value(); });
             if (stop_) return;
-            const std::size_t j = volgende_++;
+            staat_[*j] = Staat::Bezig;
             lock.unlock();
-            ThumbVoorbereiding v = Veilig(fotos_[j]);
+            ThumbVoorbereiding v = Veilig(*j);
             lock.lock();
-            if (j >= basis_) uitkomst_[j] = std::move(v);
-            klaar_[j] = true;
+            const auto it = std::find(overbodig_.begin(), overbodig_.end(), *j);
+            if (it != overbodig_.end()) {  // skipped while it was being prepared
+                overbodig_.erase(it);
+                staat_[*j] = Staat::Genomen;
+                continue;
+            }
+            klaarBytes_ += v.jpeg.size();
+            uitkomst_[*j] = std::move(v);
+            staat_[*j] = Staat::Klaar;
             wekker_.notify_all();
         }
     }
 
     const std::vector<std::string> fotos_;
+    const std::vector<Raming> ramingen_;
     const Werk werk_;
-    const bool gdi_;
-    const std::size_t venster_;
     PixelPot pot_;
     std::mutex slot_;
     std::condition_variable wekker_;
-    std::vector<bool> klaar_;
+    std::vector<Staat> staat_;
     std::vector<ThumbVoorbereiding> uitkomst_;
-    std::size_t volgende_ = 0;  // the next job a worker starts
-    std::size_t basis_ = 0;     // the calling thread is done with every job below this
+    std::vector<std::size_t> volgorde_;   // the jobs, costliest first
+    std::size_t positie_ = 0;             // every job before this in volgorde_ has been started
+    std::vector<std::size_t> overbodig_;  // jobs skipped while a worker prepared them
+    std::size_t klaarBytes_ = 0;          // bytes of results waiting for the calling thread
     bool stop_ = false;
     std::vector<std::thread> draden_;
 };
@@ -294,6 +351,7 @@ void StartVoorwerk(const std::vector<std::optional<Foto>>& deelnemers, const com
                    const Voorwerk::Werk& werk, bool gdi, std::optional<Voorwerk>& voorwerk, std::vector<int>& taak) {
     const int draden = AantalDraden();
     std::vector<std::string> voorspeld;
+    std::vector<Raming> ramingen;
     taak.assign(deelnemers.size(), -1);
     if (draden > 1) {
         for (std::size_t i = 1; i < deelnemers.size(); ++i) {
@@ -305,10 +363,11 @@ void StartVoorwerk(const std::vector<std::optional<Foto>>& deelnemers, const com
             }
             taak[i] = static_cast<int>(voorspeld.size());
             voorspeld.push_back(deelnemers[i]->pad);
+            ramingen.push_back(RaamVan(deelnemers[i]->pad, gdi));
         }
     }
     if (voorspeld.size() > 1)
-        voorwerk.emplace(voorspeld, werk, gdi, std::min<int>(draden, static_cast<int>(voorspeld.size())), 4 * draden,
+        voorwerk.emplace(voorspeld, ramingen, werk, std::min<int>(draden, static_cast<int>(voorspeld.size())),
                          pixelGrens.load() > 0 ? pixelGrens.load() : 2 * GrootsteAantalPixels);
 }
 
