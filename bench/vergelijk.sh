@@ -105,7 +105,7 @@ EOF
 
 # ---- timing ----------------------------------------------------------------------------------
 declare -A wand cpu
-een() { taskset -c 0 env OMP_NUM_THREADS=1 MAGICK_THREAD_LIMIT=1 VIPS_CONCURRENCY=1 UV_THREADPOOL_SIZE=1 "$@"; }
+EEN=(taskset -c 0 env OMP_NUM_THREADS=1 MAGICK_THREAD_LIMIT=1 VIPS_CONCURRENCY=1 UV_THREADPOOL_SIZE=1)
 # meet <key> <corpus> <command...>: one run, on the corpus without anything a run made before.
 meet() {
   local sleutel=$1 corpus=$2
@@ -113,9 +113,9 @@ meet() {
   rm -rf "$WERK/uit"
   mkdir -p "$WERK/uit"
   find "$WERK/$corpus" -mindepth 1 ! -name '[wp][0-9][0-9][0-9].jpg' -delete
-  local tijden
-  tijden=$( { /usr/bin/time -f '%e %U %S' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
-  read -r e u s <<< "$tijden"
+  /usr/bin/time -o "$WERK/tijd" -f '%e %U %S' "$@" >/dev/null 2>&1 || true
+  local e u s
+  read -r e u s < <(tail -1 "$WERK/tijd")
   wand[$sleutel]=$e
   cpu[$sleutel]=$(echo "$u + $s" | bc)
   printf '%-22s %6.2f s wall %6.2f s CPU  (load %s)\n' "$sleutel" "$e" "${cpu[$sleutel]}" \
@@ -127,15 +127,11 @@ gereedschappen=(velmora genereer vips gm im)
 voer_uit() {  # voer_uit <tool> <corpus> <1|N>
   local p=$3 r="$WERK/$2" u="$WERK/uit"
   local pre=()
-  [ "$p" = 1 ] && pre=(een)
+  [ "$p" = 1 ] && pre=("${EEN[@]}")
   case $1 in
     velmora) meet "$1-$2-$p" "$2" "${pre[@]}" "$BENCH" eerste "$r" "$p" ;;
     genereer)
-      if [ "$p" = 1 ]; then
-        meet "$1-$2-$p" "$2" taskset -c 0 "$GENEREER" "$WERK/$2.vms"
-      else
-        meet "$1-$2-$p" "$2" "$GENEREER" "$WERK/$2.vms"
-      fi ;;
+      meet "$1-$2-$p" "$2" "${pre[@]}" "$GENEREER" "$WERK/$2.vms" ;;
     vloer) meet "$1-$2-$p" "$2" "${pre[@]}" "$BENCH" vloer "$r" "$p" ;;
     vips) meet "$1-$2-$p" "$2" "${pre[@]}" env VIPS_CONCURRENCY=1 bash "$WERK/vips.sh" "$p" "$r" "$u" ;;
     gm) meet "$1-$2-$p" "$2" "${pre[@]}" env OMP_NUM_THREADS=1 bash "$WERK/gm.sh" "$p" "$r" "$u" ;;
