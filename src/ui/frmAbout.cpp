@@ -8,6 +8,7 @@
 #include "common/Browser.h"
 #include "imaging/Codec.h"
 #include "ui/Afbeelding.h"
+#include "ui/Plaats.h"
 #include "ui/QtTekst.h"
 #include "ui_frmAbout.h"
 #include "velmora/versie.h"
@@ -36,10 +37,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout) {
     ui->lblWebsite->installEventFilter(this);
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     adjustSize();
-    if (QScreen* s = screen()) {
-        const QRect r = s->availableGeometry();
-        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
-    }
+    Centreer(this);
 }
 
 frmAbout::~frmAbout() { delete ui; }

@@ -12,6 +12,7 @@
 #include "platform/Bestanden.h"
 #include "platform/Tekst.h"
 #include "ui/Dialogen.h"
+#include "ui/Plaats.h"
 #include "ui/QtTekst.h"
 #include "ui/Zandloper.h"
 #include "ui_frmOpties.h"
@@ -38,10 +39,7 @@ frmOpties::~frmOpties() { delete ui; }
 
 void frmOpties::Form_Load() {
     adjustSize();
-    if (const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect vlak = scherm->geometry();
-        move(vlak.x() + (vlak.width() - width()) / 2 + PlaatsRechts, vlak.y() + (vlak.height() - height()) / 2);
-    }
+    Centreer(this, PlaatsRechts);
     app::LeesOpties(Opties);
     ui->chkControlevraag->setChecked(Opties.Controlevraag == 1);
     ui->chkBackupBijRoteren->setChecked(Opties.BackupBijRoteren == 1);

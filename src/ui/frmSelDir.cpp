@@ -19,6 +19,7 @@
 #include "platform/Tekst.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
+#include "ui/Plaats.h"
 #include "ui/QtTekst.h"
 #include "ui_frmSelDir.h"
 
@@ -103,10 +104,7 @@ void frmSelDir::Form_Load() {
     patroon_ = p.DirPatroon.empty() ? "*.*" : p.DirPatroon;
 
     // 350 twips right of the screen's centre.
-    if (const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect vlak = scherm->availableGeometry();
-        move(vlak.x() + (vlak.width() - width()) / 2 + Pixels(350), vlak.y() + (vlak.height() - height()) / 2);
-    }
+    Centreer(this, Pixels(350));
     ui->fraSelectie->setTitle(Q(app::KaderTitel(soort_, patroon_)));
     ui->cmdNieuw->setVisible(soort_ == "U");
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "ui/Afbeelding.h"
+#include "ui/Plaats.h"
 #include "ui_frmSplash.h"
 
 namespace velmora::ui {
@@ -14,10 +15,7 @@ frmSplash::frmSplash(QWidget* parent)
     ui->Image1->setPixmap(ProgrammaAfbeelding(96));
     setStyleSheet("frmSplash, QWidget#frmSplash { background: #fafaf7; border: 1px solid #3c3c46; }");
     adjustSize();
-    if (QScreen* s = screen()) {
-        const QRect r = s->availableGeometry();
-        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
-    }
+    Centreer(this);
 }
 
 frmSplash::~frmSplash() { delete ui; }

@@ -29,6 +29,7 @@
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/Kleuren.h"
+#include "ui/Plaats.h"
 #include "ui/QtTekst.h"
 #include "ui/TypLimiet.h"
 #include "ui/Zandloper.h"
@@ -104,10 +105,7 @@ bool frmVelmora::event(QEvent* ev) {
 
 void frmVelmora::Form_Load() {
     // 1. Centred on the screen.
-    if (QScreen* s = screen()) {
-        const QRect scherm = s->availableGeometry();
-        move(scherm.left() + (scherm.width() - width()) / 2, scherm.top() + (scherm.height() - height()) / 2);
-    }
+    Centreer(this);
     // 2-3. The image engine follows the system; the marker file selects GDI+.
     WindowsVersie = imaging::VensterWindowsVersie();
     IJLGevonden = common::IJLAanwezig();

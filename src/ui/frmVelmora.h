@@ -121,6 +121,7 @@ public:
     void mnuBestandLaatste_Click();
     void mnuBestandScriptOpslaan_Click();
     void mnuBestandScriptOpslaanAls_Click();
+    bool SchrijfScriptNaar(const std::string& pad, const std::string& foutBegin);
     void BereidSjablonenVoor();  // the template preparation at the first activation
     // The script text of the controls into ScriptRegels (an error text in slot 0 when the gallery
     // does not fit in a script), and the controls from the script just read into ScriptRegels.

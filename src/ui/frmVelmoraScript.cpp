@@ -125,18 +125,7 @@ void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
     const std::string pad = Dialoogdienst().Opslaan(keuze);
     if (pad.empty()) return;  // cancelled: nothing is written
 
-    {
-        Zandloper z;
-        SchrijfScript();
-        // A text that could not be built is not written: the previous file stays as it was.
-        if (!ScriptRegels.IsFout()) common::SchrijfBestand(pad, ScriptRegels);
-        common::KopieerLijst(ScriptRegels, ScriptKopie);
-        app::SchrijfInstelling("Recent", "ScriptFile", pad);
-    }
-    if (ScriptRegels.IsFout()) {
-        Waarschuw("Fout bij opslaan als " + pad + CrLf + ScriptRegels[0].substr(1));
-        return;
-    }
+    if (!SchrijfScriptNaar(pad, "Fout bij opslaan als ")) return;
     ZetScriptTitel(pad);
     OnthoudScriptMap(pad);
     ScriptBestand = pad;
@@ -146,18 +135,23 @@ void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
 
 void frmVelmora::mnuBestandScriptOpslaan_Click() {
     if (ScriptBestand.empty()) return;  // only a script that has a name is saved under it
+    if (SchrijfScriptNaar(ScriptBestand, "Fout bij opslaan ")) ZetLaatsteScript(ScriptBestand);
+}
+
+// The controls as a script, written to the file; a failure is shown as the warning that starts
+// with foutBegin + the path. The last script in the settings follows every save, also a failed one.
+bool frmVelmora::SchrijfScriptNaar(const std::string& pad, const std::string& foutBegin) {
     {
         Zandloper z;
         SchrijfScript();
-        if (!ScriptRegels.IsFout()) common::SchrijfBestand(ScriptBestand, ScriptRegels);
+        // A text that could not be built is not written: the previous file stays as it was.
+        if (!ScriptRegels.IsFout()) common::SchrijfBestand(pad, ScriptRegels);
         common::KopieerLijst(ScriptRegels, ScriptKopie);
-        app::SchrijfInstelling("Recent", "ScriptFile", ScriptBestand);
+        app::SchrijfInstelling("Recent", "ScriptFile", pad);
     }
-    if (ScriptRegels.IsFout()) {
-        Waarschuw("Fout bij opslaan " + ScriptBestand + CrLf + ScriptRegels[0].substr(1));
-        return;
-    }
-    ZetLaatsteScript(ScriptBestand);
+    if (!ScriptRegels.IsFout()) return true;
+    Waarschuw(foutBegin + pad + CrLf + ScriptRegels[0].substr(1));
+    return false;
 }
 
 bool frmVelmora::VraagOpslaan(const std::string& reden) {

@@ -10,6 +10,7 @@
 #include "app/Publics.h"
 #include "imaging/GdiEdit.h"
 #include "imaging/Verklein.h"
+#include "ui/Plaats.h"
 #include "ui/Zandloper.h"
 #include "ui_frmVerklein.h"
 
@@ -37,10 +38,7 @@ frmVerklein::~frmVerklein() { delete ui; }
 
 void frmVerklein::Form_Load() {
     adjustSize();
-    if (const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect vlak = scherm->geometry();
-        move(vlak.x() + (vlak.width() - width()) / 2, vlak.y() + (vlak.height() - height()) / 2);
-    }
+    Centreer(this);
 
     const app::VerkleinInstellingen& v = app::VerkleinWaarden();
     const imaging::GetoondeMaat maat = imaging::BepaalGetoondeMaat(v.Foto);
