@@ -161,15 +161,14 @@ naam() {
   esac
 }
 echo
-echo "Seconds, one run each, $N cores; x = time / Velmora thumbnail step's; busy = CPU time / (wall x $N)."
+echo "Seconds, one run each, $N cores; busy = CPU time / (wall time x $N)."
 for corpus in telefoon behang; do
   echo
-  echo "| $corpus | 1 core | x | $N cores | x | busy | 1 core / $N cores |"
+  echo "| $corpus | one core | CPU time | $N cores | CPU time | cores busy | x one-core wall |"
   echo "|---|---|---|---|---|---|---|"
   for g in "${gereedschappen[@]}" vloer; do
-    e1=${wand[$g-$corpus-1]} en=${wand[$g-$corpus-$N]} cn=${cpu[$g-$corpus-$N]}
-    printf '| %s | %.2f | %.2f | %.2f | %.2f | %.0f %% | %.1f |\n' "$(naam "$g")" "$e1" \
-      "$(echo "$e1 / ${wand[velmora-$corpus-1]}" | bc -l)" "$en" "$(echo "$en / ${wand[velmora-$corpus-$N]}" | bc -l)" \
+    e1=${wand[$g-$corpus-1]} c1=${cpu[$g-$corpus-1]} en=${wand[$g-$corpus-$N]} cn=${cpu[$g-$corpus-$N]}
+    printf '| %s | %.2f | %.2f | %.2f | %.2f | %.0f %% | %.1f |\n' "$(naam "$g")" "$e1" "$c1" "$en" "$cn" \
       "$(echo "100 * $cn / ($en * $N)" | bc -l)" "$(echo "$e1 / $en" | bc -l)"
   done
 done
