@@ -184,6 +184,10 @@ STAP1_TABS = [("text", "Invoerdirectory"), ("push button", "Bladeren..."),
               ("text", "Uitvoerdirectory"), ("push button", "Bladeren..."), ("text", "Titel"),
               ("text", "Subtitel"), ("text", "Datum"), ("text", "Beschrijving"),
               ("check box", "Overzichtspagina met thumbnails aanmaken")]
+# Step 2 with the first photo selected: moving forward is impossible there, and the caption
+# editor disables both move buttons while it has the focus.
+STAP2_TABS = [("list", "Foto's"), ("push button", "Foto naar achteren"), ("text", "Bijschrift"),
+              ("push button", "< Vorige"), ("push button", "Volgende >")]
 # Combo boxes are named after their current entry: those the window starts with.
 STAP3_TABS = [("combo box", "Klassiek"), ("text", "Aantal foto's per pagina"),
               ("combo box", "Handmatig"), ("combo box", "Links op de pagina"),
@@ -351,6 +355,8 @@ def opnieuw_openen(v, werk):
     wacht_tot(lambda: lijst.childCount == len(FOTOS), 10, "de fotolijst")
     bijschrift = v.veld("Bijschrift")
     controleer(v.p.tekst(bijschrift) == BIJSCHRIFTEN[0], f"bijschrift {v.p.tekst(bijschrift)!r}")
+    v.tab_naar("list", "Foto's")
+    controleer_tabvolgorde(v, STAP2_TABS)
     v.tab_naar("text", "Bijschrift")
     v.toets("ctrl+a")
     v.typ(NIEUW_BIJSCHRIFT)
