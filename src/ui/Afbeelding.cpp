@@ -44,9 +44,11 @@ QPixmap ProgrammaAfbeelding(int zijde) {
 }
 
 QIcon ProgrammaIcoon() {
-    QIcon icoon;
-    for (int z : {16, 24, 32, 48, 64, 128, 256}) icoon.addPixmap(ProgrammaAfbeelding(z));
-    return icoon;
+    // The installed package's icon from the desktop's icon theme, so the window and the menu show the
+    // same picture; the drawn one where the program is not installed.
+    QIcon getekend;
+    for (int z : {16, 24, 32, 48, 64, 128, 256}) getekend.addPixmap(ProgrammaAfbeelding(z));
+    return QIcon::fromTheme("velmora", getekend);
 }
 
 }  // namespace velmora::ui
