@@ -1,6 +1,6 @@
 // "Voltooien" against the command line's run, in one process on the same script: the run on a
 // worker thread behind the progress dialog (as the window runs it) and the plain run, taken in
-// turns so both see the same machine. Prints the minimum and median of each and their ratio.
+// turns (each first every other round) so both see the same machine. Prints the minimum and median of each and their ratio.
 //   velmora_venster_bench SCRIPT [ROUNDS]
 #include <QApplication>
 #include <algorithm>
@@ -49,14 +49,26 @@ int main(int argc, char** argv) {
         platform::VerwijderPatroon(common::MetBackslash(map) + "*_tn.jpg");
         if (platform::IsBestand(common::MetBackslash(map) + "vm_tn.txt")) platform::Verwijder(common::MetBackslash(map) + "vm_tn.txt");
     };
-    for (int i = 0; i < rondes; ++i) {
+    auto plain = [&] {
         zonderThumbnails();
         opdrachtregel.push_back(Seconden([&] { generator::MaakWebpaginas(script, fout); }));
+    };
+    auto inVenster = [&] {
         zonderThumbnails();
         venster.push_back(Seconden([&] {
             ui::frmVoortgang dlg;
             fout = dlg.Voer(script).fout || fout;
         }));
+    };
+    // In turns, each first every other round, so neither profits from going second.
+    for (int i = 0; i < rondes; ++i) {
+        if (i % 2 == 0) {
+            plain();
+            inVenster();
+        } else {
+            inVenster();
+            plain();
+        }
     }
     if (fout) {
         std::fprintf(stderr, "De run is mislukt; zie het log naast het script.\n");
