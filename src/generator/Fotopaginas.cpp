@@ -2,6 +2,10 @@
 #include "generator/Fotopaginas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "app/Publics.h"
 #include "common/Functies.h"
@@ -13,6 +17,7 @@
 #include "generator/Sjabloon.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Metadata.h"
+#include "imaging/Thumbnails.h"
 #include "platform/Bestanden.h"
 
 namespace velmora::generator {
@@ -43,6 +48,14 @@ struct FotoMaat {
     std::string breedte, hoogte, attributen;
 };
 
+// A photo's size read ahead, with the length and write time its file had then.
+struct VooruitGelezen {
+    bool gelezen = false;
+    std::int64_t lengte = 0;
+    platform::Tijdstip gewijzigd = 0;
+    FotoMaat maat;
+};
+
 // The photo pages of one gallery from one prepared template, written page by page in the order a
 // page reads: its head, each of its photos, its foot.
 class Fotopaginas {
@@ -57,6 +70,8 @@ private:
     PaginaWaarden Navigatie(long p) const;
     void VoegKeuzeVanAutomatischToe(PaginaWaarden& w) const;
     FotoMaat MaatVan(int k) const;
+    FotoMaat LeesMaat(const std::string& pad) const;
+    void LeesMatenVooruit();
     void Kop(Pagina& pagina, const PaginaWaarden& w, const FotoMaat& maat) const;
     void Foto(Pagina& pagina, long p, long c, int k, const PaginaWaarden& w, const FotoMaat& maat) const;
     void Voet(Pagina& pagina, const PaginaWaarden& w, const FotoMaat& maat) const;
@@ -73,6 +88,7 @@ private:
     PaginaRegios regios_;
     int laatsteRegel_ = 0;
     std::string namenLijst_, bijschriftenLijst_;  // for the script of the automatic presentation
+    std::vector<VooruitGelezen> vooruit_;          // per photo, 0-based
     long n_ = 0;                                  // photos per page
     long paginas_ = 0;
     bool automatisch_ = false, eenPerPagina_ = false;
@@ -202,18 +218,30 @@ void Fotopaginas::VoegKeuzeVanAutomatischToe(PaginaWaarden& w) const {
 }
 
 FotoMaat Fotopaginas::MaatVan(int k) const {
-    FotoMaat m;
     const std::string& naam = Element(g_.fotos, k);
     const std::string pad = g_.uitvoerDir + naam;
-    if (!naam.empty() && platform::IsBestand(pad)) {
-        const std::string afmetingen = imaging::BepaalAfmetingen(pad);
-        m.breedte = std::to_string(imaging::BepaalBreedte(afmetingen));
-        m.hoogte = std::to_string(imaging::BepaalHoogte(afmetingen));
-        // The browser shows the photo with its EXIF orientation applied: a quarter turn swaps the
-        // sides the image tag must give.
-        if (imaging::DraaitKwart(imaging::LeesOrientatie(pad))) std::swap(m.breedte, m.hoogte);
-        m.attributen = " width=" + q_ + m.breedte + q_ + " height=" + q_ + m.hoogte + q_;
+    if (naam.empty() || !platform::IsBestand(pad)) return {};
+    // A size read ahead counts only while the file is as it was then.
+    if (k >= 1 && std::size_t(k) <= vooruit_.size() && vooruit_[std::size_t(k) - 1].gelezen) {
+        const VooruitGelezen& v = vooruit_[std::size_t(k) - 1];
+        try {
+            if (platform::Lengte(pad) == v.lengte && platform::LeesTijden(pad).gewijzigd == v.gewijzigd) return v.maat;
+        } catch (const platform::VbFout&) {
+            // read it anew below, as without reading ahead
+        }
     }
+    return LeesMaat(pad);
+}
+
+FotoMaat Fotopaginas::LeesMaat(const std::string& pad) const {
+    FotoMaat m;
+    const std::string afmetingen = imaging::BepaalAfmetingen(pad);
+    m.breedte = std::to_string(imaging::BepaalBreedte(afmetingen));
+    m.hoogte = std::to_string(imaging::BepaalHoogte(afmetingen));
+    // The browser shows the photo with its EXIF orientation applied: a quarter turn swaps the
+    // sides the image tag must give.
+    if (imaging::DraaitKwart(imaging::LeesOrientatie(pad))) std::swap(m.breedte, m.hoogte);
+    m.attributen = " width=" + q_ + m.breedte + q_ + " height=" + q_ + m.hoogte + q_;
     return m;
 }
 
@@ -297,7 +325,39 @@ void Fotopaginas::Voet(Pagina& pagina, const PaginaWaarden& w, const FotoMaat& m
     }
 }
 
+// Reading each photo's header and orientation one after another made the photo pages of a large
+// gallery take as long as its thumbnails: the sizes are read ahead on worker threads, and each is
+// used only while its file is unchanged (MaatVan), so the pages are what the sequential reading
+// writes.
+void Fotopaginas::LeesMatenVooruit() {
+    const int aantal = g_.aantal;
+    vooruit_.assign(std::size_t(std::max(0, aantal)), {});
+    const int draden = std::min(imaging::AantalDraden(), aantal);
+    if (draden < 2) return;
+    std::atomic<int> volgende{1};
+    auto werk = [&] {
+        for (int k = volgende++; k <= aantal; k = volgende++) {
+            VooruitGelezen& v = vooruit_[std::size_t(k) - 1];
+            try {
+                const std::string& naam = Element(g_.fotos, k);
+                const std::string pad = g_.uitvoerDir + naam;
+                if (naam.empty() || !platform::IsBestand(pad)) continue;
+                v.lengte = platform::Lengte(pad);
+                v.gewijzigd = platform::LeesTijden(pad).gewijzigd;
+                v.maat = LeesMaat(pad);
+                v.gelezen = true;
+            } catch (...) {
+                v.gelezen = false;  // read in turn, where its failure shows as it always did
+            }
+        }
+    };
+    std::vector<std::thread> werkers;
+    for (int i = 0; i < draden; ++i) werkers.emplace_back(werk);
+    for (std::thread& t : werkers) t.join();
+}
+
 long Fotopaginas::SchrijfAlle() {
+    LeesMatenVooruit();
     long geschreven = 0;
     const long long teSchrijven = std::min<long long>(paginas_, g_.aantal);
     common::MeldVoortgang(common::Voortgang::Fase::Fotopaginas, 0, teSchrijven);

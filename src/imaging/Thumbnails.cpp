@@ -100,16 +100,6 @@ private:
     long long bezet_ = 0, hoogst_ = 0;
 };
 
-// One thread per core the process may run on (a process limited to some cores, by taskset or a
-// container, gets as many threads as it has cores).
-int AantalDraden() {
-    const int gevraagd = gevraagdeDraden.load();
-    if (gevraagd > 0) return gevraagd;
-    cpu_set_t kernen;
-    if (sched_getaffinity(0, sizeof kernen, &kernen) == 0) return std::max(1, CPU_COUNT(&kernen));
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 // round(a / b) with halves to the even number, for a >= 0 and b > 0.
 long RondDeel(long a, long b) {
     const long q = a / b, r = a % b;
@@ -309,6 +299,16 @@ ThumbMaat BepaalThumbMaat(long breedte, long hoogte) {
 }
 
 void ZetThumbnailDraden(int aantal) { gevraagdeDraden.store(std::max(0, aantal)); }
+
+// One thread per core the process may run on (a process limited to some cores, by taskset or a
+// container, gets as many threads as it has cores).
+int AantalDraden() {
+    const int gevraagd = gevraagdeDraden.load();
+    if (gevraagd > 0) return gevraagd;
+    cpu_set_t kernen;
+    if (sched_getaffinity(0, sizeof kernen, &kernen) == 0) return std::max(1, CPU_COUNT(&kernen));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 void ZetThumbnailPixelGrens(long long pixels) { pixelGrens.store(std::max(0LL, pixels)); }
 long long ThumbnailPixelsHoogst() { return pixelsHoogst.load(); }
 

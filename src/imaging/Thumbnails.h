@@ -25,6 +25,9 @@ ThumbMaat BepaalThumbMaat(long breedte, long hoogte);
 // Threads that prepare thumbnails: 0 = one per core (the default), 1 = all on the calling thread.
 // Whatever the number, the step shows and writes exactly what it does with 1.
 void ZetThumbnailDraden(int aantal);
+// The threads a step that works on many photos at once uses: the number set above, else one per
+// core the process may run on.
+int AantalDraden();
 
 // The photos prepared at once hold at most this many pixels in memory together, so that a
 // gallery of very large photos needs the memory of about two at a time, not one per core; a

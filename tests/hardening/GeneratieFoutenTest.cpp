@@ -356,6 +356,29 @@ TEST_P(VerdwijnendeFotoTest, TheRunEndsAsItsStepSaysAndKeepsTheOtherFiles) {
     EXPECT_EQ(LeesHost(Host("zomer.vms")), scriptVoor);
 }
 
+// The photo pages read the photos' sizes ahead on worker threads; a photo replaced while the pages
+// are written gets the size it has then, as reading each size in turn gives.
+TEST_F(GeneratieFoutenTest, APhotoReplacedDuringThePhotoPagesGetsItsSizeOfThen) {
+    fs::create_directories(Host("galerij"));
+    const std::string script = "T:\\zomer.vms";
+    Bewaar(script, Galerij("T:\\galerij", Host("galerij"), 6, "Zomer"));
+    imaging::ZetThumbnailDraden(4);
+    bool vervangen = false;
+    bijLog_ = [&](const std::string& regel) {
+        if (!vervangen && regel.rfind("Aanmaken fotopagina", 0) == 0) {
+            SchrijfHost(Host("galerij/" + FotoNaam(5)), generator::test::KleineJpeg(123, 45));
+            vervangen = true;
+        }
+    };
+    const bool fout = Genereer(script);
+    bijLog_ = nullptr;
+    imaging::ZetThumbnailDraden(0);
+    ASSERT_TRUE(vervangen);
+    EXPECT_FALSE(fout) << Log();
+    const std::string pagina = LeesHost(Host("galerij/vm003.html"));  // photos 5 and 6
+    EXPECT_NE(pagina.find("width=\"123\" height=\"45\""), std::string::npos) << pagina;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Momenten, VerdwijnendeFotoTest,
     ::testing::Values(VerdwijnGeval{"VoorDeThumbnails", "Start aanmaken thumbnails", 1, true},
