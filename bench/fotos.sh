@@ -7,7 +7,7 @@
 #    step 1 does, against `cp` of the same files (farm-bench, A/B in turn; the ratio is A/B).
 # 2. Selecting a photo of 12 and of 24 megapixels: the preview against a full decode.
 # 3. Entering step 2 with 300 photos in the output folder (velmora_fotos_ui_bench, when built).
-# Needs farm-bench on the PATH for part 1. Files go to a temporary folder, removed afterwards.
+# The copy measurement needs farm-bench on the PATH. Files go to a temporary folder, removed afterwards.
 set -euo pipefail
 
 BOUW=$(realpath "${1:?build folder}")

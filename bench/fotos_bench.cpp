@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Fotoinfo.h"
+#include "BenchHulp.h"
 #include "app/Fotovoorbereiding.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
@@ -28,14 +29,10 @@ using namespace velmora;
 
 namespace {
 
-using Klok = std::chrono::steady_clock;
-
-double Ms(Klok::time_point begin) { return std::chrono::duration<double, std::milli>(Klok::now() - begin).count(); }
-
-double Mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::FotoBeeld;
+using bench::Klok;
+using bench::Mediaan;
+using bench::Ms;
 
 int Kopieer(const fs::path& invoer, const fs::path& uitvoer) {
     fs::remove_all(uitvoer);
@@ -51,23 +48,6 @@ int Kopieer(const fs::path& invoer, const fs::path& uitvoer) {
     return 0;
 }
 
-// A photo-like picture: smooth gradients with fine detail, so the encoded size is camera-like.
-imaging::Beeld Foto(int breedte, int hoogte) {
-    imaging::Beeld b(breedte, hoogte);
-    std::uint32_t ruis = 12345;
-    for (int y = 0; y < hoogte; ++y) {
-        std::uint8_t* p = b.Rij(y);
-        for (int x = 0; x < breedte; ++x, p += 3) {
-            ruis = ruis * 1664525u + 1013904223u;
-            const int r = static_cast<int>(ruis >> 28);
-            p[0] = static_cast<std::uint8_t>((x * 200) / breedte + r);
-            p[1] = static_cast<std::uint8_t>((y * 200) / hoogte + r);
-            p[2] = static_cast<std::uint8_t>(((x ^ y) & 63) + 100 + r);
-        }
-    }
-    return b;
-}
-
 int Voorbeeld(const std::vector<double>& megapixels) {
     const fs::path map = fs::temp_directory_path() / ("velmora-fotos-bench-" + std::to_string(getpid()));
     fs::create_directories(map);
@@ -77,7 +57,7 @@ int Voorbeeld(const std::vector<double>& megapixels) {
         const int breedte = static_cast<int>(std::lround(std::sqrt(mp * 1e6 * 4 / 3)));
         const int hoogte = breedte * 3 / 4;
         const int orientatie = (k++ % 2) ? 6 : 1;
-        std::string jpeg = imaging::Codeer(Foto(breedte, hoogte), 92);
+        std::string jpeg = imaging::Codeer(FotoBeeld(breedte, hoogte), 92);
         jpeg = imaging::MetOrientatie(jpeg, orientatie);
         const std::string pad = "B:\\foto" + std::to_string(k) + ".jpg";
         platform::SchrijfAlles(pad, jpeg);

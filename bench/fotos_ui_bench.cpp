@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchHulp.h"
 #include "app/Gebruikersinstellingen.h"
 #include "app/Publics.h"
 #include "imaging/Codec.h"
@@ -33,29 +34,10 @@ using namespace velmora;
 
 namespace {
 
-using Klok = std::chrono::steady_clock;
-double Ms(Klok::time_point begin) { return std::chrono::duration<double, std::milli>(Klok::now() - begin).count(); }
-double Mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// A photo-like picture: gradients with fine noise, so the encoded size is camera-like.
-std::string Foto(int breedte, int hoogte) {
-    imaging::Beeld b(breedte, hoogte);
-    std::uint32_t ruis = 12345;
-    for (int y = 0; y < hoogte; ++y) {
-        std::uint8_t* p = b.Rij(y);
-        for (int x = 0; x < breedte; ++x, p += 3) {
-            ruis = ruis * 1664525u + 1013904223u;
-            const int r = static_cast<int>(ruis >> 28);
-            p[0] = static_cast<std::uint8_t>((x * 200) / breedte + r);
-            p[1] = static_cast<std::uint8_t>((y * 200) / hoogte + r);
-            p[2] = static_cast<std::uint8_t>(((x ^ y) & 63) + 100 + r);
-        }
-    }
-    return imaging::Codeer(b, 92);
-}
+using bench::Foto;
+using bench::Klok;
+using bench::Mediaan;
+using bench::Ms;
 
 }  // namespace
 
