@@ -25,6 +25,7 @@
 #include "common/Functies.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
+#include "imaging/Enginekeuze.h"
 #include "imaging/Metadata.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
@@ -299,7 +300,7 @@ void frmVelmora::lstFotos_Click() {
                         Q(p < int(lstBijschriften.size()) ? lstBijschriften[std::size_t(p)] : std::string()));
                     if (!LijstBladeren) Check_OmhoogOmlaag();
 
-                    const bool gdi = WindowsVersie == "Vista" || WindowsVersie == "XP";
+                    const bool gdi = imaging::GebruiktGDI(WindowsVersie);
                     ui->mnuBewerkenFotoVerwijderenTotaal->setEnabled(!alleenLezen);
                     ui->mnuBewerkenFotoRoterenLinks->setEnabled(!alleenLezen && (gdi || IJLGevonden));
                     ui->mnuBewerkenFotoRoterenRechts->setEnabled(!alleenLezen && (gdi || IJLGevonden));
