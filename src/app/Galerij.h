@@ -1,0 +1,109 @@
+// The gallery being edited in the wizard, without widgets: its photos in gallery order, each
+// photo with its caption as one entry, the photo selected in step 2, the gallery settings and the
+// script it was last opened from or saved as. It is built on the script record: the script
+// writer turns it into a script text, the script reader fills it. The main window's widgets show
+// it and report to it what the user did.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "script/Script.h"
+
+namespace velmora::app {
+
+// What leaving step 1 does before step 2 is shown.
+struct Voorbereiding {
+    bool vraagKopieren = false;  // ask (vraag) whether to copy the input folder's photos
+    bool hernoemen = false;      // rename the output folder's photos to lower case
+    std::string vraag;           // the copy question's text
+};
+
+// Where a photo chosen to be added goes.
+struct Toevoeging {
+    std::string map;          // the chosen file's folder, lower case (the add dialog opens there next)
+    std::string naam;         // its name in the gallery, lower case
+    bool inUitvoer = false;   // the file lies in the output folder already: nothing is copied
+    bool dubbel = false;      // the gallery holds a photo of that name already
+    std::string doel;         // where it is copied to ("" when it is not copied)
+};
+
+class Galerij {
+public:
+    // ---- the whole record: the settings and the photos (a script's "Sjabloon" as read, etc.)
+    const script::GalerijScript& Script() const { return script_; }
+    // Takes every setting of the record; the photos and the selection stay as they are.
+    void ZetInstellingen(const script::GalerijScript& instellingen);
+
+    // ---- the photos ------------------------------------------------------------------------
+    const std::vector<script::ScriptFoto>& Fotos() const { return script_.Fotos; }
+    int Aantal() const { return static_cast<int>(script_.Fotos.size()); }
+    // Photo p (0-based); an empty entry outside the list.
+    const script::ScriptFoto& Foto(int p) const;
+    // Whether the list is below the largest number of photos a gallery holds.
+    bool KanToevoegen(int maximumAantal) const { return Aantal() < maximumAantal; }
+    // A photo of this name (compared in lower case) is in the list.
+    bool Bevat(const std::string& naam) const;
+
+    // The folder the photos lie in (no trailing backslash); "" until a list was read from a folder.
+    const std::string& FotoMap() const { return fotoMap_; }
+    // The full path of photo p: the photo folder (or, before a list was read, uitvoerMap) + its
+    // name; "" outside the list or for a name that is not a plain file name.
+    std::string FotoPad(int p, const std::string& uitvoerMap) const;
+
+    // A new list: these photos of folder map, nothing selected.
+    void Vervang(const std::string& map, std::vector<script::ScriptFoto> fotos);
+    // The list of step 2 from the folder's listing: each photo file (app::IsFotoBestand) in
+    // lower case with an empty caption, in listing order, at most maximumAantal.
+    void LeesFotolijst(const std::string& map, const std::vector<std::string>& namen, int maximumAantal);
+    // Whether entering step 2 with this output folder reads the list again: another folder than
+    // the list's, or an empty list. The same folder keeps the order and the captions typed.
+    bool MoetFotolijstLezen(const std::string& uitvoerMap) const;
+    // Every photo dropped (a new output folder); nothing selected.
+    void Leeg();
+
+    // Appends a photo with an empty caption and selects it; its position.
+    int VoegToe(const std::string& naam);
+    // Photo p exchanges its place with the one before (Omhoog) or after it (Omlaag), caption and
+    // all, and stays selected; false (nothing changed) when there is no such place.
+    bool Omhoog(int p);
+    bool Omlaag(int p);
+    // Removes photo p; selected then: the photo now at p, else the one before it, else none.
+    // The position selected (-1: none, also when p lies outside the list and nothing changed).
+    int Verwijder(int p);
+
+    // ---- the selected photo and its caption ---------------------------------------------------
+    int Geselecteerd() const { return selectie_; }
+    // Selects photo p; a position outside the list selects none.
+    void Selecteer(int p);
+    // The caption of the selected photo, with the blanks around it removed; nothing happens
+    // while no photo is selected.
+    void ZetBijschrift(const std::string& tekst);
+    // The caption of photo p ("" outside the list).
+    const std::string& Bijschrift(int p) const { return Foto(p).Bijschrift; }
+
+    // ---- decisions ----------------------------------------------------------------------------
+    // Leaving step 1: the copy question when the output folder holds no "*.jpg" and differs from
+    // the input folder; renaming when the two are the same folder (both in lower case) or when
+    // the output folder holds photos already.
+    static Voorbereiding BepaalVoorbereiding(const std::string& invoerMap, const std::string& uitvoerMap,
+                                             bool uitvoerHeeftJpg);
+    // A chosen file to add (full path) for this output folder text. A photo copied in gets its
+    // base name up to the first dot and its last extension; one that already lies in the output
+    // folder keeps its own name, so the list names the file there.
+    Toevoeging BepaalToevoeging(const std::string& gekozen, const std::string& uitvoerMap) const;
+
+    // ---- the script --------------------------------------------------------------------------
+    // The path of the script the gallery was opened from or saved as; "" for one never saved.
+    const std::string& ScriptPad() const { return scriptPad_; }
+    void ZetScriptPad(const std::string& pad) { scriptPad_ = pad; }
+    // The log a run of the script writes (beside the script).
+    std::string LogPad() const;
+
+private:
+    script::GalerijScript script_;
+    std::string fotoMap_;
+    int selectie_ = -1;
+    std::string scriptPad_;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,269 @@
+// The gallery model of the wizard: the photo list with its captions, the selection, adding,
+// moving and removing, the decisions of leaving step 1 and adding a photo, and the log path.
+#include "app/Galerij.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Fotovoorbereiding.h"
+
+namespace velmora::app {
+namespace {
+
+using script::ScriptFoto;
+
+// Photos of these names, each with the caption "bij " + its name.
+std::vector<ScriptFoto> Fotos(const std::vector<std::string>& namen) {
+    std::vector<ScriptFoto> f;
+    for (const std::string& n : namen) f.push_back({n, "bij " + n});
+    return f;
+}
+
+std::vector<std::string> Namen(const Galerij& g) {
+    std::vector<std::string> n;
+    for (const ScriptFoto& f : g.Fotos()) n.push_back(f.Naam);
+    return n;
+}
+
+Galerij MetFotos(const std::vector<std::string>& namen, int selectie = -1) {
+    Galerij g;
+    g.Vervang("D:\\album", Fotos(namen));
+    g.Selecteer(selectie);
+    return g;
+}
+
+TEST(GalerijTest, EenNieuweLijstSelecteertNietsEnOnthoudtZijnMap) {
+    Galerij g = MetFotos({"a.jpg", "b.jpg"}, 1);
+    g.Vervang("E:\\ander", Fotos({"c.jpg"}));
+    EXPECT_EQ(g.Geselecteerd(), -1);
+    EXPECT_EQ(g.FotoMap(), "E:\\ander");
+    EXPECT_EQ(Namen(g), std::vector<std::string>{"c.jpg"});
+}
+
+TEST(GalerijTest, DeFotolijstUitEenMapNeemtFotosInKleineLettersTotHetMaximum) {
+    struct Geval {
+        std::vector<std::string> listing;
+        int maximum;
+        std::vector<std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        {{"A.JPG", "b.jpg", "b_tn.jpg", "c.jpeg", "d.Jpg"}, 100, {"a.jpg", "b.jpg", "d.jpg"}},
+        {{"a.jpg", "b.jpg", "c.jpg"}, 2, {"a.jpg", "b.jpg"}},
+        // The maximum counts photos, not the thumbnails skipped on the way.
+        {{"a_tn.jpg", "b_tn.jpg", "c.jpg"}, 1, {"c.jpg"}},
+        {{}, 100, {}},
+    };
+    for (const Geval& c : gevallen) {
+        Galerij g;
+        g.LeesFotolijst("D:\\album", c.listing, c.maximum);
+        EXPECT_EQ(Namen(g), c.verwacht) << c.maximum;
+        for (const ScriptFoto& f : g.Fotos()) EXPECT_EQ(f.Bijschrift, "");
+        EXPECT_EQ(g.Geselecteerd(), -1);
+    }
+}
+
+TEST(GalerijTest, DeFotolijstWordtOpnieuwGelezenBijEenAndereMapOfEenLegeLijst) {
+    struct Geval {
+        std::string lijstMap;
+        std::vector<std::string> fotos;
+        std::string uitvoer;
+        bool opnieuw;
+    };
+    const Geval gevallen[] = {
+        {"D:\\album", {"a.jpg"}, "D:\\album", false},  // the order and the captions typed stay
+        {"D:\\album", {"a.jpg"}, "D:\\ander", true},
+        {"D:\\album", {"a.jpg"}, "d:\\album", true},  // compared exactly
+        {"D:\\album", {}, "D:\\album", true},
+        {"", {}, "D:\\album", true},
+    };
+    for (const Geval& c : gevallen) {
+        Galerij g;
+        g.Vervang(c.lijstMap, Fotos(c.fotos));
+        EXPECT_EQ(g.MoetFotolijstLezen(c.uitvoer), c.opnieuw) << c.lijstMap << " " << c.uitvoer;
+    }
+}
+
+TEST(GalerijTest, VerplaatsenWisseltNaamEnBijschriftSamenEnHoudtDeFotoGeselecteerd) {
+    struct Geval {
+        bool omhoog;
+        int p;
+        bool gelukt;
+        std::vector<std::string> verwacht;
+        int selectie;
+    };
+    const Geval gevallen[] = {
+        {true, 1, true, {"b.jpg", "a.jpg", "c.jpg"}, 0},
+        {true, 2, true, {"a.jpg", "c.jpg", "b.jpg"}, 1},
+        {true, 0, false, {"a.jpg", "b.jpg", "c.jpg"}, 0},
+        {true, 3, false, {"a.jpg", "b.jpg", "c.jpg"}, 0},
+        {false, 0, true, {"b.jpg", "a.jpg", "c.jpg"}, 1},
+        {false, 1, true, {"a.jpg", "c.jpg", "b.jpg"}, 2},
+        {false, 2, false, {"a.jpg", "b.jpg", "c.jpg"}, 0},
+        {false, -1, false, {"a.jpg", "b.jpg", "c.jpg"}, 0},
+    };
+    for (const Geval& c : gevallen) {
+        Galerij g = MetFotos({"a.jpg", "b.jpg", "c.jpg"}, 0);
+        EXPECT_EQ(c.omhoog ? g.Omhoog(c.p) : g.Omlaag(c.p), c.gelukt) << c.omhoog << c.p;
+        EXPECT_EQ(Namen(g), c.verwacht) << c.omhoog << c.p;
+        for (const ScriptFoto& f : g.Fotos()) EXPECT_EQ(f.Bijschrift, "bij " + f.Naam);
+        EXPECT_EQ(g.Geselecteerd(), c.selectie) << c.omhoog << c.p;
+    }
+}
+
+TEST(GalerijTest, VerwijderenSelecteertDeVolgendeAndersDeVorigeAndersNiets) {
+    struct Geval {
+        std::vector<std::string> fotos;
+        int p;
+        std::vector<std::string> verwacht;
+        int selectie;
+    };
+    const Geval gevallen[] = {
+        {{"a.jpg", "b.jpg", "c.jpg"}, 0, {"b.jpg", "c.jpg"}, 0},
+        {{"a.jpg", "b.jpg", "c.jpg"}, 1, {"a.jpg", "c.jpg"}, 1},
+        {{"a.jpg", "b.jpg", "c.jpg"}, 2, {"a.jpg", "b.jpg"}, 1},  // the new last photo
+        {{"a.jpg"}, 0, {}, -1},
+        {{"a.jpg"}, 1, {"a.jpg"}, -1},  // outside the list: nothing removed
+        {{"a.jpg"}, -1, {"a.jpg"}, -1},
+    };
+    for (const Geval& c : gevallen) {
+        Galerij g = MetFotos(c.fotos, 0);
+        EXPECT_EQ(g.Verwijder(c.p), c.selectie) << c.p;
+        EXPECT_EQ(Namen(g), c.verwacht) << c.p;
+        EXPECT_EQ(g.Geselecteerd(), c.selectie) << c.p;
+        for (const ScriptFoto& f : g.Fotos()) EXPECT_EQ(f.Bijschrift, "bij " + f.Naam);
+    }
+}
+
+TEST(GalerijTest, ToevoegenZetDeFotoAchteraanZonderBijschriftEnSelecteertHem) {
+    Galerij g = MetFotos({"a.jpg"}, 0);
+    EXPECT_EQ(g.VoegToe("b.jpg"), 1);
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(g.Bijschrift(1), "");
+    EXPECT_EQ(g.Geselecteerd(), 1);
+    EXPECT_EQ(g.Bijschrift(0), "bij a.jpg");
+}
+
+TEST(GalerijTest, HetBijschriftGaatZonderBlankenNaarDeGeselecteerdeFoto) {
+    Galerij g = MetFotos({"a.jpg", "b.jpg"}, 1);
+    g.ZetBijschrift("  Zonsondergang  ");
+    EXPECT_EQ(g.Bijschrift(1), "Zonsondergang");
+    EXPECT_EQ(g.Bijschrift(0), "bij a.jpg");
+    // Nothing selected (after the last photo was removed): the text goes nowhere.
+    g.Selecteer(-1);
+    g.ZetBijschrift("weg");
+    EXPECT_EQ(g.Bijschrift(0), "bij a.jpg");
+    EXPECT_EQ(g.Bijschrift(1), "Zonsondergang");
+}
+
+TEST(GalerijTest, SelecterenBuitenDeLijstSelecteertNiets) {
+    Galerij g = MetFotos({"a.jpg", "b.jpg"});
+    for (const auto& [p, verwacht] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, -1}, {-1, -1}, {-5, -1}}) {
+        g.Selecteer(p);
+        EXPECT_EQ(g.Geselecteerd(), verwacht) << p;
+    }
+    EXPECT_EQ(g.Foto(7).Naam, "");
+    EXPECT_EQ(g.Bijschrift(-1), "");
+}
+
+TEST(GalerijTest, BevatVergelijktNamenInKleineLetters) {
+    const Galerij g = MetFotos({"img_0001.jpg"});
+    EXPECT_TRUE(g.Bevat("IMG_0001.JPG"));
+    EXPECT_TRUE(g.Bevat("img_0001.jpg"));
+    EXPECT_FALSE(g.Bevat("img_0002.jpg"));
+}
+
+TEST(GalerijTest, ToevoegenKanTotHetMaximum) {
+    const Galerij g = MetFotos({"a.jpg", "b.jpg"});
+    EXPECT_TRUE(g.KanToevoegen(3));
+    EXPECT_FALSE(g.KanToevoegen(2));
+    EXPECT_TRUE(Galerij().KanToevoegen(1));
+}
+
+TEST(GalerijTest, HetPadVanEenFotoLigtInDeFotomapEnNooitDaarbuiten) {
+    Galerij g;
+    g.Vervang("", Fotos({"a.jpg", "..\\b.jpg"}));
+    EXPECT_EQ(g.FotoPad(0, "D:\\uit\\"), "D:\\uit\\a.jpg");  // before a list was read: the output folder
+    EXPECT_EQ(g.FotoPad(1, "D:\\uit"), "");
+    EXPECT_EQ(g.FotoPad(2, "D:\\uit"), "");
+    g.Vervang("D:\\album", Fotos({"a.jpg"}));
+    EXPECT_EQ(g.FotoPad(0, "D:\\uit"), "D:\\album\\a.jpg");
+}
+
+TEST(GalerijTest, VerlatenVanStapEenVraagtKopierenOfHernoemt) {
+    struct Geval {
+        std::string invoer, uitvoer;
+        bool heeftJpg;
+        bool vraag, hernoem;
+    };
+    const Geval gevallen[] = {
+        {"C:\\in", "D:\\uit", false, true, false},
+        {"C:\\in", "D:\\uit", true, false, true},   // photos already there: renamed to lower case
+        {"C:\\Album", "c:\\album", false, false, true},  // the same folder, in another case
+        {"C:\\Album", "C:\\Album", true, false, true},
+    };
+    for (const Geval& c : gevallen) {
+        const Voorbereiding v = Galerij::BepaalVoorbereiding(c.invoer, c.uitvoer, c.heeftJpg);
+        EXPECT_EQ(v.vraagKopieren, c.vraag) << c.invoer << " " << c.uitvoer << " " << c.heeftJpg;
+        EXPECT_EQ(v.hernoemen, c.hernoem) << c.invoer << " " << c.uitvoer << " " << c.heeftJpg;
+        EXPECT_EQ(v.vraag, c.vraag ? KopieerVraag() : "");
+    }
+}
+
+TEST(GalerijTest, EenGekozenFotoKrijgtZijnNaamInDeVelmora) {
+    struct Geval {
+        std::string gekozen, uitvoer;
+        std::string map, naam, doel;
+        bool inUitvoer, dubbel;
+    };
+    const Geval gevallen[] = {
+        {"C:\\Camera\\IMG_0001.JPG", "D:\\album", "c:\\camera", "img_0001.jpg", "D:\\album\\img_0001.jpg", false, false},
+        // Base name up to the first dot, extension from the last.
+        {"C:\\Camera\\img.2010.jpg", "D:\\album\\", "c:\\camera", "img.jpg", "D:\\album\\img.jpg", false, false},
+        // In the output folder already: its own name, nothing copied.
+        {"D:\\Album\\Img.2010.JPG", "D:\\album", "d:\\album", "img.2010.jpg", "", true, false},
+        {"C:\\Camera\\A.JPG", "D:\\album", "c:\\camera", "a.jpg", "D:\\album\\a.jpg", false, true},
+    };
+    const Galerij g = MetFotos({"a.jpg"});
+    for (const Geval& c : gevallen) {
+        const Toevoeging t = g.BepaalToevoeging(c.gekozen, c.uitvoer);
+        EXPECT_EQ(t.map, c.map) << c.gekozen;
+        EXPECT_EQ(t.naam, c.naam) << c.gekozen;
+        EXPECT_EQ(t.doel, c.doel) << c.gekozen;
+        EXPECT_EQ(t.inUitvoer, c.inUitvoer) << c.gekozen;
+        EXPECT_EQ(t.dubbel, c.dubbel) << c.gekozen;
+    }
+}
+
+TEST(GalerijTest, DeInstellingenLatenDeFotosEnDeSelectieStaan) {
+    Galerij g = MetFotos({"a.jpg", "b.jpg"}, 1);
+    script::GalerijScript s;
+    s.Titel = "Zomer";
+    s.Presentatie = 1;
+    s.Fotos = Fotos({"x.jpg"});
+    g.ZetInstellingen(s);
+    EXPECT_EQ(g.Script().Titel, "Zomer");
+    EXPECT_EQ(g.Script().Presentatie, 1);
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(g.Geselecteerd(), 1);
+}
+
+TEST(GalerijTest, HetLogbestandStaatNaastHetScript) {
+    struct Geval {
+        std::string script, log;
+    };
+    const Geval gevallen[] = {
+        {"C:\\Album\\Zomer.vms", "c:\\album\\zomer.log"},
+        {"C:\\Album\\ZOMER.VMS", "c:\\album\\zomer.log"},
+    };
+    for (const Geval& c : gevallen) {
+        Galerij g;
+        g.ZetScriptPad(c.script);
+        EXPECT_EQ(g.ScriptPad(), c.script);
+        EXPECT_EQ(g.LogPad(), c.log) << c.script;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::app
