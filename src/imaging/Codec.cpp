@@ -184,6 +184,96 @@ bool LeesAcTabellen(std::string_view segment, std::array<bool, 4>& acTabel) {
     return true;
 }
 
+namespace {
+
+// What ScansVoorEenAchtste has learnt of the photo from the segments read so far.
+struct EenAchtsteStaat {
+    // Components of the frame: id and whether a 1/8 decode reads only their DC coefficients.
+    std::vector<std::pair<unsigned char, bool>> componenten;
+    // Per component, the lowest bit known so far of its first ten coefficients (-1: none).
+    std::vector<std::array<int, 10>> bits;
+    // Per AC table slot: defined, and usable by the decoder (a scan that uses a table it cannot
+    // build fails; so a skipped scan must use a table that a decode of it could use).
+    std::array<bool, 4> acTabel{};
+
+    // A photo whose scans leave some of these coefficients unknown (one cut short) is decoded with
+    // estimates for them from its neighbouring blocks, also in the DC: that decode is left to the
+    // whole photo.
+    bool AllesBekend() const {
+        if (componenten.empty()) return false;
+        for (const auto& b : bits)
+            if (std::any_of(b.begin(), b.end(), [](int bit) { return bit != 0; })) return false;
+        return true;
+    }
+};
+
+bool IsFrameMarker(unsigned char code) {
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+// The frame (the whole segment, marker included): only one, progressive with Huffman coding.
+bool LeesFrame(std::string_view segment, EenAchtsteStaat& st) {
+    const auto s = [&](std::size_t k) { return static_cast<unsigned char>(segment[k]); };
+    const std::size_t lengte = segment.size() - 2;
+    if (s(1) != 0xC2 || !st.componenten.empty() || lengte < 8) return false;
+    const std::size_t aantal = s(9);
+    if (aantal == 0 || aantal > 4 || lengte != 8 + 3 * aantal) return false;
+    int maxH = 1, maxV = 1;
+    for (std::size_t k = 0; k < aantal; ++k) {
+        const int h = s(11 + 3 * k) >> 4, v = s(11 + 3 * k) & 15;
+        if (h < 1 || h > 4 || v < 1 || v > 4) return false;
+        maxH = std::max(maxH, h);
+        maxV = std::max(maxV, v);
+    }
+    for (std::size_t k = 0; k < aantal; ++k) {
+        const int h = s(11 + 3 * k) >> 4, v = s(11 + 3 * k) & 15;
+        // The decoder's choice: a component it would scale up by two through its inverse DCT
+        // rather than by upsampling reads AC coefficients.
+        const bool groter = maxH % (h * 2) == 0 && maxV % (v * 2) == 0;
+        st.componenten.emplace_back(s(10 + 3 * k), !groter);
+    }
+    st.bits.assign(aantal, std::array<int, 10>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    return true;
+}
+
+// A scan's header (the whole segment, marker included): false when the decoder would refuse it,
+// else `nodig` tells whether a 1/8 decode reads the scan. Parameters the decoder would refuse in a
+// scan it reads are refused here in one it skips.
+bool LeesScanKop(std::string_view segment, EenAchtsteStaat& st, bool& nodig) {
+    const auto s = [&](std::size_t k) { return static_cast<unsigned char>(segment[k]); };
+    const std::size_t lengte = segment.size() - 2;
+    if (st.componenten.empty() || lengte < 6) return false;
+    const std::size_t aantal = s(4);
+    if (aantal == 0 || lengte != 6 + 2 * aantal) return false;
+    const unsigned char spectraalBegin = s(5 + 2 * aantal), spectraalEinde = s(6 + 2 * aantal);
+    const unsigned char benadering = s(7 + 2 * aantal);
+    const int ah = benadering >> 4, al = benadering & 15;
+    if (spectraalBegin > spectraalEinde || spectraalEinde > 63 || al > 13 || (ah != 0 && al != ah - 1)) return false;
+    nodig = spectraalBegin == 0 || aantal != 1;
+    for (std::size_t k = 0; k < aantal; ++k) {
+        const auto it = std::find_if(st.componenten.begin(), st.componenten.end(),
+                                     [&](const auto& c) { return c.first == s(5 + 2 * k); });
+        if (it == st.componenten.end()) return false;
+        if (!it->second) nodig = true;
+        if (spectraalBegin > 0 && (s(6 + 2 * k) & 15) > 3) return false;
+        if (spectraalBegin > 0 && !st.acTabel[s(6 + 2 * k) & 15]) return false;
+        auto& b = st.bits[static_cast<std::size_t>(it - st.componenten.begin())];
+        for (int c = spectraalBegin; c <= std::min<int>(spectraalEinde, 9); ++c) b[static_cast<std::size_t>(c)] = al;
+    }
+    return true;
+}
+
+// Where the entropy-coded data that starts at `i` ends: at the next marker that is no restart.
+std::size_t EindeVanScan(std::string_view jpeg, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(jpeg[k]); };
+    while (i + 1 < jpeg.size() &&
+           !(byte(i) == 0xFF && byte(i + 1) != 0x00 && !(byte(i + 1) >= 0xD0 && byte(i + 1) <= 0xD7)))
+        ++i;
+    return i;
+}
+
+}  // namespace
+
 // A decode at 1/8 scale computes each output pixel of a full-resolution component from the DC
 // coefficient of its block alone; a subsampled component (the chroma of a 4:2:0 photo) is
 // scaled up by a larger inverse DCT instead, which reads some of its AC coefficients as well.
@@ -194,13 +284,7 @@ std::optional<std::string> ScansVoorEenAchtste(std::string_view jpeg) {
     std::string uit;
     uit.reserve(n / 4);
     uit.append(jpeg.substr(0, 2));
-    // Components of the frame: id and whether a 1/8 decode reads only their DC coefficients.
-    std::vector<std::pair<unsigned char, bool>> componenten;
-    // Per component, the lowest bit known so far of its first ten coefficients (-1: none).
-    std::vector<std::array<int, 10>> bits;
-    // Per AC table slot: defined, and usable by the decoder (a scan that uses a table it cannot
-    // build fails; so a skipped scan must use a table that a decode of it could use).
-    std::array<bool, 4> acTabel{};
+    EenAchtsteStaat st;
     std::size_t i = 2;
     for (;;) {
         if (i + 1 >= n || byte(i) != 0xFF) return std::nullopt;
@@ -208,12 +292,7 @@ std::optional<std::string> ScansVoorEenAchtste(std::string_view jpeg) {
         if (i + 1 >= n) return std::nullopt;
         const unsigned char code = byte(i + 1);
         if (code == 0xD9) {
-            if (componenten.empty()) return std::nullopt;
-            // A photo whose scans leave some of these coefficients unknown (one cut short) is
-            // decoded with estimates for them from its neighbouring blocks, also in the DC: that
-            // decode is left to the whole photo.
-            for (const auto& b : bits)
-                if (std::any_of(b.begin(), b.end(), [](int bit) { return bit != 0; })) return std::nullopt;
+            if (!st.AllesBekend()) return std::nullopt;
             uit.append("\xFF\xD9", 2);
             return uit;
         }
@@ -222,59 +301,17 @@ std::optional<std::string> ScansVoorEenAchtste(std::string_view jpeg) {
         const std::size_t lengte = static_cast<std::size_t>(byte(i + 2)) << 8 | byte(i + 3);
         if (lengte < 2 || i + 2 + lengte > n) return std::nullopt;
         const std::string_view segment = jpeg.substr(i, 2 + lengte);
-        const auto s = [&](std::size_t k) { return static_cast<unsigned char>(segment[k]); };
         i += 2 + lengte;
-        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC) {
-            // The frame: only one, progressive with Huffman coding.
-            if (code != 0xC2 || !componenten.empty() || lengte < 8) return std::nullopt;
-            const std::size_t aantal = s(9);
-            if (aantal == 0 || aantal > 4 || lengte != 8 + 3 * aantal) return std::nullopt;
-            int maxH = 1, maxV = 1;
-            for (std::size_t k = 0; k < aantal; ++k) {
-                const int h = s(11 + 3 * k) >> 4, v = s(11 + 3 * k) & 15;
-                if (h < 1 || h > 4 || v < 1 || v > 4) return std::nullopt;
-                maxH = std::max(maxH, h);
-                maxV = std::max(maxV, v);
-            }
-            for (std::size_t k = 0; k < aantal; ++k) {
-                const int h = s(11 + 3 * k) >> 4, v = s(11 + 3 * k) & 15;
-                // The decoder's choice: a component it would scale up by two through its inverse
-                // DCT rather than by upsampling reads AC coefficients.
-                const bool groter = maxH % (h * 2) == 0 && maxV % (v * 2) == 0;
-                componenten.emplace_back(s(10 + 3 * k), !groter);
-            }
-            bits.assign(aantal, std::array<int, 10>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
-        }
-        if (code == 0xC4 && !LeesAcTabellen(segment, acTabel)) return std::nullopt;
+        if (IsFrameMarker(code) && !LeesFrame(segment, st)) return std::nullopt;
+        if (code == 0xC4 && !LeesAcTabellen(segment, st.acTabel)) return std::nullopt;
         if (code != 0xDA) {
             uit.append(segment);
             continue;
         }
         // A scan: its header, then entropy-coded data up to the next marker that is no restart.
-        if (componenten.empty() || lengte < 6) return std::nullopt;
-        const std::size_t aantal = s(4);
-        if (aantal == 0 || lengte != 6 + 2 * aantal) return std::nullopt;
-        const unsigned char spectraalBegin = s(5 + 2 * aantal), spectraalEinde = s(6 + 2 * aantal);
-        const unsigned char benadering = s(7 + 2 * aantal);
-        // Parameters the decoder would refuse in a scan it reads are refused here in one it skips.
-        const int ah = benadering >> 4, al = benadering & 15;
-        if (spectraalBegin > spectraalEinde || spectraalEinde > 63 || al > 13 || (ah != 0 && al != ah - 1))
-            return std::nullopt;
-        bool nodig = spectraalBegin == 0 || aantal != 1;
-        for (std::size_t k = 0; k < aantal; ++k) {
-            const auto it = std::find_if(componenten.begin(), componenten.end(),
-                                         [&](const auto& c) { return c.first == s(5 + 2 * k); });
-            if (it == componenten.end()) return std::nullopt;
-            if (!it->second) nodig = true;
-            if (spectraalBegin > 0 && (s(6 + 2 * k) & 15) > 3) return std::nullopt;
-            if (spectraalBegin > 0 && !acTabel[s(6 + 2 * k) & 15]) return std::nullopt;
-            auto& b = bits[static_cast<std::size_t>(it - componenten.begin())];
-            for (int c = spectraalBegin; c <= std::min<int>(spectraalEinde, 9); ++c) b[static_cast<std::size_t>(c)] = benadering & 15;
-        }
-        std::size_t einde = i;
-        while (einde + 1 < n && !(byte(einde) == 0xFF && byte(einde + 1) != 0x00 &&
-                                  !(byte(einde + 1) >= 0xD0 && byte(einde + 1) <= 0xD7)))
-            ++einde;
+        bool nodig = false;
+        if (!LeesScanKop(segment, st, nodig)) return std::nullopt;
+        const std::size_t einde = EindeVanScan(jpeg, i);
         if (einde + 1 >= n) return std::nullopt;
         if (nodig) {
             uit.append(segment);
