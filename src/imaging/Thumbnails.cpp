@@ -2,8 +2,6 @@
 // while everything the step shows, logs and writes happens on the calling thread in gallery order.
 #include "imaging/Thumbnails.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -300,14 +298,9 @@ ThumbMaat BepaalThumbMaat(long breedte, long hoogte) {
 
 void ZetThumbnailDraden(int aantal) { gevraagdeDraden.store(std::max(0, aantal)); }
 
-// One thread per core the process may run on (a process limited to some cores, by taskset or a
-// container, gets as many threads as it has cores).
 int AantalDraden() {
     const int gevraagd = gevraagdeDraden.load();
-    if (gevraagd > 0) return gevraagd;
-    cpu_set_t kernen;
-    if (sched_getaffinity(0, sizeof kernen, &kernen) == 0) return std::max(1, CPU_COUNT(&kernen));
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return gevraagd > 0 ? gevraagd : platform::BruikbareKernen();
 }
 void ZetThumbnailPixelGrens(long long pixels) { pixelGrens.store(std::max(0LL, pixels)); }
 long long ThumbnailPixelsHoogst() { return pixelsHoogst.load(); }

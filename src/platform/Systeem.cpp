@@ -1,12 +1,15 @@
 // System queries on POSIX: the program folder, the (absent) Windows system folder and the version.
 #include "platform/Systeem.h"
 
+#include <sched.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/Bestanden.h"
 
@@ -65,6 +68,12 @@ void ZetProgrammaMap(const std::string& pad) {
 }
 
 std::string SysteemMap() { return {}; }
+
+int BruikbareKernen() {
+    cpu_set_t kernen;
+    if (sched_getaffinity(0, sizeof kernen, &kernen) == 0) return std::max(1, CPU_COUNT(&kernen));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 WindowsVersie VraagWindowsVersie() {
     {

@@ -13,6 +13,10 @@ void ZetProgrammaMap(const std::string& pad);  // drive form; "" returns to the 
 // The Windows system folder; there is none on POSIX, so "".
 std::string SysteemMap();
 
+// The cores the process may run on (fewer than the machine's when limited by taskset or a
+// container), at least 1.
+int BruikbareKernen();
+
 struct WindowsVersie {
     unsigned long platformId = 0, major = 0, minor = 0;
     bool bekend = false;  // false: the host reports no Windows version
