@@ -25,8 +25,6 @@
 
 #include "BenchHulp.h"
 #include "app/Fotoinfo.h"
-#include "app/Gebruikersinstellingen.h"
-#include "app/Opties.h"
 #include "app/Publics.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
@@ -35,6 +33,8 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "ui/Dialogen.h"
+#include "ui/Gebruikersinstellingen.h"
+#include "ui/Opties.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
 
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     fs::create_directories(map / "uit");
     fs::create_directories(map / "config");
     platform::ZetStation('B', map.string());
-    app::ZetInstellingenMap((map / "config").string());
+    ui::ZetInstellingenMap((map / "config").string());
     ui::ZetExemplaarMap(QString::fromStdString((map / "config").string()));
     platform::ZetMeldingHandler([](const platform::Melding& m) {
         if (m.knoppen == platform::Knoppen::OK) std::fprintf(stderr, "message: %s\n", m.tekst.c_str());
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     ui::ZetDialoogdienst(&dialogen);
     app::ResetPublics();
     app::LeesInstallatie(platform::ProgrammaMap());
-    app::SchrijfOpties({0, 0, 1, 0, ""});  // no backup: the tools compared make none
+    ui::SchrijfOpties({0, 0, 1, 0, ""});  // no backup: the tools compared make none
 
     const std::string twaalf = Foto(4032, 3024);
     const std::string vierentwintig = Foto(5664, 4248);

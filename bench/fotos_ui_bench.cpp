@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "BenchHulp.h"
-#include "app/Gebruikersinstellingen.h"
 #include "app/Publics.h"
 #include "imaging/Codec.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
+#include "ui/Gebruikersinstellingen.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     fs::create_directories(map / "uit");
     fs::create_directories(map / "config");
     platform::ZetStation('B', map.string());
-    app::ZetInstellingenMap((map / "config").string());
+    ui::ZetInstellingenMap((map / "config").string());
     ui::ZetExemplaarMap(QString::fromStdString((map / "config").string()));
     platform::ZetMeldingHandler([](const platform::Melding&) { return platform::Antwoord::Ja; });
     app::ResetPublics();

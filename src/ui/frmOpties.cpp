@@ -40,7 +40,7 @@ frmOpties::~frmOpties() { delete ui; }
 void frmOpties::Form_Load() {
     adjustSize();
     Centreer(this, PlaatsRechts);
-    app::LeesOpties(Opties);
+    LeesOpties(Opties);
     ui->chkControlevraag->setChecked(Opties.Controlevraag == 1);
     ui->chkBackupBijRoteren->setChecked(Opties.BackupBijRoteren == 1);
     (Opties.OpslaanLaatste == 1 ? ui->optOpslaanLaatste : ui->optOpslaanUitvoer)->setChecked(true);
@@ -86,7 +86,7 @@ void frmOpties::cmdOK_Click() {
     Opties.BackupBijRoteren = ui->chkBackupBijRoteren->isChecked() ? 1 : 0;
     // With external editing off the box is empty and disabled; the stored editor stays.
     if (app::Publics().ExternBewerken) Opties.FotoProgramma = A(ui->txtFotoProgramma->text());
-    app::SchrijfOpties(Opties);
+    SchrijfOpties(Opties);
     accept();
 }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "app/Opties.h"
+#include "ui/Opties.h"
 
 namespace Ui {
 class frmOpties;
@@ -18,7 +18,7 @@ public:
     ~frmOpties() override;
 
     Ui::frmOpties* ui;
-    app::OptiesRecord Opties;  // the dialog's own copy, read when it loads
+    OptiesRecord Opties;  // the dialog's own copy, read when it loads
     std::string txtDDE;        // the hidden DDE box of the browser launch
     bool EersteActivering = true;
 

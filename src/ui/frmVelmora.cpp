@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/Gebruikersinstellingen.h"
 #include "app/Publics.h"
 #include "common/Functies.h"
 #include "generator/Sjabloon.h"
@@ -28,6 +27,7 @@
 #include "ui/Afbeelding.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
+#include "ui/Gebruikersinstellingen.h"
 #include "ui/Kleuren.h"
 #include "ui/Plaats.h"
 #include "ui/QtTekst.h"
@@ -141,9 +141,9 @@ void frmVelmora::Form_Load() {
     ui->lblAantalFotosPerPagina2->clear();
 
     // 7.
-    LaatsteDir = app::LeesInstelling("Recent", "LastDir", pub.StartStation);
+    LaatsteDir = LeesInstelling("Recent", "LastDir", pub.StartStation);
     ScriptBestand.clear();
-    app::LeesOpties(Opties);
+    LeesOpties(Opties);
 
     // 8. Step 1 shown; the three frames share one place.
     ui->stpStappen->setCurrentIndex(0);
@@ -154,7 +154,7 @@ void frmVelmora::Form_Load() {
     ui->mnuBestandScriptOpslaanAls->setEnabled(false);
     ui->mnuBestandLaatste->setVisible(false);
     ui->mnuBestandScheiding3->setVisible(false);
-    const std::string laatste = app::LeesInstelling("Recent", "ScriptFile", "");
+    const std::string laatste = LeesInstelling("Recent", "ScriptFile", "");
     if (laatste.size() > 5 && platform::IsBestand(laatste)) {
         // "&" doubled: the whole path shows, and no letter of it becomes a mnemonic.
         ui->mnuBestandLaatste->setText(Q(common::EersteHoofdletter(laatste)).replace("&", "&&"));

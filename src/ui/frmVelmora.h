@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Fotoinfo.h"
-#include "app/Opties.h"
 #include "common/RegelLijst.h"
+#include "ui/Opties.h"
 
 namespace Ui { class frmVelmora; }
 namespace velmora::app { class Voorbeeldvoorraad; }
@@ -57,7 +57,7 @@ public:
     std::string ScriptBestand;
     std::string OudeInvoerDir, OudeUitvoerDir;
     common::RegelLijst ScriptRegels{1024}, ScriptKopie{1024};
-    app::OptiesRecord Opties;
+    OptiesRecord Opties;
     std::vector<std::string> lstBijschriften;  // the caption of each photo, parallel to lstFotos
     std::string txtDDE;
 

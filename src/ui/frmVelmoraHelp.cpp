@@ -2,9 +2,9 @@
 #include <QAction>
 
 #include "app/Helppagina.h"
-#include "app/Opties.h"
 #include "app/Publics.h"
 #include "ui/Dialogen.h"
+#include "ui/Opties.h"
 #include "ui/frmOpties.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
@@ -31,7 +31,7 @@ void frmVelmora::mnuExtraOpties_Click() {
         frmOpties opties(this);
         Dialoogdienst().Modaal(opties);
     }
-    app::LeesOpties(Opties);
+    LeesOpties(Opties);
     ui->mnuBewerkenFotoExternBewerken->setEnabled(!Opties.FotoProgramma.empty() && app::Publics().ExternBewerken);
     ui->mnuBewerkenFotoVernieuwen->setEnabled(false);
 }

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/Gebruikersinstellingen.h"
 #include "app/Publics.h"
 #include "app/Sjablonen.h"
 #include "common/Functies.h"
@@ -20,6 +19,7 @@
 #include "script/ScriptCommandos.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
+#include "ui/Gebruikersinstellingen.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
 #include "ui/Zandloper.h"
@@ -58,7 +58,7 @@ void frmVelmora::OnthoudScriptMap(const std::string& pad) {
     const std::string map = common::BepaalDirectory(pad);
     if (map == LaatsteDir) return;
     LaatsteDir = map;
-    app::SchrijfInstelling("Recent", "LastDir", LaatsteDir);
+    SchrijfInstelling("Recent", "LastDir", LaatsteDir);
 }
 
 void frmVelmora::ZetLaatsteScript(const std::string& pad) {
@@ -147,7 +147,7 @@ bool frmVelmora::SchrijfScriptNaar(const std::string& pad, const std::string& fo
         // A text that could not be built is not written: the previous file stays as it was.
         if (!ScriptRegels.IsFout()) common::SchrijfBestand(pad, ScriptRegels);
         common::KopieerLijst(ScriptRegels, ScriptKopie);
-        app::SchrijfInstelling("Recent", "ScriptFile", pad);
+        SchrijfInstelling("Recent", "ScriptFile", pad);
     }
     if (!ScriptRegels.IsFout()) return true;
     Waarschuw(foutBegin + pad + CrLf + ScriptRegels[0].substr(1));

@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/Opties.h"
 #include "app/Publics.h"
 #include "imaging/GdiEdit.h"
 #include "imaging/Verklein.h"
+#include "ui/Opties.h"
 #include "ui/Plaats.h"
 #include "ui/Zandloper.h"
 #include "ui_frmVerklein.h"
@@ -108,8 +108,8 @@ int frmVerklein::Kwaliteit() const {
 
 void frmVerklein::cmdOK_Click() {
     const int keuze = Kwaliteit();
-    app::OptiesRecord opties;
-    app::LeesOpties(opties);
+    OptiesRecord opties;
+    LeesOpties(opties);
     const bool backup = opties.BackupBijRoteren > 0;
     const int breedte = imaging::RondAf16(Waarde(ui->txtBreedteNieuw));
     const int hoogte = imaging::RondAf16(Waarde(ui->txtHoogteNieuw));

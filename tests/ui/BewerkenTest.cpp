@@ -242,7 +242,7 @@ TEST_F(BewerkenTest, RotatingWithAndWithoutBackupShowsTheTurnedPhoto) {
         fs::remove_all(station.Host("uit"));
         Foto("uit/zee.jpg", 64, 48);
         const std::string origineel = Lees("uit/zee.jpg");
-        app::SchrijfOpties({1, 1, 1, backup ? 1 : 0, ""});
+        SchrijfOpties({1, 1, 1, backup ? 1 : 0, ""});
         auto& w = OpStap2();
         EXPECT_NE(Info(w).find("(64x48;"), std::string::npos);
         meldingen.antwoorden = {Antwoord::Ja};
@@ -279,7 +279,7 @@ TEST_F(BewerkenTest, RotatingWithTheIjlEngine) {
     Foto("uit/zee.jpg", 64, 48);
     auto& w = OpStap2();
     w.WindowsVersie = "Server 2003";
-    app::SchrijfOpties({1, 1, 1, 0, ""});
+    SchrijfOpties({1, 1, 1, 0, ""});
     w.Opties.BackupBijRoteren = 0;
     meldingen.antwoorden = {Antwoord::Ja};
     w.mnuBewerkenFotoRoterenRechts_Click();
@@ -292,7 +292,7 @@ TEST_F(BewerkenTest, RotatingWithTheIjlEngine) {
 
 TEST_F(BewerkenTest, ResizeThroughTheDialogReloadsThePreviewAndCancelDoesNot) {
     Foto("uit/zee.jpg", 400, 300);
-    app::SchrijfOpties({1, 1, 1, 0, ""});
+    SchrijfOpties({1, 1, 1, 0, ""});
     auto& w = OpStap2();
     dialogen.modaal.push_back([&](QDialog& d) {
         EXPECT_EQ(d.objectName(), "frmVerklein");
@@ -329,7 +329,7 @@ TEST_F(BewerkenTest, ExternalEditorGetsThePhotoAsOneArgumentWhateverItsName) {
     fs::permissions(station.Host("bin/editor"), fs::perms::owner_all);
     const std::string naam = "zee \"1\" ; $(touch boem) `touch boem2` 'x'.jpg";
     Foto("uit/" + naam);
-    app::SchrijfOpties({1, 1, 1, 1, "T:\\bin\\editor"});
+    SchrijfOpties({1, 1, 1, 1, "T:\\bin\\editor"});
     auto& w = OpStap2();
     EXPECT_TRUE(w.ui->mnuBewerkenFotoExternBewerken->isEnabled());
     ASSERT_EQ(w.ui->lstFotos->item(0)->text().toStdString(), naam);
@@ -346,7 +346,7 @@ TEST_F(BewerkenTest, ExternalEditorGetsThePhotoAsOneArgumentWhateverItsName) {
 
 TEST_F(BewerkenTest, EditorThatCannotBeStartedIsReported) {
     Foto("uit/zee.jpg");
-    app::SchrijfOpties({1, 1, 1, 1, "T:\\bin\\weg"});
+    SchrijfOpties({1, 1, 1, 1, "T:\\bin\\weg"});
     auto& w = OpStap2();
     w.mnuBewerkenFotoExternBewerken_Click();
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Fout 53 bij openen extern fotoprogramma \r\nT:\\bin\\weg\r\n(" +

@@ -28,9 +28,9 @@ protected:
         }
         std::string fout;
         EXPECT_TRUE(script::BewaarScript("T:\\album\\zomer.vms", s, fout)) << fout;
-        app::OptiesRecord o;
+        OptiesRecord o;
         o.Controlevraag = 0;
-        app::SchrijfOpties(o);
+        SchrijfOpties(o);
         auto& w = MaakVenster();
         w.LaadScript("T:\\album\\zomer.vms");
         w.show();

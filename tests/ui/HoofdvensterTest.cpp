@@ -9,9 +9,9 @@
 #include "UiHulp.h"
 #include "script/Script.h"
 #include "common/Browser.h"
-#include "app/Opties.h"
 #include "platform/Systeem.h"
 #include "ui/Kleuren.h"
+#include "ui/Opties.h"
 #include "ui/frmAbout.h"
 #include "ui_frmAbout.h"
 #include "velmora/versie.h"
@@ -102,9 +102,9 @@ TEST_F(HoofdvensterTest, EditMenuFollowsTheEngineAndTheInstallation) {
         app::LeesInstallatie("T:\\prog");
         app::Publics().Verkleinen = g.verkleinen;
         app::Publics().ExternBewerken = g.extern_;
-        app::OptiesRecord o;
+        OptiesRecord o;
         o.FotoProgramma = g.editor;
-        app::SchrijfOpties(o);
+        SchrijfOpties(o);
         auto& w = MaakVenster();
         EXPECT_EQ(w.WindowsVersie == "XP", g.gdiMarker);
         EXPECT_EQ(w.ui->mnuBewerkenFotoRoterenLinks->isEnabled(), g.roteren);
@@ -120,7 +120,7 @@ TEST_F(HoofdvensterTest, LastScriptItemShowsAnExistingScriptOnly) {
     velmora::test::SchrijfHost(station.Host("album/zomer.vms"), "[Velmora]\r\n");
     for (auto [waarde, zichtbaar] : std::vector<std::pair<std::string, bool>>{
              {"T:\\album\\zomer.vms", true}, {"T:\\album\\weg.vms", false}, {"T:\\a", false}}) {
-        app::SchrijfInstelling("Recent", "ScriptFile", waarde);
+        SchrijfInstelling("Recent", "ScriptFile", waarde);
         auto& w = MaakVenster();
         EXPECT_EQ(w.ui->mnuBestandLaatste->isVisible(), zichtbaar) << waarde;
         EXPECT_EQ(w.ui->mnuBestandScheiding3->isVisible(), zichtbaar) << waarde;
@@ -130,7 +130,7 @@ TEST_F(HoofdvensterTest, LastScriptItemShowsAnExistingScriptOnly) {
 
 TEST_F(HoofdvensterTest, StepTableSetsFramesButtonsMenusAndHelpCaption) {
     velmora::test::SchrijfHost(station.Host("album/zomer.vms"), "[Velmora]\r\n");
-    app::SchrijfInstelling("Recent", "ScriptFile", "T:\\album\\zomer.vms");
+    SchrijfInstelling("Recent", "ScriptFile", "T:\\album\\zomer.vms");
     auto& w = MaakVenster();
     struct Rij { int stap; int frame; bool vorige, volgende, voltooien, openen, bewerken; const char* help; };
     for (const Rij& r : std::vector<Rij>{
@@ -225,9 +225,9 @@ TEST_F(HoofdvensterTest, SecondInstanceEndsWithoutAnyClosingQuestion) {
 TEST_F(HoofdvensterTest, ClosingAsksTheClosingQuestionWhenTheOptionSaysSo) {
     struct Geval { int controlevraag; std::deque<Antwoord> antwoorden; bool gesloten; size_t vragen; };
     for (const Geval& g : std::vector<Geval>{{1, {Antwoord::Ja}, true, 1}, {1, {Antwoord::Nee}, false, 1}, {0, {}, true, 0}}) {
-        app::OptiesRecord o;
+        OptiesRecord o;
         o.Controlevraag = g.controlevraag;
-        app::SchrijfOpties(o);
+        SchrijfOpties(o);
         auto& w = MaakVenster();
         w.show();
         meldingen.getoond.clear();

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/Gebruikersinstellingen.h"
-#include "app/Opties.h"
+#include "ui/Gebruikersinstellingen.h"
+#include "ui/Opties.h"
 
-namespace velmora::app {
+namespace velmora::ui {
 namespace {
 
 class OptiesStoreTest : public ::testing::Test {
@@ -71,7 +71,7 @@ TEST_F(OptiesStoreTest, InstellingKeepsCommasAndWindows1252Text) {
 }
 
 }  // namespace
-}  // namespace velmora::app
+}  // namespace velmora::ui
 
 // ---- the Options dialog ------------------------------------------------------------------------
 
@@ -162,7 +162,7 @@ TEST_F(OptiesDialoogTest, FirstStartShowsTheDefaultsAndProposesAnEditor) {
 }
 
 TEST_F(OptiesDialoogTest, StoredOptionsAreShownAndOkWritesWhatIsShown) {
-    app::SchrijfOpties({0, 0, 0, 0, "C:\\opt\\editor caf\xE9"});
+    SchrijfOpties({0, 0, 0, 0, "C:\\opt\\editor caf\xE9"});
     frmOpties d;
     d.Form_Activate();  // an editor is set: no search
     EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
@@ -174,8 +174,8 @@ TEST_F(OptiesDialoogTest, StoredOptionsAreShownAndOkWritesWhatIsShown) {
     Veld<QLineEdit>(d, "txtFotoProgramma")->setText("C:\\usr\\bin\\krita");
     Veld<QPushButton>(d, "cmdOK")->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    app::OptiesRecord o;
-    app::LeesOpties(o);
+    OptiesRecord o;
+    LeesOpties(o);
     EXPECT_EQ(o.Controlevraag, 1);
     EXPECT_EQ(o.IEDynamischAanroepen, 0);  // its box was disabled: the stored value stays
     EXPECT_EQ(o.OpslaanLaatste, 1);
@@ -184,13 +184,13 @@ TEST_F(OptiesDialoogTest, StoredOptionsAreShownAndOkWritesWhatIsShown) {
 }
 
 TEST_F(OptiesDialoogTest, QuestionTextAbcReadsAsNoConfirmation) {
-    app::SchrijfInstelling("Exit", "Question", "abc");
+    SchrijfInstelling("Exit", "Question", "abc");
     frmOpties d;
     EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
 }
 
 TEST_F(OptiesDialoogTest, BrowseFillsTheBoxAndCancellingStoresNothing) {
-    app::SchrijfOpties({1, 1, 1, 1, "C:\\oud"});
+    SchrijfOpties({1, 1, 1, 1, "C:\\oud"});
     const QString voor = StoreTekst();
     frmOpties d;
     dialogen.openen = {{}, {"C:\\usr\\bin\\pinta"}};
@@ -229,7 +229,7 @@ TEST_F(OptiesDialoogTest, EscapeCancelsAndF1AndHelpOpenTheOptionsPage) {
 }
 
 TEST_F(OptiesDialoogTest, WithoutExternalEditingTheEditorFieldsAreOffAndTheEditorIsKept) {
-    app::SchrijfOpties({1, 1, 1, 1, "C:\\usr\\bin\\gimp"});
+    SchrijfOpties({1, 1, 1, 1, "C:\\usr\\bin\\gimp"});
     app::Publics().ExternBewerken = false;
     frmOpties d;
     d.Form_Activate();
@@ -238,8 +238,8 @@ TEST_F(OptiesDialoogTest, WithoutExternalEditingTheEditorFieldsAreOffAndTheEdito
     EXPECT_FALSE(Veld<QPushButton>(d, "cmdFotoProgramma")->isEnabled());
     EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "");
     Veld<QPushButton>(d, "cmdOK")->click();
-    app::OptiesRecord o;
-    app::LeesOpties(o);
+    OptiesRecord o;
+    LeesOpties(o);
     EXPECT_EQ(o.FotoProgramma, "C:\\usr\\bin\\gimp");
 }
 

@@ -80,7 +80,7 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     EXPECT_EQ(w.windowTitle(), "Velmora - T:\\album\\zomer.vms");
     EXPECT_EQ(w.ScriptBestand, pad);
     EXPECT_EQ(w.LaatsteDir, "T:\\Album");
-    EXPECT_EQ(app::LeesInstelling("Recent", "LastDir", ""), "T:\\Album");
+    EXPECT_EQ(LeesInstelling("Recent", "LastDir", ""), "T:\\Album");
     EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
 
     EXPECT_TRUE(w.InvoerDirOK);
@@ -208,7 +208,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + station.Pad("uit\\galerij.vms")));
     EXPECT_EQ(A(w.ui->mnuBestandLaatste->text()), station.Pad("uit\\galerij.vms"));
     EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
-    EXPECT_EQ(app::LeesInstelling("Recent", "ScriptFile", ""), station.Pad("uit\\Galerij.vms"));
+    EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", ""), station.Pad("uit\\Galerij.vms"));
     const std::string tekst = velmora::test::LeesHost(station.Host("Uit/Galerij.vms"));
     EXPECT_NE(tekst.find("\r\nFoto=img_001.jpg\r\n"), std::string::npos);
     EXPECT_NE(tekst.find("\r\nBeschrijving=Regel een<br>Regel <b>twee</b><br><br>drie\r\n"), std::string::npos);
@@ -278,7 +278,7 @@ TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
         EXPECT_EQ(w.ScriptBestand, g.scriptBestand);
         EXPECT_EQ(w.windowTitle(), "Velmora");
     }
-    EXPECT_EQ(app::LeesInstelling("Recent", "ScriptFile", "niets"), "niets");
+    EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", "niets"), "niets");
     EXPECT_TRUE(meldingen.getoond.empty());
 }
 
@@ -307,7 +307,7 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
     EXPECT_EQ(w.ScriptBestand, pad);
     EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + common::EersteHoofdletter(pad)));
     // The setting already names the new path; the data still counts as not saved.
-    EXPECT_EQ(app::LeesInstelling("Recent", "ScriptFile", ""), ander);
+    EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", ""), ander);
     meldingen.antwoorden = {Antwoord::Nee};
     w.VraagOpslaan("voordat u Velmora afsluit");
     EXPECT_EQ(meldingen.Laatste(), "Wilt u de gewijzigde gegevens opslaan\r\nvoordat u Velmora afsluit?");

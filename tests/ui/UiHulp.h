@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "TestHulp.h"
-#include "app/Gebruikersinstellingen.h"
 #include "app/Publics.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "ui/Dialogen.h"
+#include "ui/Gebruikersinstellingen.h"
 #include "ui/frmVelmora.h"
 #include "ui/frmVoortgang.h"
 #include "ui_frmVelmora.h"
@@ -97,7 +97,7 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(station.Host("config"));
         std::filesystem::create_directories(station.Host("run"));
-        app::ZetInstellingenMap(station.Host("config"));
+        ZetInstellingenMap(station.Host("config"));
         ZetExemplaarMap(QString::fromStdString(station.Host("run")));
         platform::ZetMeldingHandler([this](const platform::Melding& m) { return meldingen(m); });
         ZetDialoogdienst(&dialogen);
@@ -109,7 +109,7 @@ protected:
         venster.reset();
         platform::ZetMeldingHandler({});
         ZetDialoogdienst(nullptr);
-        app::ZetInstellingenMap("");
+        ZetInstellingenMap("");
         app::ResetPublics();
     }
 

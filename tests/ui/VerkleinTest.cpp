@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 
 #include "../imaging/TestMap.h"
-#include "app/Gebruikersinstellingen.h"
-#include "app/Opties.h"
 #include "app/Publics.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
 #include "imaging/Metadata.h"
+#include "ui/Gebruikersinstellingen.h"
+#include "ui/Opties.h"
 #include "ui/frmVerklein.h"
 
 namespace velmora::ui {
@@ -39,10 +39,10 @@ protected:
     void SetUp() override {
         app::ResetPublics();
         ASSERT_TRUE(store_.isValid());
-        app::ZetInstellingenMap(store_.path().toStdString());
+        ZetInstellingenMap(store_.path().toStdString());
     }
     void TearDown() override {
-        app::ZetInstellingenMap("");
+        ZetInstellingenMap("");
         app::ResetPublics();
     }
     // A photo in T:\ and the resize exchange pointing at it.
@@ -174,7 +174,7 @@ TEST_F(VerkleinTest, ExifTurnedPhotoShowsAndGetsItsShownSize) {
     EXPECT_EQ(d.Orientatie, 'P');
     Typ(Veld<QLineEdit>(d, "txtBreedteNieuw"), "600");
     EXPECT_EQ(Veld<QLineEdit>(d, "txtHoogteNieuw")->text().toStdString(), "800");
-    app::SchrijfOpties({1, 1, 1, 0, ""});
+    SchrijfOpties({1, 1, 1, 0, ""});
     Opname o;
     Veld<QPushButton>(d, "cmdOK")->click();
     EXPECT_TRUE(o.Meldingen().empty());
@@ -190,7 +190,7 @@ TEST_F(VerkleinTest, OkResizesRoundsHalvesToEvenAndRemembers) {
     for (const auto& g : gevallen) {
         const std::string origineel = Foto("zee.jpg", 400, 300);
         std::filesystem::remove_all(map_.Host("Backup"));
-        app::SchrijfOpties({1, 1, 1, 1, ""});
+        SchrijfOpties({1, 1, 1, 1, ""});
         frmVerklein d;
         Veld<QCheckBox>(d, "chkVerhouding")->setChecked(false);
         Typ(Veld<QLineEdit>(d, "txtBreedteNieuw"), g.breedte);

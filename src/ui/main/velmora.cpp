@@ -1,4 +1,4 @@
 // velmora: the desktop program.
-#include "app/Main.h"
+#include "ui/Main.h"
 
-int main(int argc, char** argv) { return velmora::app::Main(argc, argv); }
+int main(int argc, char** argv) { return velmora::ui::Main(argc, argv); }

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-namespace velmora::app {
+namespace velmora::ui {
 
 struct OptiesRecord {
     int Controlevraag = 1;         // "Exit"/"Question": ask before the main window closes
@@ -21,4 +21,4 @@ void SchrijfOpties(const OptiesRecord& opties);
 // 16 bits: "1" 1, " 0 " 0, "2.5" 2, "abc" 0.
 int OptieWaarde(const std::string& tekst);
 
-}  // namespace velmora::app
+}  // namespace velmora::ui

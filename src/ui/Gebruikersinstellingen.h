@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-namespace velmora::app {
+namespace velmora::ui {
 
 // The value stored under section/key, or standaard when there is none. Text is Windows-1252.
 std::string LeesInstelling(const std::string& sectie, const std::string& sleutel, const std::string& standaard);
@@ -12,4 +12,4 @@ void SchrijfInstelling(const std::string& sectie, const std::string& sleutel, co
 // "" goes back to the XDG config folder.
 void ZetInstellingenMap(const std::string& pad);
 
-}  // namespace velmora::app
+}  // namespace velmora::ui

@@ -1,10 +1,10 @@
 // Start-up of the desktop program: the splash, the installation settings, the main window.
 #pragma once
 
-namespace velmora::app {
+namespace velmora::ui {
 
 // Runs the program with its command line (argv[1], a script path, may be absent) and returns the
 // exit code when the main window has closed.
 int Main(int argc, char** argv);
 
-}  // namespace velmora::app
+}  // namespace velmora::ui

@@ -1,6 +1,6 @@
 // The per-user settings store on QSettings: an INI file "velmora/velmora.ini" in the XDG config
 // folder (or the folder a test sets); sections are groups, keys are keys, values are strings.
-#include "app/Gebruikersinstellingen.h"
+#include "ui/Gebruikersinstellingen.h"
 
 #include <QSettings>
 #include <QString>
@@ -9,7 +9,7 @@
 
 #include "platform/Tekst.h"
 
-namespace velmora::app {
+namespace velmora::ui {
 
 namespace {
 
@@ -61,4 +61,4 @@ void ZetInstellingenMap(const std::string& pad) {
     Map() = QString::fromStdString(pad);
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::ui

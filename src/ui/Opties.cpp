@@ -1,12 +1,12 @@
 // The user's options on the per-user store, field by field in a fixed order.
-#include "app/Opties.h"
+#include "ui/Opties.h"
 
 #include <algorithm>
 
-#include "app/Gebruikersinstellingen.h"
 #include "common/RegelLijst.h"
+#include "ui/Gebruikersinstellingen.h"
 
-namespace velmora::app {
+namespace velmora::ui {
 
 int OptieWaarde(const std::string& tekst) {
     return static_cast<int>(std::clamp<long long>(common::RondVal(tekst), -32768, 32767));
@@ -36,4 +36,4 @@ void SchrijfOpties(const OptiesRecord& opties) {
     SchrijfInstelling("Photo", "Editor", opties.FotoProgramma);
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::ui

@@ -1,6 +1,6 @@
 // Start-up: the splash is painted at once, Publics is filled from Velmo.ini, the main window is
 // loaded and shown, and the splash closes.
-#include "app/Main.h"
+#include "ui/Main.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,27 +15,27 @@
 #include "ui/frmSplash.h"
 #include "ui/frmVelmora.h"
 
-namespace velmora::app {
+namespace velmora::ui {
 
 int Main(int argc, char** argv) {
     QApplication programma(argc, argv);
     QApplication::setApplicationName("velmora");
-    QApplication::setWindowIcon(ui::ProgrammaIcoon());
+    QApplication::setWindowIcon(ProgrammaIcoon());
     // The program speaks Dutch whatever the desktop's language: Qt's own buttons and dialogs too.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     QTranslator qtVertaling;
     if (qtVertaling.load(QLocale(QLocale::Dutch), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtVertaling);
 
-    ui::frmSplash splash;
+    frmSplash splash;
     splash.show();
     splash.repaint();
     QApplication::processEvents();
 
-    LeesInstallatie(platform::ProgrammaMap());
+    app::LeesInstallatie(platform::ProgrammaMap());
 
-    ui::frmVelmora venster;
-    ui::InstalleerQtMeldingen(&venster);
+    frmVelmora venster;
+    InstalleerQtMeldingen(&venster);
     // The command line is one script path; an unquoted path with blanks arrives in pieces.
     std::string regel;
     for (int i = 1; i < argc; ++i) regel += (i > 1 ? " " : "") + std::string(argv[i]);
@@ -45,4 +45,4 @@ int Main(int argc, char** argv) {
     return QApplication::exec();
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::ui
