@@ -16,10 +16,10 @@ namespace velmora::app {
 
 namespace {
 
-NieuweGalerijResultaat Geweigerd(const std::string& melding) {
+NieuweGalerijResultaat Geweigerd(Weigering weigering, const std::string& betreft) {
     NieuweGalerijResultaat r;
-    r.geweigerd = true;
-    r.melding = melding;
+    r.weigering = weigering;
+    r.betreft = betreft;
     return r;
 }
 
@@ -31,12 +31,6 @@ bool HeeftFotos(const std::string& map) {
     } catch (const platform::VbFout&) {
     }
     return false;
-}
-
-std::string Opgesomd(const std::vector<std::string>& namen) {
-    std::string uit;
-    for (const auto& n : namen) uit += (uit.empty() ? "" : ", ") + n;
-    return uit.empty() ? "geen" : uit;
 }
 
 }  // namespace
@@ -61,27 +55,26 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     if (mapNaam.empty()) mapNaam = "velmora";
     const std::string scriptPad = uitvoerDir + mapNaam + ".vms";
 
-    if (!platform::IsMap(invoer)) return Geweigerd("De invoermap " + invoer + " bestaat niet.");
-    if (o.verklein > 0 && zelfde)
-        return Geweigerd("Met --verklein blijven de originelen in de invoermap zoals ze zijn: kies een andere "
-                         "uitvoermap dan " + invoer + ".");
+    if (!platform::IsMap(invoer)) return Geweigerd(Weigering::InvoermapOntbreekt, invoer);
+    if (o.verklein > 0 && zelfde) return Geweigerd(Weigering::VerkleinInDezelfdeMap, invoer);
     const std::vector<std::string> sets = Sjabloonsets();
     std::string sjabloon = o.sjabloon;
     if (sjabloon.empty()) {
-        if (sets.empty()) return Geweigerd("Onder " + Publics().SjabloonLocatie + " staat geen sjabloon.");
+        if (sets.empty()) return Geweigerd(Weigering::GeenSjabloon, Publics().SjabloonLocatie);
         sjabloon = sets.front();
     } else {
         bool gevonden = false;
         for (const auto& s : sets) gevonden = gevonden || s == sjabloon;
-        if (!gevonden)
-            return Geweigerd("Het sjabloon '" + sjabloon + "' bestaat niet onder " + Publics().SjabloonLocatie +
-                             "; aanwezig: " + Opgesomd(sets) + ".");
+        if (!gevonden) {
+            NieuweGalerijResultaat r = Geweigerd(Weigering::SjabloonOntbreekt, sjabloon);
+            r.sjabloonsets = sets;
+            return r;
+        }
     }
     if (!o.overschrijf) {
         if (!zelfde && platform::IsMap(uitvoer) && HeeftFotos(uitvoer))
-            return Geweigerd("De uitvoermap " + uitvoer + " bevat al foto's; met --overschrijf worden ze vervangen.");
-        if (platform::Bestaat(scriptPad))
-            return Geweigerd("Het script " + scriptPad + " bestaat al; met --overschrijf wordt het vervangen.");
+            return Geweigerd(Weigering::UitvoermapHeeftFotos, uitvoer);
+        if (platform::Bestaat(scriptPad)) return Geweigerd(Weigering::ScriptBestaat, scriptPad);
     }
 
     NieuweGalerijResultaat r;

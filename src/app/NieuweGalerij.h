@@ -17,19 +17,33 @@ struct NieuweGalerijOpdracht {
     bool overschrijf = false;           // photos or a script already in the output folder may be replaced
 };
 
+// Why a new gallery was refused before anything was changed (the command must change); the
+// front end words it, naming its own options.
+enum class Weigering {
+    Geen,
+    InvoermapOntbreekt,    // betreft: the input folder
+    VerkleinInDezelfdeMap, // betreft: the input folder, which is the output folder as well
+    GeenSjabloon,          // betreft: the template root, which holds no set
+    SjabloonOntbreekt,     // betreft: the set asked for; sjabloonsets: the sets there are
+    UitvoermapHeeftFotos,  // betreft: the output folder
+    ScriptBestaat,         // betreft: the script
+};
+
 struct NieuweGalerijResultaat {
     bool gelukt = false;
-    bool geweigerd = false;          // refused before anything was changed (the command must change)
-    std::string melding;             // why it failed or was refused
-    std::string scriptPad;           // the script written
-    std::vector<std::string> stappen;  // what was done, one Dutch line each
+    Weigering weigering = Weigering::Geen;
+    std::string betreft;                    // the folder, script or set the refusal is about
+    std::vector<std::string> sjabloonsets;  // SjabloonOntbreekt: the sets under the template root
+    std::string melding;                    // why it failed, when it was not refused
+    std::string scriptPad;                  // the script written
+    std::vector<std::string> stappen;       // what was done, one Dutch line each
 };
 
 // What happens, in order:
-// - refused: a missing input folder; --verklein with the output folder equal to the input folder
-//   (the originals stay untouched); an output folder that differs from the input folder and
-//   already holds photos, or an existing script "<folder name>.vms", without overschrijf; a
-//   template set that does not exist (or none at all);
+// - refused (`Weigering`): a missing input folder; verklein with the output folder equal to the
+//   input folder (the originals stay untouched); a template set that does not exist (or none at
+//   all); an output folder that differs from the input folder and already holds photos, or an
+//   existing script "<folder name>.vms", without overschrijf;
 // - the output folder is made when missing; different folders: the photos (at most
 //   MaximumAantal, in name order, no thumbnails) are copied into it under lower-case names, then
 //   scaled down when asked; the same folder: its photos are renamed to lower case;

@@ -85,6 +85,29 @@ std::string VoorTerminal(const std::string& ansi) {
     return uit;
 }
 
+// A refused new gallery in words, naming the option that would allow it (Windows-1252, as the paths).
+std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
+    const std::string& b = r.betreft;
+    switch (r.weigering) {
+        case app::Weigering::InvoermapOntbreekt: return "De invoermap " + b + " bestaat niet.";
+        case app::Weigering::VerkleinInDezelfdeMap:
+            return "Met --verklein blijven de originelen in de invoermap zoals ze zijn: kies een andere uitvoermap dan " +
+                   b + ".";
+        case app::Weigering::GeenSjabloon: return "Onder " + b + " staat geen sjabloon.";
+        case app::Weigering::SjabloonOntbreekt: {
+            std::string sets;
+            for (const auto& set : r.sjabloonsets) sets += (sets.empty() ? "" : ", ") + set;
+            return "Het sjabloon '" + b + "' bestaat niet onder " + app::Publics().SjabloonLocatie + "; aanwezig: " +
+                   (sets.empty() ? "geen" : sets) + ".";
+        }
+        case app::Weigering::UitvoermapHeeftFotos:
+            return "De uitvoermap " + b + " bevat al foto's; met --overschrijf worden ze vervangen.";
+        case app::Weigering::ScriptBestaat: return "Het script " + b + " bestaat al; met --overschrijf wordt het vervangen.";
+        case app::Weigering::Geen: break;
+    }
+    return r.melding;
+}
+
 // A whole number within the bounds, as typed (digits only).
 bool LeesGetal(const std::string& tekst, int van, int tot, int& getal) {
     if (tekst.empty() || tekst.size() > 6 || tekst.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -196,8 +219,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         });
         if (!r.gelukt) {
-            Fout(VoorTerminal(r.melding));
-            return r.geweigerd ? VerkeerdGebruik : Mislukt;
+            Fout(VoorTerminal(Weigeringstekst(r)));
+            return r.weigering != app::Weigering::Geen ? VerkeerdGebruik : Mislukt;
         }
         script = r.scriptPad;
     } else {

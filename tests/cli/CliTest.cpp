@@ -333,6 +333,13 @@ TEST_F(NieuwTest, PlainCopiesTheDefaultsAndTheRefusals) {
     EXPECT_EQ(u.code, 2);
     EXPECT_NE(u.fout.find("De invoermap T:\\weg bestaat niet."), std::string::npos) << u.fout;
     EXPECT_FALSE(std::filesystem::exists(Host("ander")));
+    // A program folder without a template set.
+    std::filesystem::create_directories(Host("leeg/Sjabloon"));
+    u = velmora::Draai({"--programmamap", Host("leeg"), "--nieuw", Host("camera"), Host("ander")},
+                       {{"VELMORA_STATIONS", "T=" + Host()}}, Host());
+    EXPECT_EQ(u.code, 2);
+    EXPECT_EQ(u.fout, "velmora-genereer: Onder T:\\leeg\\Sjabloon\\ staat geen sjabloon.\n");
+    EXPECT_FALSE(std::filesystem::exists(Host("ander")));
 }
 
 TEST_F(NieuwTest, TheSameFolderRenamesToLowerCase) {
