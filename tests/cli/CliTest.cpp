@@ -17,6 +17,7 @@
 #include "imaging/Codec.h"
 #include "imaging/Metadata.h"
 #include "platform/Tekst.h"
+#include "velmora/versie.h"
 
 extern char** environ;
 
@@ -119,6 +120,19 @@ TEST_F(CliTest, Hulp) {
         EXPECT_NE(u.uit.find(deel), std::string::npos) << deel;
 }
 
+TEST_F(CliTest, Versie) {
+    const Uitkomst u = Draai({"--version"});
+    EXPECT_EQ(u.code, 0);
+    EXPECT_TRUE(u.fout.empty()) << u.fout;
+    // The project version: major and minor as the program's others carry them, then the patch level.
+    const std::string begin = "velmora-genereer " + std::to_string(VersieMajor) + "." + std::to_string(VersieMinor) + ".";
+    ASSERT_EQ(u.uit.rfind(begin, 0), 0u) << u.uit;
+    const std::string rest = u.uit.substr(begin.size());
+    ASSERT_GE(rest.size(), 2u) << u.uit;
+    EXPECT_EQ(rest.find_first_not_of("0123456789"), rest.size() - 1) << u.uit;
+    EXPECT_EQ(rest.back(), '\n');
+}
+
 TEST_F(CliTest, VerkeerdGebruik) {
     const std::vector<std::vector<std::string>> gevallen = {
         {},
@@ -134,6 +148,13 @@ TEST_F(CliTest, VerkeerdGebruik) {
         EXPECT_NE(u.fout.find("velmora-genereer: "), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(Host(album + "/zomer.log")));
+
+    // The message, then the synopsis.
+    EXPECT_EQ(Draai({"--onbekend", ScriptPad()}).fout,
+              "velmora-genereer: onbekende optie --onbekend.\n"
+              "Gebruik: velmora-genereer [--programmamap MAP] SCRIPT\n"
+              "         velmora-genereer [--programmamap MAP] --nieuw INVOERMAP UITVOERMAP [--titel T] [--sjabloon S]\n"
+              "                          [--per-pagina N] [--bijschriften-uit-foto] [--verklein PIXELS] [--overschrijf]\n");
 }
 
 TEST_F(CliTest, OnbekendScript) {
