@@ -30,7 +30,6 @@ namespace velmora::generator {
 
 namespace {
 
-constexpr int ScriptRegels = 1024;
 constexpr int MaxFotos = 512;  // capacity of the photo and caption lists
 
 // Everything the run reads from the script, with the generator's own defaults: what the pages are
@@ -45,38 +44,31 @@ struct SjabloonPaden {
     std::string map, ini, titel, overzicht, opmaak, foto;
 };
 
-// The log beside the script: its path in lower case with ".vms" turned into ".log". A script
-// without ".vms" in its path gets ".log" appended, so the log never overwrites the script.
-std::string LogPad(const std::string& scriptPad) {
-    const std::string klein = platform::KleineLetters(scriptPad);
-    const std::string pad = common::Vervang(klein, ".vms", ".log");
-    return pad == klein ? klein + ".log" : pad;
-}
-
 void LeesWaarden(const common::RegelLijst& s, RunWaarden& w) {
-    using common::LeesIni;
+    namespace k = script::sleutel;
+    const auto lees = [&s](const script::ScriptSleutel& sleutel) { return script::LeesRunWaarde(s, sleutel); };
     GalerijInstellingen& g = w.g;
-    g.uitvoerDir = common::MetBackslash(LeesIni(s, "Algemeen", "UitvoerDir", ""));
-    g.titel = LeesIni(s, "Algemeen", "Titel", "");
-    g.subtitel = LeesIni(s, "Algemeen", "Subtitel", "");
-    g.datum = LeesIni(s, "Algemeen", "Datum", "");
-    g.beschrijving = LeesIni(s, "Algemeen", "Beschrijving", "");
-    g.thumbnails = LeesIni(s, "Algemeen", "Thumbnails", "0");
-    w.aantalFotos = LeesIni(s, "Algemeen", "AantalFotos", "0");
-    w.sjabloon = LeesIni(s, "Instellingen", "Sjabloon", "Klassiek");
-    g.fotosPerPagina = LeesIni(s, "Instellingen", "AantalFotosPerPagina", "1");
-    g.presentatie = LeesIni(s, "Instellingen", "Presentatie", "0");
-    g.positieFotos = LeesIni(s, "Instellingen", "PositieFotos", "0");
-    w.positieBijschriften = LeesIni(s, "Instellingen", "PositieBijschriften", "0");
-    w.fotosZonderBijschrift = LeesIni(s, "Instellingen", "FotosZonderBijschrift", "0");
-    g.letterTypeTitels = LeesIni(s, "Instellingen", "LetterTypeTitels", "0");
-    g.letterTypeBijschriften = LeesIni(s, "Instellingen", "LetterTypeBijschriften", "0");
-    g.letterGrootteBijschriften = LeesIni(s, "Instellingen", "LetterGrootteBijschriften", "2");
-    g.letterStijlBijschriften = LeesIni(s, "Instellingen", "LetterStijlBijschriften", "0");
-    g.kleuren.TekstOpAchtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstOpAchtergrond", "0"));
-    g.kleuren.Achtergrond = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurAchtergrond", "16777215"));
-    g.kleuren.TekstInKader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurTekstInKader", "0"));
-    g.kleuren.Kader = KleurNaarHTML(LeesIni(s, "Instellingen", "KleurKader", "13421772"));
+    g.uitvoerDir = common::MetBackslash(lees(k::UitvoerDir));
+    g.titel = lees(k::Titel);
+    g.subtitel = lees(k::Subtitel);
+    g.datum = lees(k::Datum);
+    g.beschrijving = lees(k::Beschrijving);
+    g.thumbnails = lees(k::Thumbnails);
+    w.aantalFotos = lees(k::AantalFotos);
+    w.sjabloon = lees(k::Sjabloon);
+    g.fotosPerPagina = lees(k::AantalFotosPerPagina);
+    g.presentatie = lees(k::Presentatie);
+    g.positieFotos = lees(k::PositieFotos);
+    w.positieBijschriften = lees(k::PositieBijschriften);
+    w.fotosZonderBijschrift = lees(k::FotosZonderBijschrift);
+    g.letterTypeTitels = lees(k::LetterTypeTitels);
+    g.letterTypeBijschriften = lees(k::LetterTypeBijschriften);
+    g.letterGrootteBijschriften = lees(k::LetterGrootteBijschriften);
+    g.letterStijlBijschriften = lees(k::LetterStijlBijschriften);
+    g.kleuren.TekstOpAchtergrond = KleurNaarHTML(lees(k::KleurTekstOpAchtergrond));
+    g.kleuren.Achtergrond = KleurNaarHTML(lees(k::KleurAchtergrond));
+    g.kleuren.TekstInKader = KleurNaarHTML(lees(k::KleurTekstInKader));
+    g.kleuren.Kader = KleurNaarHTML(lees(k::KleurKader));
 }
 
 // The photos and captions, numbered from 1; both lists hold MaxFotos entries, empty beyond the count.
@@ -86,16 +78,14 @@ void LeesFotos(const common::RegelLijst& s, RunWaarden& w) {
     g.bijschriften.assign(MaxFotos + 1, "");
     // A section needs a line of its own, so no photo section lies beyond the script's capacity; an
     // absurd count therefore cannot keep the run busy.
-    const long long n = std::min<long long>(common::Val(w.aantalFotos), ScriptRegels);
+    const long long n = std::min<long long>(common::Val(w.aantalFotos), script::ScriptCapaciteit);
     for (long long i = 1; i <= n && g.aantal < MaxFotos; ++i) {
-        const std::string sectie = "Foto" + DrieCijfers(static_cast<long>(i));
-        const std::string foto = common::LeesIni(s, sectie, "Foto", "");
-        const std::string bijschrift = common::LeesIni(s, sectie, "Bijschrift", "");
-        if (!script::IsFotoNaam(foto)) continue;
-        if (bijschrift.empty() && w.fotosZonderBijschrift != "0") continue;
+        script::ScriptFoto foto = script::LeesFotoSectie(s, i);
+        if (!script::IsFotoNaam(foto.Naam)) continue;
+        if (foto.Bijschrift.empty() && w.fotosZonderBijschrift != "0") continue;
         ++g.aantal;
-        g.fotos[static_cast<std::size_t>(g.aantal)] = foto;
-        g.bijschriften[static_cast<std::size_t>(g.aantal)] = bijschrift;
+        g.fotos[static_cast<std::size_t>(g.aantal)] = std::move(foto.Naam);
+        g.bijschriften[static_cast<std::size_t>(g.aantal)] = std::move(foto.Bijschrift);
     }
 }
 
@@ -224,18 +214,18 @@ void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout) {
 
 void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigatie, bool& fout) {
     common::SchrijfLog("Inlezen script " + scriptPad + "...");
-    common::RegelLijst script(ScriptRegels);
-    common::LeesBestand(scriptPad, script, false, common::Codering::Tekst);
-    if (script.IsFout()) {
-        common::SchrijfLog("Fout bij inlezen script: " + script[0]);
+    common::RegelLijst tekst(script::ScriptCapaciteit);
+    common::LeesBestand(scriptPad, tekst, false, common::Codering::Tekst);
+    if (tekst.IsFout()) {
+        common::SchrijfLog("Fout bij inlezen script: " + tekst[0]);
         fout = true;
     } else {
         common::SchrijfLog("Script " + scriptPad + " ingelezen.");
     }
 
     RunWaarden w;
-    LeesWaarden(script, w);
-    LeesFotos(script, w);
+    LeesWaarden(tekst, w);
+    LeesFotos(tekst, w);
     common::SchrijfLog("Variabelen uit script ingelezen.");
 
     const SjabloonPaden s = BepaalSjablonen(w);
@@ -269,7 +259,7 @@ void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
 RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie) {
     RunResultaat resultaat;
     bool fout = false;
-    common::SchrijfLog("open:" + LogPad(scriptPad));
+    common::SchrijfLog("open:" + script::LogPad(scriptPad));
     common::SchrijfLog("Aangemaakt met: " + app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
     try {
         Genereer(scriptPad, navigatie, fout);

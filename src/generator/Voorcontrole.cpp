@@ -20,8 +20,6 @@ namespace velmora::generator {
 
 namespace {
 
-constexpr int ScriptRegels = 1024;  // as the run reads a script
-
 void Voeg(std::vector<std::string>& hints, const std::string& tekst) {
     if (!tekst.empty()) hints.push_back(tekst);
 }
@@ -73,10 +71,11 @@ void ControleerFotos(std::vector<std::string>& hints, const common::RegelLijst& 
         } catch (const platform::VbFout&) {
         }
     }
-    const long long n = std::min<long long>(common::Val(common::LeesIni(s, "Algemeen", "AantalFotos", "0")), ScriptRegels);
+    const long long n = std::min<long long>(common::Val(script::LeesRunWaarde(s, script::sleutel::AantalFotos)),
+                                            script::ScriptCapaciteit);
     for (long long i = 1; i <= n; ++i) {
-        const std::string sectie = "Foto" + DrieCijfers(static_cast<long>(i));
-        const std::string naam = common::LeesIni(s, sectie, "Foto", "");
+        const std::string sectie = script::FotoSectie(i);
+        const std::string naam = script::LeesFotoSectie(s, i).Naam;
         if (naam.empty()) continue;
         if (!script::IsFotoNaam(naam)) {
             hints.push_back(sectie + ": '" + naam +
@@ -105,7 +104,7 @@ void ControleerFotos(std::vector<std::string>& hints, const common::RegelLijst& 
 
 std::vector<std::string> Voorcontrole(const std::string& scriptPad) {
     std::vector<std::string> hints;
-    common::RegelLijst s(ScriptRegels);
+    common::RegelLijst s(script::ScriptCapaciteit);
     common::Omzetting o;
     common::LeesBestand(scriptPad, s, false, common::Codering::Tekst, &o);
     if (s.IsFout()) return hints;
@@ -113,9 +112,9 @@ std::vector<std::string> Voorcontrole(const std::string& scriptPad) {
     ControleerTekstBestand(hints, common::MetBackslash(platform::ProgrammaMap()) + "Velmo.ini", common::Codering::Tekst);
 
     const app::PublicsRecord& p = app::Publics();
-    const std::string sjabloon = common::LeesIni(s, "Instellingen", "Sjabloon", "Klassiek");
+    const std::string sjabloon = script::LeesRunWaarde(s, script::sleutel::Sjabloon);
     const std::string setMap = p.SjabloonLocatie + sjabloon + "\\";
-    const std::string uitvoer = common::LeesIni(s, "Algemeen", "UitvoerDir", "");
+    const std::string uitvoer = script::LeesRunWaarde(s, script::sleutel::UitvoerDir);
     const std::string uitvoerDir = common::MetBackslash(uitvoer);
     const bool uitvoerBestaat = !uitvoer.empty() && platform::IsMap(uitvoerDir);
     if (!uitvoerBestaat)

@@ -24,11 +24,50 @@ namespace {
 const std::string Regeleinde = "\r\n";
 const std::string Opmerking = "Dit bestand niet handmatig aanpassen!";
 
-// "Foto" + the position with at least three digits: Foto001, Foto300, Foto1000.
-std::string FotoSectie(long long nummer) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "Foto%03lld", nummer);
-    return buf;
+std::string Lees(const RegelLijst& t, const ScriptSleutel& k, const std::string& standaard) {
+    return LeesIni(t, std::string(k.sectie), std::string(k.naam), standaard);
+}
+
+void Schrijf(RegelLijst& l, const ScriptSleutel& k, const std::string& waarde) {
+    SchrijfIni(l, std::string(k.sectie), std::string(k.naam), waarde);
+}
+
+// The page settings stored as list indexes, and the colours, with their members of the record.
+struct IndexVeld {
+    const ScriptSleutel& sleutel;
+    int GalerijScript::*veld;
+};
+const IndexVeld IndexVelden[] = {
+    {sleutel::Presentatie, &GalerijScript::Presentatie},
+    {sleutel::PositieFotos, &GalerijScript::PositieFotos},
+    {sleutel::PositieBijschriften, &GalerijScript::PositieBijschriften},
+    {sleutel::FotosZonderBijschrift, &GalerijScript::FotosZonderBijschrift},
+    {sleutel::LetterTypeTitels, &GalerijScript::LetterTypeTitels},
+    {sleutel::LetterTypeBijschriften, &GalerijScript::LetterTypeBijschriften},
+    {sleutel::LetterGrootteBijschriften, &GalerijScript::LetterGrootteBijschriften},
+    {sleutel::LetterStijlBijschriften, &GalerijScript::LetterStijlBijschriften},
+};
+// A colour that is neither a number nor a colour text reads as `terugval`; a missing key falls
+// back to the older key `ouder` where there is one.
+struct KleurVeld {
+    const ScriptSleutel& sleutel;
+    long GalerijScript::*veld;
+    long terugval;
+    const ScriptSleutel* ouder;
+};
+const KleurVeld KleurVelden[] = {
+    {sleutel::KleurTekstOpAchtergrond, &GalerijScript::KleurTekstOpAchtergrond, 0, &sleutel::KleurTekst},
+    {sleutel::KleurAchtergrond, &GalerijScript::KleurAchtergrond, 16777215, nullptr},
+    {sleutel::KleurTekstInKader, &GalerijScript::KleurTekstInKader, 0, nullptr},
+    {sleutel::KleurKader, &GalerijScript::KleurKader, 13421772, nullptr},
+};
+
+// The lower-case path with its trailing ".vms" replaced by `extensie`; a path without that ending
+// gets `anders` appended.
+std::string NaastScript(const std::string& scriptPad, std::string_view extensie, std::string_view anders) {
+    std::string pad = platform::KleineLetters(scriptPad);
+    if (pad.ends_with(".vms")) return pad.replace(pad.size() - 4, 4, extensie);
+    return pad.append(anders);
 }
 
 // A line break inside a one-line value would split the script line; it becomes a blank.
@@ -96,6 +135,26 @@ std::set<long long> FotoSectieNummers(const RegelLijst& tekst) {
 
 }  // namespace
 
+std::string LeesRunWaarde(const RegelLijst& tekst, const ScriptSleutel& k) {
+    return Lees(tekst, k, std::string(k.runStandaard));
+}
+
+std::string FotoSectie(long long nummer) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "Foto%03lld", nummer);
+    return buf;
+}
+
+ScriptFoto LeesFotoSectie(const RegelLijst& tekst, long long nummer) {
+    const std::string sectie = FotoSectie(nummer);
+    return {LeesIni(tekst, sectie, std::string(sleutel::Foto), ""),
+            LeesIni(tekst, sectie, std::string(sleutel::Bijschrift), "")};
+}
+
+std::string LogPad(const std::string& scriptPad) { return NaastScript(scriptPad, ".log", ".log"); }
+
+std::string BackupPad(const std::string& scriptPad) { return NaastScript(scriptPad, ".bak", ""); }
+
 bool IsFotoNaam(const std::string& naam) {
     return naam.size() >= 6 && naam.compare(naam.size() - 4, 4, ".jpg") == 0 && common::IsKaleNaam(naam);
 }
@@ -104,66 +163,55 @@ RegelLijst MaakScriptTekst(const GalerijScript& s) {
     RegelLijst l(ScriptCapaciteit);
     l.ZetAantal(0);
 
-    SchrijfIni(l, "Velmora", "Aanmaakdatum", platform::LangeDatum(platform::Nu()));
-    SchrijfIni(l, "Velmora", "Versie", std::to_string(VersieMajor) + "." + std::to_string(VersieMinor));
-    SchrijfIni(l, "Velmora", "Opmerking", Opmerking);
+    Schrijf(l, sleutel::Aanmaakdatum, platform::LangeDatum(platform::Nu()));
+    Schrijf(l, sleutel::Versie, std::to_string(VersieMajor) + "." + std::to_string(VersieMinor));
+    Schrijf(l, sleutel::Opmerking, Opmerking);
 
-    SchrijfIni(l, "Algemeen", "InvoerDir", EenRegel(s.InvoerDir));
-    SchrijfIni(l, "Algemeen", "UitvoerDir", EenRegel(s.UitvoerDir));
-    SchrijfIni(l, "Algemeen", "Titel", EenRegel(s.Titel));
-    SchrijfIni(l, "Algemeen", "Subtitel", EenRegel(s.Subtitel));
-    SchrijfIni(l, "Algemeen", "Datum", EenRegel(s.Datum));
-    SchrijfIni(l, "Algemeen", "Beschrijving", BeschrijvingNaarScript(s.Beschrijving));
-    SchrijfIni(l, "Algemeen", "Thumbnails", s.Thumbnails ? "1" : "0");
-    SchrijfIni(l, "Algemeen", "AantalFotos", std::to_string(s.Fotos.size()));
+    Schrijf(l, sleutel::InvoerDir, EenRegel(s.InvoerDir));
+    Schrijf(l, sleutel::UitvoerDir, EenRegel(s.UitvoerDir));
+    Schrijf(l, sleutel::Titel, EenRegel(s.Titel));
+    Schrijf(l, sleutel::Subtitel, EenRegel(s.Subtitel));
+    Schrijf(l, sleutel::Datum, EenRegel(s.Datum));
+    Schrijf(l, sleutel::Beschrijving, BeschrijvingNaarScript(s.Beschrijving));
+    Schrijf(l, sleutel::Thumbnails, s.Thumbnails ? "1" : "0");
+    Schrijf(l, sleutel::AantalFotos, std::to_string(s.Fotos.size()));
 
     for (std::size_t i = 0; i < s.Fotos.size(); ++i) {
         const std::string sectie = FotoSectie(static_cast<long long>(i) + 1);
-        SchrijfIni(l, sectie, "Foto", EenRegel(platform::KleineLetters(s.Fotos[i].Naam)));
-        SchrijfIni(l, sectie, "Bijschrift", EenRegel(s.Fotos[i].Bijschrift));
+        SchrijfIni(l, sectie, std::string(sleutel::Foto), EenRegel(platform::KleineLetters(s.Fotos[i].Naam)));
+        SchrijfIni(l, sectie, std::string(sleutel::Bijschrift), EenRegel(s.Fotos[i].Bijschrift));
     }
 
-    SchrijfIni(l, "Instellingen", "Sjabloon", EenRegel(s.Sjabloon));
-    SchrijfIni(l, "Instellingen", "AantalFotosPerPagina", EenRegel(s.AantalFotosPerPagina));
-    SchrijfIni(l, "Instellingen", "Presentatie", std::to_string(s.Presentatie));
-    SchrijfIni(l, "Instellingen", "PositieFotos", std::to_string(s.PositieFotos));
-    SchrijfIni(l, "Instellingen", "PositieBijschriften", std::to_string(s.PositieBijschriften));
-    SchrijfIni(l, "Instellingen", "FotosZonderBijschrift", std::to_string(s.FotosZonderBijschrift));
-    SchrijfIni(l, "Instellingen", "LetterTypeTitels", std::to_string(s.LetterTypeTitels));
-    SchrijfIni(l, "Instellingen", "LetterTypeBijschriften", std::to_string(s.LetterTypeBijschriften));
-    SchrijfIni(l, "Instellingen", "LetterGrootteBijschriften", std::to_string(s.LetterGrootteBijschriften));
-    SchrijfIni(l, "Instellingen", "LetterStijlBijschriften", std::to_string(s.LetterStijlBijschriften));
-    SchrijfIni(l, "Instellingen", "KleurTekstOpAchtergrond", std::to_string(s.KleurTekstOpAchtergrond));
-    SchrijfIni(l, "Instellingen", "KleurAchtergrond", std::to_string(s.KleurAchtergrond));
-    SchrijfIni(l, "Instellingen", "KleurTekstInKader", std::to_string(s.KleurTekstInKader));
-    SchrijfIni(l, "Instellingen", "KleurKader", std::to_string(s.KleurKader));
+    Schrijf(l, sleutel::Sjabloon, EenRegel(s.Sjabloon));
+    Schrijf(l, sleutel::AantalFotosPerPagina, EenRegel(s.AantalFotosPerPagina));
+    for (const IndexVeld& v : IndexVelden) Schrijf(l, v.sleutel, std::to_string(s.*v.veld));
+    for (const KleurVeld& v : KleurVelden) Schrijf(l, v.sleutel, std::to_string(s.*v.veld));
     return l;
 }
 
 GalerijScript LeesScriptTekst(const RegelLijst& t, const std::string& startStation) {
     GalerijScript s;
+    const GalerijScript standaard;  // the reader's defaults
 
-    s.OudFormaat = LeesIni(t, "Velmora", "Versie", "").empty();
+    s.OudFormaat = Lees(t, sleutel::Versie, "").empty();
 
-    s.InvoerDir = LeesIni(t, "Algemeen", "InvoerDir", startStation);
-    s.UitvoerDir = LeesIni(t, "Algemeen", "UitvoerDir", startStation);
-    s.Titel = LeesIni(t, "Algemeen", "Titel", "");
-    s.Subtitel = LeesIni(t, "Algemeen", "Subtitel", "");
-    s.Datum = LeesIni(t, "Algemeen", "Datum", "");
-    s.Beschrijving = common::Vervang(LeesIni(t, "Algemeen", "Beschrijving", ""), "<br>", Regeleinde);
+    s.InvoerDir = Lees(t, sleutel::InvoerDir, startStation);
+    s.UitvoerDir = Lees(t, sleutel::UitvoerDir, startStation);
+    s.Titel = Lees(t, sleutel::Titel, standaard.Titel);
+    s.Subtitel = Lees(t, sleutel::Subtitel, standaard.Subtitel);
+    s.Datum = Lees(t, sleutel::Datum, standaard.Datum);
+    s.Beschrijving = common::Vervang(Lees(t, sleutel::Beschrijving, standaard.Beschrijving), "<br>", Regeleinde);
     // On when the value is a number other than 0; a value that is no number counts as off.
-    const std::string thumbnails = LeesIni(t, "Algemeen", "Thumbnails", "0");
+    const std::string thumbnails = Lees(t, sleutel::Thumbnails, standaard.Thumbnails ? "1" : "0");
     s.Thumbnails = common::IsGetal(thumbnails) && common::ValDecimaal(thumbnails) != 0;
 
     if (!s.OudFormaat) {
-        const long long aantal = common::RondVal(LeesIni(t, "Algemeen", "AantalFotos", "0"));
+        const long long aantal = common::RondVal(Lees(t, sleutel::AantalFotos, "0"));
         for (long long nummer : FotoSectieNummers(t)) {
             if (nummer > aantal) break;
-            const std::string sectie = FotoSectie(nummer);
-            const std::string naam = LeesIni(t, sectie, "Foto", "");
-            const std::string bijschrift = LeesIni(t, sectie, "Bijschrift", "");
-            if (!bijschrift.empty()) s.BijschriftenInScript = true;
-            if (IsFotoNaam(naam)) s.Fotos.push_back({naam, bijschrift});
+            ScriptFoto foto = LeesFotoSectie(t, nummer);
+            if (!foto.Bijschrift.empty()) s.BijschriftenInScript = true;
+            if (IsFotoNaam(foto.Naam)) s.Fotos.push_back(std::move(foto));
         }
     } else {
         // An answer shorter than 6 characters (the empty default at the end) ends the list.
@@ -178,25 +226,17 @@ GalerijScript LeesScriptTekst(const RegelLijst& t, const std::string& startStati
         }
     }
 
-    s.Sjabloon = LeesIni(t, "Instellingen", "Sjabloon", "");
-    s.AantalFotosPerPagina = LeesIni(t, "Instellingen", "AantalFotosPerPagina", "1");
-    s.Presentatie = AlsIndex(LeesIni(t, "Instellingen", "Presentatie", "0"));
-    s.PositieFotos = AlsIndex(LeesIni(t, "Instellingen", "PositieFotos", "0"));
-    s.PositieBijschriften = AlsIndex(LeesIni(t, "Instellingen", "PositieBijschriften", "0"));
-    s.FotosZonderBijschrift = AlsIndex(LeesIni(t, "Instellingen", "FotosZonderBijschrift", "0"));
-    s.LetterTypeTitels = AlsIndex(LeesIni(t, "Instellingen", "LetterTypeTitels", "0"));
-    s.LetterTypeBijschriften = AlsIndex(LeesIni(t, "Instellingen", "LetterTypeBijschriften", "0"));
-    s.LetterGrootteBijschriften = AlsIndex(LeesIni(t, "Instellingen", "LetterGrootteBijschriften", "2"));
-    s.LetterStijlBijschriften = AlsIndex(LeesIni(t, "Instellingen", "LetterStijlBijschriften", "0"));
+    s.Sjabloon = Lees(t, sleutel::Sjabloon, standaard.Sjabloon);
+    s.AantalFotosPerPagina = Lees(t, sleutel::AantalFotosPerPagina, standaard.AantalFotosPerPagina);
+    for (const IndexVeld& v : IndexVelden) s.*v.veld = AlsIndex(Lees(t, v.sleutel, std::to_string(standaard.*v.veld)));
 
-    // A missing "KleurTekstOpAchtergrond" falls back to the older key "KleurTekst". No value can
-    // hold a carriage return (it ends a line), so "\r" marks a missing key.
-    std::string tekstKleur = LeesIni(t, "Instellingen", "KleurTekstOpAchtergrond", "\r");
-    if (tekstKleur == "\r") tekstKleur = LeesIni(t, "Instellingen", "KleurTekst", "0");
-    s.KleurTekstOpAchtergrond = common::LeesKleurWaarde(tekstKleur, 0);
-    s.KleurAchtergrond = common::LeesKleurWaarde(LeesIni(t, "Instellingen", "KleurAchtergrond", "16777215"), 16777215);
-    s.KleurTekstInKader = common::LeesKleurWaarde(LeesIni(t, "Instellingen", "KleurTekstInKader", "16777215"), 0);
-    s.KleurKader = common::LeesKleurWaarde(LeesIni(t, "Instellingen", "KleurKader", "13421772"), 13421772);
+    // No value can hold a carriage return (it ends a line), so "\r" marks a missing key.
+    for (const KleurVeld& v : KleurVelden) {
+        std::string waarde = Lees(t, v.sleutel, "\r");
+        if (waarde == "\r" && v.ouder) waarde = Lees(t, *v.ouder, "\r");
+        if (waarde == "\r") waarde = std::to_string(standaard.*v.veld);
+        s.*v.veld = common::LeesKleurWaarde(waarde, v.terugval);
+    }
     return s;
 }
 

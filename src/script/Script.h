@@ -32,6 +32,54 @@ inline constexpr std::array<std::string_view, 7> LetterGrootte = {"1", "2", "3",
 inline constexpr std::array<std::string_view, 4> LetterStijl = {"Normaal", "Vet", "Cursief", "Vet en cursief"};
 }  // namespace keuzelijst
 
+// A key of the script, and the value the generation run (and its pre-check) reads when the key is
+// missing. The script reader's defaults are GalerijScript's member initialisers; the two differ
+// for "Sjabloon" ("" against "Klassiek") and "KleurTekstInKader" (white against black).
+struct ScriptSleutel {
+    std::string_view sectie, naam;
+    std::string_view runStandaard;
+};
+
+// The keys in the order the script writer lays them out.
+namespace sleutel {
+inline constexpr ScriptSleutel Aanmaakdatum{"Velmora", "Aanmaakdatum", ""};
+inline constexpr ScriptSleutel Versie{"Velmora", "Versie", ""};
+inline constexpr ScriptSleutel Opmerking{"Velmora", "Opmerking", ""};
+inline constexpr ScriptSleutel InvoerDir{"Algemeen", "InvoerDir", ""};
+inline constexpr ScriptSleutel UitvoerDir{"Algemeen", "UitvoerDir", ""};
+inline constexpr ScriptSleutel Titel{"Algemeen", "Titel", ""};
+inline constexpr ScriptSleutel Subtitel{"Algemeen", "Subtitel", ""};
+inline constexpr ScriptSleutel Datum{"Algemeen", "Datum", ""};
+inline constexpr ScriptSleutel Beschrijving{"Algemeen", "Beschrijving", ""};
+inline constexpr ScriptSleutel Thumbnails{"Algemeen", "Thumbnails", "0"};
+inline constexpr ScriptSleutel AantalFotos{"Algemeen", "AantalFotos", "0"};
+// In each photo section (FotoSectie).
+inline constexpr std::string_view Foto = "Foto", Bijschrift = "Bijschrift";
+inline constexpr ScriptSleutel Sjabloon{"Instellingen", "Sjabloon", "Klassiek"};
+inline constexpr ScriptSleutel AantalFotosPerPagina{"Instellingen", "AantalFotosPerPagina", "1"};
+inline constexpr ScriptSleutel Presentatie{"Instellingen", "Presentatie", "0"};
+inline constexpr ScriptSleutel PositieFotos{"Instellingen", "PositieFotos", "0"};
+inline constexpr ScriptSleutel PositieBijschriften{"Instellingen", "PositieBijschriften", "0"};
+inline constexpr ScriptSleutel FotosZonderBijschrift{"Instellingen", "FotosZonderBijschrift", "0"};
+inline constexpr ScriptSleutel LetterTypeTitels{"Instellingen", "LetterTypeTitels", "0"};
+inline constexpr ScriptSleutel LetterTypeBijschriften{"Instellingen", "LetterTypeBijschriften", "0"};
+inline constexpr ScriptSleutel LetterGrootteBijschriften{"Instellingen", "LetterGrootteBijschriften", "2"};
+inline constexpr ScriptSleutel LetterStijlBijschriften{"Instellingen", "LetterStijlBijschriften", "0"};
+inline constexpr ScriptSleutel KleurTekstOpAchtergrond{"Instellingen", "KleurTekstOpAchtergrond", "0"};
+inline constexpr ScriptSleutel KleurAchtergrond{"Instellingen", "KleurAchtergrond", "16777215"};
+inline constexpr ScriptSleutel KleurTekstInKader{"Instellingen", "KleurTekstInKader", "0"};
+inline constexpr ScriptSleutel KleurKader{"Instellingen", "KleurKader", "13421772"};
+// The older name of "KleurTekstOpAchtergrond", only read, by the script reader.
+inline constexpr ScriptSleutel KleurTekst{"Instellingen", "KleurTekst", "0"};
+}  // namespace sleutel
+
+// The value of a key, or the run's default when the script lacks it.
+std::string LeesRunWaarde(const common::RegelLijst& tekst, const ScriptSleutel& sleutel);
+
+// The section of photo `nummer` (from 1): "Foto" + the number with at least three digits
+// ("Foto001", "Foto1000").
+std::string FotoSectie(long long nummer);
+
 struct ScriptFoto {
     std::string Naam;        // file name without folder
     std::string Bijschrift;  // caption
@@ -66,6 +114,16 @@ struct GalerijScript {
 
     bool operator==(const GalerijScript&) const = default;
 };
+
+// The "Foto" and "Bijschrift" of photo section `nummer`, "" where missing; the name is not checked.
+ScriptFoto LeesFotoSectie(const common::RegelLijst& tekst, long long nummer);
+
+// The files beside a script: its path in lower case with a trailing ".vms" (any case) replaced
+// by ".log" or ".bak" ("C:\Album\Zomer.VMS" -> "c:\album\zomer.log"); a ".vms" elsewhere in the
+// path stays. A path without that extension gets ".log" appended, so the log never overwrites the
+// script; its backup path is the script's own (in lower case), and no backup is made.
+std::string LogPad(const std::string& scriptPad);
+std::string BackupPad(const std::string& scriptPad);
 
 // A photo entry of the current format: a plain file name (common::IsKaleNaam) of at least 6
 // characters ending in ".jpg" (exact case).

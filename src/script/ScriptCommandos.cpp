@@ -7,10 +7,6 @@
 
 namespace velmora::script {
 
-std::string BackupPad(const std::string& scriptPad) {
-    return common::Vervang(platform::KleineLetters(scriptPad), ".vms", ".bak");
-}
-
 bool MaakBackup(const std::string& scriptPad) {
     const std::string backup = BackupPad(scriptPad);
     if (platform::GelijkZonderCase(backup, scriptPad)) return false;

@@ -10,11 +10,8 @@
 
 namespace velmora::script {
 
-// The backup of a script: its path in lower case with ".vms" replaced by ".bak"
-// ("C:\Album\Zomer.vms" -> "c:\album\zomer.bak").
-std::string BackupPad(const std::string& scriptPad);
-// Copies the script to its backup, replacing an older one. Skipped (false) when the backup
-// path names the script itself (no ".vms" in the path; names compare without regard to case)
+// Copies the script to its backup (BackupPad), replacing an older one. Skipped (false) when the
+// backup path names the script itself (no ".vms" extension; names compare without regard to case)
 // or when the copy cannot be made (read-only media): opening goes on without it.
 bool MaakBackup(const std::string& scriptPad);
 

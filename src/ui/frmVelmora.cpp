@@ -24,6 +24,7 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Tekst.h"
+#include "script/Script.h"
 #include "ui/Afbeelding.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
@@ -351,9 +352,7 @@ void frmVelmora::ToonResultaat(bool fout, bool afgebroken) {
     }
     const std::string vraag = std::string("Fout tijdens aanmaken velmora.") + CrLf + "Wilt u het logbestand bekijken?";
     if (Vraag(vraag, Pictogram::Uitroepteken) != Antwoord::Ja) return;
-    std::string log = platform::KleineLetters(ScriptBestand);
-    if (log.size() >= 4 && log.substr(log.size() - 4) == ".vms") log = log.substr(0, log.size() - 4) + ".log";
-    ToonLogbestand(log);
+    ToonLogbestand(script::LogPad(ScriptBestand));
 }
 
 void frmVelmora::ToonLogbestand(const std::string& log) {

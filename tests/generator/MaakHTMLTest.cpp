@@ -408,6 +408,12 @@ TEST_F(MaakHTMLTest, LogBestandsnaam) {
     Schrijf("Fotos/album.txt", script);
     EXPECT_FALSE(Run("T:\\Fotos\\album.txt", "Fotos/album.txt.log"));
     EXPECT_EQ(Lees("Fotos/album.txt"), script);
+
+    // Only the script's own extension changes: the log of a script in a folder named like a
+    // script goes into that folder.
+    MaakFotos(DrieFotos(), "Fotos/a.vms");
+    Schrijf("Fotos/a.vms/x.vms", Script(DrieFotos(), {"Sjabloon=Test"}, "0", "T:\\Fotos\\a.vms"));
+    EXPECT_FALSE(Run("T:\\Fotos\\a.vms\\x.vms", "Fotos/a.vms/x.log"));
 }
 
 TEST_F(MaakHTMLTest, MetThumbnailsEnOverzicht) {

@@ -180,6 +180,38 @@ TEST_F(ScriptTest, AnEmptyScriptGivesTheDefaults) {
     EXPECT_EQ(leeg.UitvoerDir, "E:\\uit");
 }
 
+// Where the run's defaults differ from the reader's, each side keeps its own.
+TEST_F(ScriptTest, TheRunHasDefaultsOfItsOwn) {
+    const RegelLijst leeg(ScriptCapaciteit);
+    const GalerijScript gelezen = LeesScriptTekst(leeg, "D:\\");
+    EXPECT_EQ(gelezen.Sjabloon, "");
+    EXPECT_EQ(LeesRunWaarde(leeg, sleutel::Sjabloon), "Klassiek");
+    EXPECT_EQ(gelezen.KleurTekstInKader, 16777215);
+    EXPECT_EQ(LeesRunWaarde(leeg, sleutel::KleurTekstInKader), "0");
+    EXPECT_EQ(LeesRunWaarde(Tekst({"[Instellingen]", "Sjabloon=Modern"}), sleutel::Sjabloon), "Modern");
+}
+
+// The log and the backup replace only the script's own extension, in any case; the path is
+// lower case as the generated file names are.
+TEST(ScriptPadTest, LogAndBackupBesideTheScript) {
+    const struct {
+        std::string script, log, backup;
+    } gevallen[] = {
+        {"C:\\Album\\Zomer.vms", "c:\\album\\zomer.log", "c:\\album\\zomer.bak"},
+        {"C:\\Fotos\\Zomer.VMS", "c:\\fotos\\zomer.log", "c:\\fotos\\zomer.bak"},
+        {"C:\\Fotos\\Zomer.Vms", "c:\\fotos\\zomer.log", "c:\\fotos\\zomer.bak"},
+        {"C:\\a.vms\\x.vms", "c:\\a.vms\\x.log", "c:\\a.vms\\x.bak"},
+        {"C:\\a.vms\\album.txt", "c:\\a.vms\\album.txt.log", "c:\\a.vms\\album.txt"},
+        {"C:\\zomer.vms.txt", "c:\\zomer.vms.txt.log", "c:\\zomer.vms.txt"},
+        {"C:\\zomer", "c:\\zomer.log", "c:\\zomer"},
+        {"C:\\zomer.log", "c:\\zomer.log.log", "c:\\zomer.log"},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(LogPad(g.script), g.log) << g.script;
+        EXPECT_EQ(BackupPad(g.script), g.backup) << g.script;
+    }
+}
+
 TEST_F(ScriptTest, ThePhotoCountDecidesHowManySectionsAreRead) {
     auto met = [](const std::string& aantal, std::vector<std::string> secties) {
         std::vector<std::string> r = {"[Velmora]", "Versie=4.1", "[Algemeen]", "AantalFotos=" + aantal};
