@@ -127,11 +127,6 @@ Toevoeging Galerij::BepaalToevoeging(const std::string& gekozen, const std::stri
     return t;
 }
 
-std::string Galerij::LogPad() const {
-    // The script path in lower case with its ".vms" turned into ".log".
-    std::string log = platform::KleineLetters(scriptPad_);
-    if (log.size() >= 4 && log.substr(log.size() - 4) == ".vms") log = log.substr(0, log.size() - 4) + ".log";
-    return log;
-}
+std::string Galerij::LogPad() const { return script::LogPad(scriptPad_); }
 
 }  // namespace velmora::app

@@ -105,6 +105,26 @@ bool frmVelmora::event(QEvent* ev) {
 }
 
 void frmVelmora::Form_Load() {
+    LaadVensterVelden();    // 1-4
+    LaadKleurvoorbeelden();  // 5
+    // 6.
+    ZetTypLimiet(ui->txtAantalFotosPerPagina, 3);
+    ui->lblAantalFotosPerPagina2->clear();
+    // 7.
+    LaatsteDir = LeesInstelling("Recent", "LastDir", app::Publics().StartStation);
+    galerij_.ZetScriptPad("");
+    LeesOpties(Opties);
+    // 8. Step 1 shown; the three frames share one place.
+    ui->stpStappen->setCurrentIndex(0);
+    LaadMenus();        // 9-10
+    LaadLegeVelden();   // 11-12
+    LaadSjablonen();    // 13
+    LaadKeuzelijsten();  // 14
+    ZetStap(1);
+    ui->cmdVolgende->setEnabled(false);  // at first governed by the folder checks
+}
+
+void frmVelmora::LaadVensterVelden() {
     // 1. Centred on the screen.
     Centreer(this);
     // 2-3. The image engine follows the system; the marker file selects GDI+.
@@ -113,7 +133,6 @@ void frmVelmora::Form_Load() {
     EersteActivering = true;
     Stap = 1;
     TitelLengte = int(A(windowTitle()).size());
-
     // 4.
     ScriptLaden = InvoerDirOK = UitvoerDirOK = LijstBladeren = false;
     KleurNormaal = ui->txtInvoerDir->palette().color(QPalette::Text);
@@ -121,8 +140,10 @@ void frmVelmora::Form_Load() {
     KleurFout = KleurInfoGroot = NaarQKleur(255);
     FotoBreedte = ui->imgFoto->minimumWidth();
     FotoHoogte = ui->imgFoto->minimumHeight();
+}
 
-    // 5. Colour samples, then the installation defaults where set.
+void frmVelmora::LaadKleurvoorbeelden() {
+    // The built-in colours, then the installation defaults where set.
     const auto& pub = app::Publics();
     ZetTekstKleur(ui->lblKleurVoorbeeld01, 0);
     ZetAchtergrondKleur(ui->lblKleurVoorbeeld01, 16777215);
@@ -136,19 +157,9 @@ void frmVelmora::Form_Load() {
                   generator::HTMLNaarKleur(pub.StdKleurTekstInKader, TekstKleur(ui->lblKleurVoorbeeld02)));
     ZetAchtergrondKleur(ui->lblKleurVoorbeeld02,
                         generator::HTMLNaarKleur(pub.StdKleurKader, AchtergrondKleur(ui->lblKleurVoorbeeld02)));
+}
 
-    // 6.
-    ZetTypLimiet(ui->txtAantalFotosPerPagina, 3);
-    ui->lblAantalFotosPerPagina2->clear();
-
-    // 7.
-    LaatsteDir = LeesInstelling("Recent", "LastDir", pub.StartStation);
-    ScriptBestand.clear();
-    LeesOpties(Opties);
-
-    // 8. Step 1 shown; the three frames share one place.
-    ui->stpStappen->setCurrentIndex(0);
-
+void frmVelmora::LaadMenus() {
     // 9. The "Bestand" menu and the last script.
     ui->mnuBestandScriptOpenen->setEnabled(true);
     ui->mnuBestandScriptOpslaan->setEnabled(false);
@@ -164,6 +175,7 @@ void frmVelmora::Form_Load() {
     }
 
     // 10. "Bewerken" and the commands the engine and the installation allow.
+    const auto& pub = app::Publics();
     const bool gdi = imaging::GebruiktGDI(WindowsVersie);
     ui->mnuBewerken->menuAction()->setEnabled(false);
     ui->mnuBewerkenFotoRoterenLinks->setEnabled(gdi || IJLGevonden);
@@ -171,9 +183,10 @@ void frmVelmora::Form_Load() {
     ui->mnuBewerkenFotoVerkleinen->setEnabled(gdi && pub.Verkleinen);
     ui->mnuBewerkenFotoExternBewerken->setEnabled(!Opties.FotoProgramma.empty() && pub.ExternBewerken);
     ui->mnuBewerkenFotoVernieuwen->setEnabled(false);
+}
 
-    // 11. The hidden lists are plain members; the photo list stands as high as the preview.
-    lstBijschriften.clear();
+void frmVelmora::LaadLegeVelden() {
+    // 11. The captions are the model's (no hidden list); the photo list stands as high as the preview.
     ui->lstFotos->setMinimumHeight(FotoHoogte);
 
     // 12.
@@ -190,19 +203,21 @@ void frmVelmora::Form_Load() {
     ui->lblFotoInfo->clear();
     ZetTypLimiet(ui->txtBeschrijving, 2048);
     ui->txtAantalFotosPerPagina->setText("1");
+}
 
-    // 13. Template sets: the subfolders of the template root.
+void frmVelmora::LaadSjablonen() {
+    // The subfolders of the template root.
     ui->cboSjabloon->clear();
-    SjabloonDir = common::ZonderBackslash(pub.SjabloonLocatie);
-    if (platform::IsMap(SjabloonDir)) {
-        for (const std::string& naam : platform::Lijst(common::MetBackslash(SjabloonDir) + "*.*", platform::Soort::Mappen)) {
-            if (naam.empty() || naam[0] == '.' || platform::GelijkZonderCase(naam, "backup")) continue;
-            ui->cboSjabloon->addItem(Q(naam));
-        }
-        if (ui->cboSjabloon->count() > 0) ui->cboSjabloon->setCurrentIndex(0);
+    SjabloonDir = common::ZonderBackslash(app::Publics().SjabloonLocatie);
+    if (!platform::IsMap(SjabloonDir)) return;
+    for (const std::string& naam : platform::Lijst(common::MetBackslash(SjabloonDir) + "*.*", platform::Soort::Mappen)) {
+        if (naam.empty() || naam[0] == '.' || platform::GelijkZonderCase(naam, "backup")) continue;
+        ui->cboSjabloon->addItem(Q(naam));
     }
+    if (ui->cboSjabloon->count() > 0) ui->cboSjabloon->setCurrentIndex(0);
+}
 
-    // 14. The fixed lists.
+void frmVelmora::LaadKeuzelijsten() {
     auto vul = [](QComboBox* cbo, const QStringList& items, int keuze) {
         cbo->clear();
         cbo->addItems(items);
@@ -217,9 +232,6 @@ void frmVelmora::Form_Load() {
     vul(ui->cboLetterTypeBijschriften, letters, 0);
     vul(ui->cboLetterGrootteBijschriften, {"1", "2", "3", "4", "5", "6", "7"}, 1);
     vul(ui->cboLetterStijlBijschriften, {"Normaal", "Vet", "Cursief", "Vet en cursief"}, 0);
-
-    ZetStap(1);
-    ui->cmdVolgende->setEnabled(false);  // at first governed by the folder checks
 }
 
 bool frmVelmora::NogEenExemplaar() {
@@ -310,7 +322,7 @@ void frmVelmora::cmdVolgende_Click() {
 void frmVelmora::cmdVorige_Click() { ZetStap(Stap - 1); }
 
 void frmVelmora::cmdVoltooien_Click() {
-    if (!ScriptBestand.empty()) {
+    if (!galerij_.ScriptPad().empty()) {
         mnuBestandScriptOpslaan_Click();
         // A failed save has been reported; the run would read the previous file.
         if (ScriptRegels.IsFout()) return;
@@ -320,12 +332,12 @@ void frmVelmora::cmdVoltooien_Click() {
                                   "Wilt u de gegevens nu opslaan?";
         if (Vraag(vraag) == Antwoord::Ja) mnuBestandScriptOpslaanAls_Click();
     }
-    if (ScriptBestand.empty()) return;
+    if (galerij_.ScriptPad().empty()) return;
 
     // The run works on a worker thread; the progress dialog keeps the window painted and takes
     // all input until the run has ended.
     frmVoortgang voortgang(this);
-    const generator::RunResultaat r = voortgang.Voer(ScriptBestand);
+    const generator::RunResultaat r = voortgang.Voer(galerij_.ScriptPad());
     ToonResultaat(r.fout, r.afgebroken);
 }
 
@@ -352,7 +364,7 @@ void frmVelmora::ToonResultaat(bool fout, bool afgebroken) {
     }
     const std::string vraag = std::string("Fout tijdens aanmaken velmora.") + CrLf + "Wilt u het logbestand bekijken?";
     if (Vraag(vraag, Pictogram::Uitroepteken) != Antwoord::Ja) return;
-    ToonLogbestand(script::LogPad(ScriptBestand));
+    ToonLogbestand(galerij_.LogPad());
 }
 
 void frmVelmora::ToonLogbestand(const std::string& log) {

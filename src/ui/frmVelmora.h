@@ -4,10 +4,12 @@
 #include <QColor>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Fotoinfo.h"
+#include "app/Galerij.h"
 #include "common/RegelLijst.h"
 #include "ui/Opties.h"
 
@@ -26,10 +28,21 @@ public:
     explicit frmVelmora(QWidget* parent = nullptr);
     ~frmVelmora() override;
 
+    // The gallery being edited: the photos with their captions, the selected photo, the script.
+    const app::Galerij& Galerij() const { return galerij_; }
+
     Ui::frmVelmora* ui;
 
     // ==== Window and steps: frmVelmora.cpp
     void Form_Load();
+    // The load handler's steps: the window fields (1-4), the colour samples (5), the menus (9-10),
+    // the emptied controls (11-12), the template list (13) and the fixed lists (14).
+    void LaadVensterVelden();
+    void LaadKleurvoorbeelden();
+    void LaadMenus();
+    void LaadLegeVelden();
+    void LaadSjablonen();
+    void LaadKeuzelijsten();
     void Form_Activate();
     bool Form_Unload();  // false: the closing is cancelled
     void cmdVorige_Click();
@@ -54,11 +67,9 @@ public:
     int FotoBreedte = 0, FotoHoogte = 0;  // the preview box, from the load handler
     std::string SjabloonDir;
     std::string LaatsteDir;
-    std::string ScriptBestand;
     std::string OudeInvoerDir, OudeUitvoerDir;
     common::RegelLijst ScriptRegels{1024}, ScriptKopie{1024};
     OptiesRecord Opties;
-    std::vector<std::string> lstBijschriften;  // the caption of each photo, parallel to lstFotos
     std::string txtDDE;
 
     // ==== Folders: frmVelmoraMappen.cpp
@@ -92,21 +103,16 @@ public:
     void Check_OmhoogOmlaag();
     void cmdFotoOmhoog_Click();
     void cmdFotoOmlaag_Click();
+    // After a move from position van to naar: both entries shown anew, the moved photo selected.
+    void VerplaatstNaar(int van, int naar);
     void txtBijschrift_GotFocus();
     void txtBijschrift_LostFocus();
     bool txtBijschrift_KeyDown(int toets, int shift);  // true: the key was consumed
     void txtBijschrift_KeyPress(int& teken);            // sets teken to 0 to refuse the key
     void VerwijderFoto();     // removes the selected photo from the gallery without asking
     void ZetAantalFotos();    // lblAantalFotos: the number of photos + " foto('s)"
-    // The hidden file list of the output folder: its folder (no trailing backslash), its pattern
-    // and its listing, sorted by name. The photos of lstFotos lie in its folder.
-    struct Bestandslijst {
-        std::string Path;
-        std::string Pattern = "*.jpg";
-        std::vector<std::string> Namen;
-    };
-    Bestandslijst flstDirFotos;
-    int BijschriftIndex = -1;   // the selected position of lstBijschriften (-1: none)
+    // lstFotos shows the model's photos again, nothing selected (the preview is then out of date).
+    void ToonFotolijst();
     std::string LaatsteFoto;    // full path of the photo the preview shows ("" after no selection)
     app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
     std::shared_ptr<app::Voorbeeldvoorraad> Voorraad;  // the neighbours' previews, made ahead
@@ -127,6 +133,15 @@ public:
     // does not fit in a script), and the controls from the script just read into ScriptRegels.
     void SchrijfScript();
     void LeesScript();
+    // The settings of the controls as a script record (no photos).
+    script::GalerijScript InstellingenUitVelden() const;
+    // The reader's steps: the folders (3-5; the folder of the photos when the output folder
+    // holds any), the texts (6), the photos (7-12), the page settings (13-16), the focus (17).
+    std::optional<std::string> LeesScriptMappen(const script::GalerijScript& g);
+    void LeesScriptTeksten(const script::GalerijScript& g);
+    void LeesScriptFotos(const script::GalerijScript& g, const std::optional<std::string>& fotoMap);
+    void LeesScriptInstellingen(const script::GalerijScript& g);
+    void ZetScriptFocus();
     // The caption "Velmora - <path>", and the last script folder remembered for a script's path.
     void ZetScriptTitel(const std::string& pad);
     void OnthoudScriptMap(const std::string& pad);
@@ -179,6 +194,7 @@ protected:
     bool event(QEvent* ev) override;
 
 private:
+    app::Galerij galerij_;
     bool NogEenExemplaar();
     std::unique_ptr<QLockFile> exemplaarSlot_;
     bool sluitZonderVragen_ = false;

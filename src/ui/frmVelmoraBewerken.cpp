@@ -50,8 +50,8 @@ void frmVelmora::VerbindBewerken() {
 
 std::string frmVelmora::GeselecteerdeFoto() const {
     const int p = ui->lstFotos->currentRow();
-    if (p < 0 || !ui->lstFotos->item(p)) return "";
-    const std::string naam = A(ui->lstFotos->item(p)->text());
+    if (p < 0 || p >= galerij_.Aantal()) return "";
+    const std::string& naam = galerij_.Foto(p).Naam;
     // A name that is not a plain file name never reaches outside the output folder.
     if (!common::IsKaleNaam(naam)) return "";
     return common::MetBackslash(A(ui->txtUitvoerDir->text())) + naam;
@@ -75,39 +75,29 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
 
     const int maximum = app::Publics().MaximumAantal;
     for (std::size_t i = 0; i < gekozen.size(); ++i) {
-        if (ui->lstFotos->count() >= maximum) {
+        if (!galerij_.KanToevoegen(maximum)) {
             Informeer("De velmora heeft het grootste aantal foto's (" + std::to_string(maximum) + ") bereikt." + CrLf +
                       "Er zijn " + std::to_string(gekozen.size() - i) + " foto('s) niet toegevoegd.");
             break;
         }
         const std::string& pad = gekozen[i];
-        const std::string map = platform::KleineLetters(common::BepaalDirectory(pad));
-        const bool inUitvoer = platform::KleineLetters(common::ZonderBackslash(uitvoer)) == map;
-        // A photo copied in gets its base name up to the first dot and its last extension; one that
-        // already lies in the output folder keeps its own name, so the list names the file there.
-        const std::string naam = platform::KleineLetters(
-            inUitvoer ? Bestandsnaam(pad) : common::BepaalNaam(pad) + common::BepaalExtensie(pad));
-
-        bool dubbel = false;
-        for (int j = 0; j < ui->lstFotos->count(); ++j)
-            if (platform::KleineLetters(A(ui->lstFotos->item(j)->text())) == naam) dubbel = true;
-        if (dubbel) {
-            Waarschuw("Foto " + common::EersteHoofdletter(naam) + " komt reeds voor" + CrLf + "in deze velmora.");
+        const app::Toevoeging t = galerij_.BepaalToevoeging(pad, uitvoer);
+        if (t.dubbel) {
+            Waarschuw("Foto " + common::EersteHoofdletter(t.naam) + " komt reeds voor" + CrLf + "in deze velmora.");
             ControleerToevoegen();
             continue;
         }
         try {
-            if (!inUitvoer) {
-                const std::string doel = common::MetBackslash(uitvoer) + naam;
-                if (platform::Bestaat(doel) &&
-                    !VraagJa("Foto " + common::EersteHoofdletter(naam) + " komt reeds voor" + CrLf +
-                           "in de uitvoerdirectory." + CrLf + "Wilt u deze foto vervangen?")) {
+            if (!t.inUitvoer) {
+                if (platform::Bestaat(t.doel) &&
+                    !VraagJa("Foto " + common::EersteHoofdletter(t.naam) + " komt reeds voor" + CrLf +
+                             "in de uitvoerdirectory." + CrLf + "Wilt u deze foto vervangen?")) {
                     ControleerToevoegen();
                     continue;
                 }
                 Zandloper zandloper;
-                platform::Kopieer(pad, doel, true);
-            } else if (Bestandsnaam(pad) != naam) {
+                platform::Kopieer(pad, t.doel, true);
+            } else if (Bestandsnaam(pad) != t.naam) {
                 // The gallery's photo names are lower case, as the step that leaves step 1 makes them.
                 app::HernoemNaarKleineLetters(common::ZonderBackslash(uitvoer), Bestandsnaam(pad),
                                               app::HernoemInTweeStappen(WindowsVersie));
@@ -117,11 +107,11 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
             // The first failure ends the command silently, as a cancelled dialog does.
             return;
         }
-        ui->lstFotos->addItem(Q(naam));
-        lstBijschriften.emplace_back();
-        ui->lstFotos->setCurrentRow(ui->lstFotos->count() - 1);
+        const int p = galerij_.VoegToe(t.naam);
+        ui->lstFotos->addItem(Q(t.naam));
+        ui->lstFotos->setCurrentRow(p);
         ZetAantalFotos();
-        LaatsteFotoDir = map;
+        LaatsteFotoDir = t.map;
         ControleerToevoegen();
     }
 }
@@ -141,7 +131,7 @@ void frmVelmora::mnuBewerkenFotoVerwijderenTotaal_Click() {
     if (!VraagJa(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora en OOK verwijderen" + CrLf +
                "van schijf?"))
         return;
-    const std::string naam = A(ui->lstFotos->item(p)->text());
+    const std::string naam = galerij_.Foto(p).Naam;
     const std::string pad = GeselecteerdeFoto();
     try {
         Zandloper zandloper;

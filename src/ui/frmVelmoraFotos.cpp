@@ -73,11 +73,6 @@ void ZetInfoPositie(QLabel* info, int positie) {
     info->setText(QString::number(positie) + tekst.mid(punt));
 }
 
-// The folder of the photos of the list: that of the hidden file list, else the output folder.
-std::string FotoMap(const frmVelmora& w) {
-    return w.flstDirFotos.Path.empty() ? common::ZonderBackslash(A(w.ui->txtUitvoerDir->text())) : w.flstDirFotos.Path;
-}
-
 QPixmap AlsPixmap(const imaging::Beeld& b, qreal verhouding) {
     QImage beeld(b.pixels.data(), b.breedte, b.hoogte, 3 * b.breedte, QImage::Format_RGB888);
     QPixmap p = QPixmap::fromImage(beeld.copy());
@@ -208,35 +203,22 @@ void frmVelmora::LeesFotolijst() {
     if (Stap != 2) return;
     const std::string uitvoer = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
     // Back on step 2 with the same output folder: the order and the captions stay.
-    if (flstDirFotos.Path == uitvoer && ui->lstFotos->count() > 0) return;
+    if (!galerij_.MoetFotolijstLezen(uitvoer)) return;
     {
         Zandloper zandloper;
-        flstDirFotos.Pattern = "*.jpg";
-        flstDirFotos.Path = uitvoer;
+        std::vector<std::string> namen;
         try {
-            flstDirFotos.Namen = platform::Lijst(common::MetBackslash(uitvoer) + flstDirFotos.Pattern);
+            namen = platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg");  // sorted by name
         } catch (const platform::VbFout&) {
-            flstDirFotos.Namen.clear();  // a folder that cannot be listed holds no photos
+            // a folder that cannot be listed holds no photos
         }
-        {
-            const QSignalBlocker stil(ui->lstFotos);
-            ui->lstFotos->clear();
-        }
-        lstBijschriften.clear();
-        BijschriftIndex = -1;
-        LaatsteFoto.clear();
-        const int maximum = app::Publics().MaximumAantal;
-        for (const std::string& naam : flstDirFotos.Namen) {
-            if (ui->lstFotos->count() >= maximum) break;
-            if (!app::IsFotoBestand(naam)) continue;
-            ui->lstFotos->addItem(Q(platform::KleineLetters(naam)));
-            lstBijschriften.emplace_back();
-        }
+        galerij_.LeesFotolijst(uitvoer, namen, app::Publics().MaximumAantal);
+        ToonFotolijst();
         ZetAantalFotos();
         ui->lblFotoInfo->setText(".");
-        if (ui->lstFotos->count() > 0) {
+        if (galerij_.Aantal() > 0) {
+            galerij_.Selecteer(0);
             ui->lstFotos->setCurrentRow(0);
-            BijschriftIndex = 0;
         } else {
             ui->imgFoto->clear();
             ui->txtBijschrift->clear();
@@ -245,19 +227,30 @@ void frmVelmora::LeesFotolijst() {
     ui->txtBijschrift->setFocus();
 }
 
+void frmVelmora::ToonFotolijst() {
+    {
+        const QSignalBlocker stil(ui->lstFotos);
+        ui->lstFotos->clear();
+        for (const script::ScriptFoto& f : galerij_.Fotos()) ui->lstFotos->addItem(Q(f.Naam));
+    }
+    // No photo is selected now: the one shown is shown again when it is selected.
+    LaatsteFoto.clear();
+}
+
 void frmVelmora::ZetAantalFotos() {
-    ui->lblAantalFotos->setText(QString::number(ui->lstFotos->count()) + " foto('s)");
+    ui->lblAantalFotos->setText(QString::number(galerij_.Aantal()) + " foto('s)");
 }
 
 // ---- the selected photo -----------------------------------------------------------------------
 
 void frmVelmora::lstFotos_Click() {
     const int p = ui->lstFotos->currentRow();
-    if (p >= 0 && ui->lstFotos->item(p)) {
-        const std::string naam = A(ui->lstFotos->item(p)->text());
-        const std::string pad = common::MetBackslash(FotoMap(*this)) + naam;
-        // A name that is not a plain file name never reaches outside the output folder.
-        if (common::IsKaleNaam(naam) && platform::IsBestand(pad)) {
+    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    if (p >= 0 && p < galerij_.Aantal()) {
+        const std::string naam = galerij_.Foto(p).Naam;
+        // "" for a name that is not a plain file name: it never reaches outside the output folder.
+        const std::string pad = galerij_.FotoPad(p, uitvoer);
+        if (!pad.empty() && platform::IsBestand(pad)) {
             if (pad != LaatsteFoto) {
                 Zandloper zandloper;
                 try {
@@ -287,17 +280,13 @@ void frmVelmora::lstFotos_Click() {
                     Voorbeeld = maat;
                     ui->imgFoto->setPixmap(AlsPixmap(v->beeld, verhouding));
                     std::vector<app::VoorbeeldVraag> buren;
-                    for (const int q : {p + 1, p - 1}) {
-                        if (q < 0 || q >= ui->lstFotos->count()) continue;
-                        const std::string buur = A(ui->lstFotos->item(q)->text());
-                        if (common::IsKaleNaam(buur)) buren.push_back(vraag(common::MetBackslash(FotoMap(*this)) + buur));
-                    }
+                    for (const int q : {p + 1, p - 1})
+                        if (const std::string buur = galerij_.FotoPad(q, uitvoer); !buur.empty()) buren.push_back(vraag(buur));
                     Voorraad->Wens(buren);
                     LaatsteFoto = pad;
 
-                    BijschriftIndex = p;
-                    ui->txtBijschrift->setPlainText(
-                        Q(p < int(lstBijschriften.size()) ? lstBijschriften[std::size_t(p)] : std::string()));
+                    galerij_.Selecteer(p);
+                    ui->txtBijschrift->setPlainText(Q(galerij_.Bijschrift(p)));
                     if (!LijstBladeren) Check_OmhoogOmlaag();
 
                     const bool gdi = imaging::GebruiktGDI(WindowsVersie);
@@ -328,23 +317,15 @@ void frmVelmora::lstFotos_GotFocus() { Check_OmhoogOmlaag(); }
 
 void frmVelmora::Check_OmhoogOmlaag() {
     const int p = ui->lstFotos->currentRow();
-    const int n = ui->lstFotos->count();
+    const int n = galerij_.Aantal();
     ui->cmdFotoOmhoog->setEnabled(p >= 1);
     ui->cmdFotoOmlaag->setEnabled(p >= 0 && p < n - 1);
 }
 
 void frmVelmora::cmdFotoOmhoog_Click() {
     const int p = ui->lstFotos->currentRow();
-    const int q = BijschriftIndex;
-    if (p < 1 || p >= ui->lstFotos->count()) return;
-    const QString tekst = ui->lstFotos->item(p)->text();
-    ui->lstFotos->item(p)->setText(ui->lstFotos->item(p - 1)->text());
-    ui->lstFotos->item(p - 1)->setText(tekst);
-    if (q >= 1 && q < int(lstBijschriften.size())) std::swap(lstBijschriften[std::size_t(q - 1)], lstBijschriften[std::size_t(q)]);
-    ui->lstFotos->setCurrentRow(p - 1);
-    BijschriftIndex = p - 1;
-    // The photo shown stays; its info line names its new position.
-    if (LaatsteFoto == common::MetBackslash(FotoMap(*this)) + A(tekst)) ZetInfoPositie(ui->lblFotoInfo, p);
+    if (!galerij_.Omhoog(p)) return;
+    VerplaatstNaar(p, p - 1);
     ui->cmdFotoOmlaag->setEnabled(true);
     if (p - 1 == 0) {
         ui->cmdFotoOmlaag->setFocus();
@@ -354,22 +335,22 @@ void frmVelmora::cmdFotoOmhoog_Click() {
 
 void frmVelmora::cmdFotoOmlaag_Click() {
     const int p = ui->lstFotos->currentRow();
-    const int q = BijschriftIndex;
-    const int n = ui->lstFotos->count();
-    if (p < 0 || p >= n - 1) return;
-    const QString tekst = ui->lstFotos->item(p)->text();
-    ui->lstFotos->item(p)->setText(ui->lstFotos->item(p + 1)->text());
-    ui->lstFotos->item(p + 1)->setText(tekst);
-    if (q >= 0 && q + 1 < int(lstBijschriften.size())) std::swap(lstBijschriften[std::size_t(q)], lstBijschriften[std::size_t(q + 1)]);
-    ui->lstFotos->setCurrentRow(p + 1);
-    BijschriftIndex = p + 1;
-    // The photo shown stays; its info line names its new position.
-    if (LaatsteFoto == common::MetBackslash(FotoMap(*this)) + A(tekst)) ZetInfoPositie(ui->lblFotoInfo, p + 2);
+    if (!galerij_.Omlaag(p)) return;
+    VerplaatstNaar(p, p + 1);
     ui->cmdFotoOmhoog->setEnabled(true);
-    if (p + 1 == n - 1) {
+    if (p + 1 == galerij_.Aantal() - 1) {
         ui->cmdFotoOmhoog->setFocus();
         ui->cmdFotoOmlaag->setEnabled(false);
     }
+}
+
+void frmVelmora::VerplaatstNaar(int van, int naar) {
+    ui->lstFotos->item(van)->setText(Q(galerij_.Foto(van).Naam));
+    ui->lstFotos->item(naar)->setText(Q(galerij_.Foto(naar).Naam));
+    // The photo shown stays (its selection reloads nothing); its info line names its new position.
+    ui->lstFotos->setCurrentRow(naar);
+    galerij_.Selecteer(naar);
+    if (LaatsteFoto == galerij_.FotoPad(naar, A(ui->txtUitvoerDir->text()))) ZetInfoPositie(ui->lblFotoInfo, naar + 1);
 }
 
 // ---- the caption editor -----------------------------------------------------------------------
@@ -384,20 +365,19 @@ void frmVelmora::txtBijschrift_GotFocus() {
 
 void frmVelmora::txtBijschrift_LostFocus() {
     // Without a selected photo there is no caption to store the text in.
-    if (BijschriftIndex < 0 || BijschriftIndex >= int(lstBijschriften.size())) return;
-    lstBijschriften[std::size_t(BijschriftIndex)] = common::Trim(A(ui->txtBijschrift->toPlainText()));
+    galerij_.ZetBijschrift(A(ui->txtBijschrift->toPlainText()));
 }
 
 bool frmVelmora::txtBijschrift_KeyDown(int toets, int) {
     const int p = ui->lstFotos->currentRow();
     int naar = -1;
     if (toets == ToetsPageUp && p >= 1) naar = p - 1;
-    if (toets == ToetsPageDown && p >= 0 && p < ui->lstFotos->count() - 1) naar = p + 1;
+    if (toets == ToetsPageDown && p >= 0 && p < galerij_.Aantal() - 1) naar = p + 1;
     if (naar < 0) return false;
     LijstBladeren = true;
     txtBijschrift_LostFocus();
     ui->lstFotos->setCurrentRow(naar);
-    BijschriftIndex = naar;
+    galerij_.Selecteer(naar);
     txtBijschrift_GotFocus();
     LijstBladeren = false;
     return true;
@@ -410,10 +390,10 @@ void frmVelmora::txtBijschrift_KeyPress(int& teken) {
 // ---- removing a photo from the gallery ------------------------------------------------------
 
 void frmVelmora::VerwijderFoto() {
-    int p = ui->lstFotos->currentRow();
-    if (p < 0 || p >= ui->lstFotos->count()) return;
+    const int p = ui->lstFotos->currentRow();
+    if (p < 0 || p >= galerij_.Aantal()) return;
     const std::string map = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
-    const std::string naam = A(ui->lstFotos->item(p)->text());
+    const std::string naam = galerij_.Foto(p).Naam;
     // Its thumbnail: every ".jpg" of the name replaced by "_tn.jpg", in the same folder.
     if (common::IsKaleNaam(naam)) {
         const std::string thumbnail = common::MetBackslash(map) + common::Vervang(naam, ".jpg", "_tn.jpg");
@@ -423,18 +403,15 @@ void frmVelmora::VerwijderFoto() {
             // A thumbnail that cannot be deleted is made again or ignored by the next run.
         }
     }
+    // The photo leaves the gallery before any photo is shown again.
+    const int volgende = galerij_.Verwijder(p);
     {
-        // Both lists lose the entry before any photo is shown again.
         const QSignalBlocker stil(ui->lstFotos);
         delete ui->lstFotos->takeItem(p);
         ui->lstFotos->setCurrentRow(-1);
     }
-    if (p < int(lstBijschriften.size())) lstBijschriften.erase(lstBijschriften.begin() + p);
-    BijschriftIndex = -1;
-    if (p > ui->lstFotos->count() - 1) p = p - 1;
-    if (p >= 0) {
-        ui->lstFotos->setCurrentRow(p);
-        BijschriftIndex = p;
+    if (volgende >= 0) {
+        ui->lstFotos->setCurrentRow(volgende);
     } else {
         // The emptied gallery shows no photo.
         LaatsteFoto.clear();

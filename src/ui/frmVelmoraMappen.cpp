@@ -70,11 +70,11 @@ void frmVelmora::ControleerVolgende() {
     const bool aan = !LeegNaTrim(ui->txtTitel->text()) && ui->cboSjabloon->count() > 0 && UitvoerDirOK && InvoerDirOK;
     ui->cmdVolgende->setEnabled(aan);
     ui->mnuBestandScriptOpslaanAls->setEnabled(aan);
-    ui->mnuBestandScriptOpslaan->setEnabled(aan && !ScriptBestand.empty());
+    ui->mnuBestandScriptOpslaan->setEnabled(aan && !galerij_.ScriptPad().empty());
 }
 
 void frmVelmora::ControleerToevoegen() {
-    ui->mnuBewerkenFotoToevoegen->setEnabled(ui->lstFotos->count() < app::Publics().MaximumAantal);
+    ui->mnuBewerkenFotoToevoegen->setEnabled(galerij_.KanToevoegen(app::Publics().MaximumAantal));
 }
 
 void frmVelmora::txtTitel_Change() { ControleerVolgende(); }
@@ -156,8 +156,8 @@ void frmVelmora::txtUitvoerDir_LostFocus() {
             UitvoerDirOK = true;
             ui->txtUitvoerDir->setText(Q(app::GeaccepteerdeMap(map)));
             ZetKleur(ui->txtUitvoerDir, KleurNormaal);
-            ui->lstFotos->clear();
-            lstBijschriften.clear();
+            galerij_.Leeg();
+            ToonFotolijst();
             if (!OudeUitvoerDir.empty()) VerwerkNieuweUitvoerDir();
         }
         ControleerVolgende();
@@ -247,8 +247,8 @@ void frmVelmora::VerwerkNieuweInvoerDir() {
             return;
         }
     }
-    ui->lstFotos->clear();
-    lstBijschriften.clear();
+    galerij_.Leeg();
+    ToonFotolijst();
     Informeer(app::MeldingUitvoerGeleegd);
 }
 

@@ -3,6 +3,7 @@
 // maps its controls onto that record and back, and never reads or writes the format on its own.
 #include <QCheckBox>
 #include <algorithm>
+#include <optional>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +91,7 @@ void frmVelmora::LaadScript(const std::string& pad) {
     LeesScript();
     ZetScriptTitel(pad);
     OnthoudScriptMap(pad);
-    ScriptBestand = pad;
+    galerij_.ZetScriptPad(pad);
     ui->mnuBestandScriptOpslaan->setEnabled(true);
 }
 
@@ -115,7 +116,7 @@ void frmVelmora::mnuBestandLaatste_Click() {
 
 void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
     const script::OpslaanAlsVoorstel voorstel =
-        script::StelOpslaanAlsVoor(ScriptBestand, Opties.OpslaanLaatste, A(ui->txtUitvoerDir->text()), LaatsteDir);
+        script::StelOpslaanAlsVoor(galerij_.ScriptPad(), Opties.OpslaanLaatste, A(ui->txtUitvoerDir->text()), LaatsteDir);
     BestandsKeuze keuze;
     keuze.titel = "Velmora - Script opslaan als";
     keuze.filter = ScriptFilter;
@@ -128,14 +129,15 @@ void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
     if (!SchrijfScriptNaar(pad, "Fout bij opslaan als ")) return;
     ZetScriptTitel(pad);
     OnthoudScriptMap(pad);
-    ScriptBestand = pad;
-    ZetLaatsteScript(ScriptBestand);
+    galerij_.ZetScriptPad(pad);
+    ZetLaatsteScript(pad);
     ui->mnuBestandScriptOpslaan->setEnabled(true);
 }
 
 void frmVelmora::mnuBestandScriptOpslaan_Click() {
-    if (ScriptBestand.empty()) return;  // only a script that has a name is saved under it
-    if (SchrijfScriptNaar(ScriptBestand, "Fout bij opslaan ")) ZetLaatsteScript(ScriptBestand);
+    const std::string pad = galerij_.ScriptPad();
+    if (pad.empty()) return;  // only a script that has a name is saved under it
+    if (SchrijfScriptNaar(pad, "Fout bij opslaan ")) ZetLaatsteScript(pad);
 }
 
 // The controls as a script, written to the file; a failure is shown as the warning that starts
@@ -160,7 +162,7 @@ bool frmVelmora::VraagOpslaan(const std::string& reden) {
     if (Stap == 2 && ui->txtBijschrift->hasFocus()) txtBijschrift_LostFocus();
     std::string woord;
     bool gewijzigd;
-    if (!ScriptBestand.empty()) {
+    if (!galerij_.ScriptPad().empty()) {
         woord = "gewijzigde";
         SchrijfScript();
         gewijzigd = script::IsGewijzigd(ScriptRegels, ScriptKopie);
@@ -171,17 +173,17 @@ bool frmVelmora::VraagOpslaan(const std::string& reden) {
     if (!gewijzigd) return true;
     if (!VraagJa("Wilt u de " + woord + " gegevens opslaan" + std::string(CrLf) + reden + "?")) return true;
     // A save that fails or is cancelled keeps the data: the caller does not go on.
-    if (!ScriptBestand.empty()) {
+    if (!galerij_.ScriptPad().empty()) {
         mnuBestandScriptOpslaan_Click();
         return !ScriptRegels.IsFout();
     }
     mnuBestandScriptOpslaanAls_Click();
-    return !ScriptBestand.empty() && !ScriptRegels.IsFout();
+    return !galerij_.ScriptPad().empty() && !ScriptRegels.IsFout();
 }
 
 // ---- the controls as a script and back --------------------------------------------------------
 
-void frmVelmora::SchrijfScript() {
+script::GalerijScript frmVelmora::InstellingenUitVelden() const {
     script::GalerijScript g;
     g.InvoerDir = A(ui->txtInvoerDir->text());
     g.UitvoerDir = A(ui->txtUitvoerDir->text());
@@ -190,10 +192,6 @@ void frmVelmora::SchrijfScript() {
     g.Datum = A(ui->txtDatum->text());
     g.Beschrijving = NaarRecordRegels(ui->txtBeschrijving->toPlainText());
     g.Thumbnails = ui->chkThumbnails->isChecked();
-    for (int i = 0; i < ui->lstFotos->count(); ++i) {
-        const std::size_t j = static_cast<std::size_t>(i);
-        g.Fotos.push_back({A(ui->lstFotos->item(i)->text()), j < lstBijschriften.size() ? lstBijschriften[j] : ""});
-    }
     g.Sjabloon = A(ui->cboSjabloon->currentText());
     g.AantalFotosPerPagina = A(ui->txtAantalFotosPerPagina->text());
     g.Presentatie = ui->cboPresentatie->currentIndex();
@@ -208,8 +206,14 @@ void frmVelmora::SchrijfScript() {
     g.KleurAchtergrond = AchtergrondKleur(ui->lblKleurVoorbeeld01);
     g.KleurTekstInKader = TekstKleur(ui->lblKleurVoorbeeld02);
     g.KleurKader = AchtergrondKleur(ui->lblKleurVoorbeeld02);
+    return g;
+}
+
+void frmVelmora::SchrijfScript() {
+    // The settings as the controls hold them; the photos and captions are the model's own.
+    galerij_.ZetInstellingen(InstellingenUitVelden());
     try {
-        ScriptRegels = script::MaakScriptTekst(g);
+        ScriptRegels = script::MaakScriptTekst(galerij_.Script());
     } catch (const platform::VbFout& e) {
         ScriptRegels = common::RegelLijst(script::ScriptCapaciteit);
         ScriptRegels[0] = e.SlotTekst();
@@ -220,7 +224,18 @@ void frmVelmora::LeesScript() {
     // 1-2. The folder leave handlers leave the focus alone while a script is read.
     ScriptLaden = true;
     const script::GalerijScript g = script::LeesScriptTekst(ScriptRegels, app::Publics().StartStation);
+    const std::optional<std::string> fotoMap = LeesScriptMappen(g);  // 3-5
+    LeesScriptTeksten(g);                                             // 6
+    LeesScriptFotos(g, fotoMap);                                      // 7-12
+    LeesScriptInstellingen(g);                                        // 13-16
+    ZetScriptFocus();                                                 // 17
+    // The model holds the settings as the controls now show them.
+    galerij_.ZetInstellingen(InstellingenUitVelden());
+    // 18.
+    ScriptLaden = false;
+}
 
+std::optional<std::string> frmVelmora::LeesScriptMappen(const script::GalerijScript& g) {
     // 3. The script's input folder counts as accepted: its text equals the previous value.
     ui->txtInvoerDir->setText(Q(g.InvoerDir));
     {
@@ -237,60 +252,54 @@ void frmVelmora::LeesScript() {
     ui->txtUitvoerDir->setText(Q(g.UitvoerDir));
     txtUitvoerDir_LostFocus();
 
-    // 5. Photos in the output folder?
-    bool geenFotos = true;
+    // 5. Photos in the output folder? Then the photos of the list lie in that folder.
+    if (!UitvoerDirOK) return std::nullopt;
     const std::string uitvoer = A(ui->txtUitvoerDir->text());
-    if (UitvoerDirOK) {
-        std::vector<std::string> jpgs;
-        try {
-            jpgs = platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg");
-        } catch (const platform::VbFout&) {
-            // a folder that cannot be listed holds no photos
-        }
-        if (!jpgs.empty()) {
-            flstDirFotos.Path = common::ZonderBackslash(uitvoer);
-            flstDirFotos.Pattern = "*.jpg";
-            flstDirFotos.Namen = std::move(jpgs);
-            geenFotos = false;
-        } else {
-            Informeer("Uitvoerdirectory " + uitvoer + CrLf + "bevat (nog) geen fotobestanden (*.JPG).");
-            OudeInvoerDir.clear();
-            txtInvoerDir_LostFocus();  // now the input folder is checked
-        }
+    bool jpgs = false;
+    try {
+        jpgs = !platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty();
+    } catch (const platform::VbFout&) {
+        // a folder that cannot be listed holds no photos
     }
+    if (jpgs) return common::ZonderBackslash(uitvoer);
+    Informeer("Uitvoerdirectory " + uitvoer + CrLf + "bevat (nog) geen fotobestanden (*.JPG).");
+    OudeInvoerDir.clear();
+    txtInvoerDir_LostFocus();  // now the input folder is checked
+    return std::nullopt;
+}
 
-    // 6. Texts.
+void frmVelmora::LeesScriptTeksten(const script::GalerijScript& g) {
     ui->txtTitel->setText(Q(g.Titel));
     ui->txtSubtitel->setText(Q(g.Subtitel));
     ui->txtDatum->setText(Q(g.Datum));
     ui->txtBeschrijving->setPlainText(NaarVeldRegels(g.Beschrijving));
     ui->chkThumbnails->setChecked(g.Thumbnails);
+}
 
-    // 7-8.
-    ui->lstFotos->clear();
-    lstBijschriften.clear();
+void frmVelmora::LeesScriptFotos(const script::GalerijScript& g, const std::optional<std::string>& fotoMap) {
+    // 7-8. The list starts empty; without photos in the output folder it stays so.
     int inScript = 0, gevonden = 0;
-
-    if (geenFotos) {
+    std::vector<script::ScriptFoto> fotos;
+    if (!fotoMap) {
         // 9. Only whether captions would be lost by saving the script again.
         if (g.BijschriftenInScript)
             Waarschuw(std::string("De fotobijschriften die dit nu script bevat,") + CrLf +
                       "gaan verloren indien u dit script nogmaals opslaat.");
     } else {
         // 10. The photos still in the output folder, in script order.
-        const script::GevondenFotos fotos = script::ZoekScriptFotos(g.Fotos, uitvoer);
-        inScript = fotos.inScript;
-        gevonden = static_cast<int>(fotos.fotos.size());
-        for (const script::ScriptFoto& f : fotos.fotos) {
-            ui->lstFotos->addItem(Q(f.Naam));
-            lstBijschriften.push_back(f.Bijschrift);
-        }
+        script::GevondenFotos f = script::ZoekScriptFotos(g.Fotos, A(ui->txtUitvoerDir->text()));
+        inScript = f.inScript;
+        gevonden = static_cast<int>(f.fotos.size());
+        fotos = std::move(f.fotos);
     }
+    galerij_.Vervang(fotoMap.value_or(galerij_.FotoMap()), std::move(fotos));
+    ToonFotolijst();
 
     // 11.
-    if (ui->lstFotos->count() > 0) {
+    if (galerij_.Aantal() > 0) {
+        galerij_.Selecteer(0);
         ui->lstFotos->setCurrentRow(0);
-        ui->lblAantalFotos->setText(QString::number(ui->lstFotos->count()) + " foto('s)");
+        ZetAantalFotos();
         ControleerToevoegen();
     }
 
@@ -299,7 +308,9 @@ void frmVelmora::LeesScript() {
         Waarschuw("Van de " + std::to_string(inScript) + " foto's in het script zijn nog slechts " +
                   std::to_string(gevonden) + CrLf + "fotobestanden aanwezig in de uitvoerdirectory." + CrLf + CrLf +
                   "De ontbrekende foto's zijn verwijderd uit de velmora.");
+}
 
+void frmVelmora::LeesScriptInstellingen(const script::GalerijScript& g) {
     // 13. The template set, by its exact name. With no sets at all there is nothing to choose
     // (the first activation already said so).
     if (!g.Sjabloon.empty() && ui->cboSjabloon->count() > 0) {
@@ -334,8 +345,9 @@ void frmVelmora::LeesScript() {
     ZetAchtergrondKleur(ui->lblKleurVoorbeeld01, g.KleurAchtergrond);
     ZetTekstKleur(ui->lblKleurVoorbeeld02, g.KleurTekstInKader);
     ZetAchtergrondKleur(ui->lblKleurVoorbeeld02, g.KleurKader);
+}
 
-    // 17. Focus.
+void frmVelmora::ZetScriptFocus() {
     if (InvoerDirOK && UitvoerDirOK) {
         if (ui->txtTitel->text().isEmpty())
             ui->txtTitel->setFocus();
@@ -346,9 +358,6 @@ void frmVelmora::LeesScript() {
     } else {
         ui->txtInvoerDir->setFocus();
     }
-
-    // 18.
-    ScriptLaden = false;
 }
 
 }  // namespace velmora::ui

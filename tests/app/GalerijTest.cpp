@@ -256,6 +256,7 @@ TEST(GalerijTest, HetLogbestandStaatNaastHetScript) {
     const Geval gevallen[] = {
         {"C:\\Album\\Zomer.vms", "c:\\album\\zomer.log"},
         {"C:\\Album\\ZOMER.VMS", "c:\\album\\zomer.log"},
+        {"C:\\a.vms\\x.vms", "c:\\a.vms\\x.log"},  // only the script's own extension
     };
     for (const Geval& c : gevallen) {
         Galerij g;

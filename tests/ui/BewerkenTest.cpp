@@ -66,9 +66,9 @@ TEST_F(BewerkenTest, AddCopiesFromElsewhereUnderTheLowerCaseNameAndRemembersTheF
     EXPECT_EQ(dialogen.gevraagd[0].filter, "Fotobestand (*.jpg)");
     EXPECT_EQ(dialogen.gevraagd[0].startMap, "T:\\uit");  // the output folder the first time
     EXPECT_EQ(Namen(w), (QStringList{"zee.jpg", "img_0001.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Zee", ""}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Zee", ""}));
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
-    EXPECT_EQ(w.BijschriftIndex, 1);
+    EXPECT_EQ(w.Galerij().Geselecteerd(), 1);
     EXPECT_EQ(Info(w).substr(0, 24), "2. img_0001.jpg (80x60; ");
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
     EXPECT_EQ(Lees("uit/img_0001.jpg"), Lees("camera/IMG_0001.JPG"));
@@ -80,7 +80,7 @@ TEST_F(BewerkenTest, AddCopiesFromElsewhereUnderTheLowerCaseNameAndRemembersTheF
     EXPECT_EQ(dialogen.gevraagd[1].startMap, "t:\\camera");
     EXPECT_EQ(Namen(w), (QStringList{"zee.jpg", "img_0001.jpg", "img.jpg"}));
     EXPECT_EQ(Lees("uit/img.jpg"), Lees("camera/img.2010.jpg"));
-    EXPECT_EQ(w.lstBijschriften.size(), 3u);
+    EXPECT_EQ(w.Galerij().Fotos().size(), 3u);
 }
 
 TEST_F(BewerkenTest, AddRefusesADuplicateByNameIgnoringCase) {
@@ -176,13 +176,13 @@ TEST_F(BewerkenTest, CancelledAddChangesNothing) {
 TEST_F(BewerkenTest, RemovingTheLastAndTheOnlyPhoto) {
     for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) Foto(std::string("uit/") + n);
     auto& w = OpStap2();
-    w.lstBijschriften = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) TypBijschrift(w, i, std::string(1, char('A' + i)));
     w.ui->lstFotos->setCurrentRow(2);
     meldingen.antwoorden = {Antwoord::Ja};
     w.mnuBewerkenFotoVerwijderenGalerij_Click();
     EXPECT_EQ(meldingen.Laatste(), "Wilt u de getoonde foto verwijderen\r\nuit de velmora?");
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
     EXPECT_TRUE(fs::exists(station.Host("uit/c.jpg")));  // still on disk
 
@@ -196,7 +196,7 @@ TEST_F(BewerkenTest, RemovingTheLastAndTheOnlyPhoto) {
     }
     EXPECT_EQ(w.ui->lstFotos->count(), 0);
     EXPECT_EQ(w.ui->lstFotos->currentRow(), -1);
-    EXPECT_TRUE(w.lstBijschriften.empty());
+    EXPECT_TRUE(w.Galerij().Fotos().empty());
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "0 foto('s)");
     EXPECT_TRUE(w.ui->mnuBewerkenFotoToevoegen->isEnabled());
 }

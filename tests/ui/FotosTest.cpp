@@ -101,7 +101,7 @@ TEST_F(FotosTest, LeavingStepOneCopiesThePhotosWhenAskedAndFillsTheList) {
         EXPECT_EQ(w.Stap, 2);
         EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"img_0001.jpg", "img_0002.jpg"}));
         EXPECT_EQ(Namen(w), (QStringList{"img_0001.jpg", "img_0002.jpg"}));
-        EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"", ""}));
+        EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"", ""}));
         EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
         EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
         EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 16), "1. img_0001.jpg ");
@@ -219,9 +219,9 @@ TEST_F(FotosTest, TheListHoldsTheOutputFolderPhotosInNameOrderUpToTheMaximum) {
     Foto("uit/d.jpeg");
     auto& w = OpStap2();
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
-    EXPECT_EQ(w.lstBijschriften.size(), 3u);
+    EXPECT_EQ(w.Galerij().Fotos().size(), 3u);
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "3 foto('s)");
-    EXPECT_EQ(w.flstDirFotos.Path, "T:\\uit");
+    EXPECT_EQ(w.Galerij().FotoMap(), "T:\\uit");
 
     app::Publics().MaximumAantal = 2;
     w.ui->txtUitvoerDir->setText("t:\\uit");  // another folder text: the list is rebuilt
@@ -230,10 +230,11 @@ TEST_F(FotosTest, TheListHoldsTheOutputFolderPhotosInNameOrderUpToTheMaximum) {
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
 
     // Only on step 2.
+    Foto("in/x.jpg");
     w.ZetStap(1);
-    w.ui->lstFotos->clear();
+    w.ui->txtUitvoerDir->setText("T:\\in");
     w.LeesFotolijst();
-    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
 }
 
 TEST_F(FotosTest, GoingBackAndForthKeepsTheOrderAndTheCaptionsUntilTheOutputFolderChanges) {
@@ -255,13 +256,13 @@ TEST_F(FotosTest, GoingBackAndForthKeepsTheOrderAndTheCaptionsUntilTheOutputFold
     w.cmdVolgende_Click();
     EXPECT_EQ(w.Stap, 2);
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"", "Eerste", "Laatste"}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"", "Eerste", "Laatste"}));
 
     w.cmdVorige_Click();
     w.ui->txtUitvoerDir->setText("T:\\ander");
     w.cmdVolgende_Click();
     EXPECT_EQ(Namen(w), (QStringList{"x.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{""}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{""}));
 }
 
 TEST_F(FotosTest, TheInfoLineShowsPositionSizeBytesAndReadOnlyInRedFromFiftyKilobytes) {
@@ -343,7 +344,7 @@ TEST_F(FotosTest, APhotoThatCannotBeReadIsReportedAndTriedAgainWhenSelectedAgain
     EXPECT_EQ(w.ui->lblFotoInfo->text(), "2. kapot.jpg (Error; 9 bytes)");
     EXPECT_TRUE(w.ui->imgFoto->pixmap().isNull());
     // The caption editor still belongs to the photo shown before.
-    EXPECT_EQ(w.BijschriftIndex, 0);
+    EXPECT_EQ(w.Galerij().Geselecteerd(), 0);
     Foto("uit/kapot.jpg");
     w.ui->lstFotos->setCurrentRow(0);
     w.ui->lstFotos->setCurrentRow(1);
@@ -378,8 +379,8 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
     EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
 
     Toon(w);
-    w.lstBijschriften[0] = "nul";
-    w.lstBijschriften[1] = "een";
+    TypBijschrift(w, 0, "nul");
+    TypBijschrift(w, 1, "een");
     w.ui->lstFotos->setCurrentRow(1);
     EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 11), "2. f01.jpg ");
     w.ui->cmdFotoOmhoog->setFocus();
@@ -388,10 +389,10 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
     EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 11), "1. f01.jpg ");
     EXPECT_EQ(w.ui->lstFotos->item(0)->text(), "f01.jpg");
     EXPECT_EQ(w.ui->lstFotos->item(1)->text(), "f00.jpg");
-    EXPECT_EQ(w.lstBijschriften[0], "een");
-    EXPECT_EQ(w.lstBijschriften[1], "nul");
+    EXPECT_EQ(w.Galerij().Bijschrift(0), "een");
+    EXPECT_EQ(w.Galerij().Bijschrift(1), "nul");
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
-    EXPECT_EQ(w.BijschriftIndex, 0);
+    EXPECT_EQ(w.Galerij().Geselecteerd(), 0);
     EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\f01.jpg");
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "een");
     EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
@@ -406,7 +407,7 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
     EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
     EXPECT_TRUE(w.ui->cmdFotoOmhoog->isEnabled());
     EXPECT_TRUE(w.ui->cmdFotoOmhoog->hasFocus());
-    EXPECT_EQ(w.lstBijschriften.size(), 12u);
+    EXPECT_EQ(w.Galerij().Fotos().size(), 12u);
 }
 
 TEST_F(FotosTest, ASinglePhotoCannotMove) {
@@ -431,7 +432,7 @@ TEST_F(FotosTest, LeavingTheEditorStoresTheTrimmedCaptionAndAClickOnAnotherPhoto
     w.ui->txtBijschrift->setPlainText("  Zonsondergang  ");
     w.ui->lstFotos->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(w.lstBijschriften[0], "Zonsondergang");
+    EXPECT_EQ(w.Galerij().Bijschrift(0), "Zonsondergang");
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "  Zonsondergang  ");
 
     // Typing a caption and clicking the third photo: the caption belongs to the first.
@@ -441,7 +442,7 @@ TEST_F(FotosTest, LeavingTheEditorStoresTheTrimmedCaptionAndAClickOnAnotherPhoto
     w.ui->txtBijschrift->setPlainText("Strand");
     KlikOp(w, 2);
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 2);
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Strand", "", ""}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Strand", "", ""}));
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "");
 }
 
@@ -450,14 +451,15 @@ TEST_F(FotosTest, PageDownAndPageUpStoreTheCaptionAndPageWhileTheEditorKeepsTheF
     Foto("uit/b.jpg");
     auto& w = OpStap2();
     Toon(w);
-    w.lstBijschriften[1] = "b.jpg";
+    TypBijschrift(w, 1, "b.jpg");
+    w.ui->lstFotos->setCurrentRow(0);
     w.ui->txtBijschrift->setFocus();
     QApplication::processEvents();
     w.ui->txtBijschrift->setPlainText("Duinen");
     QKeyEvent omlaag(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
     QApplication::sendEvent(w.ui->txtBijschrift, &omlaag);
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
-    EXPECT_EQ(w.lstBijschriften[0], "Duinen");
+    EXPECT_EQ(w.Galerij().Bijschrift(0), "Duinen");
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "b.jpg");
     // A caption equal to the file name is selected whole, so that typing replaces it.
     EXPECT_EQ(w.ui->txtBijschrift->textCursor().selectedText(), "b.jpg");
@@ -474,7 +476,7 @@ TEST_F(FotosTest, PageDownAndPageUpStoreTheCaptionAndPageWhileTheEditorKeepsTheF
     QKeyEvent omhoog(QEvent::KeyPress, Qt::Key_PageUp, Qt::ShiftModifier);
     QApplication::sendEvent(w.ui->txtBijschrift, &omhoog);
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Duinen", "Zee"}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Duinen", "Zee"}));
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Duinen");
     EXPECT_FALSE(w.txtBijschrift_KeyDown(33, 0));
 }
@@ -515,15 +517,20 @@ TEST_F(FotosTest, TheCaptionIsOneLineOfAtMost240Characters) {
 
 TEST_F(FotosTest, ACaptionLongerThanTheTypingLimitIsShownAndKeptWhole) {
     // A caption from a script is not cut to the 240 characters that typing allows.
-    Foto("uit/a.jpg");
-    Foto("uit/b.jpg");
-    auto& w = OpStap2();
+    Foto("uit/duin.jpg");
+    Foto("uit/zee.jpg");
     const std::string lang(300, 'k');
-    w.lstBijschriften[1] = lang;
+    velmora::test::SchrijfHost(station.Host("lang.vms"),
+                               "[Velmora]\r\nVersie=4.1\r\n[Algemeen]\r\nInvoerDir=T:\\in\r\nUitvoerDir=T:\\uit\r\n"
+                               "Titel=Lang\r\nAantalFotos=2\r\n[Foto001]\r\nFoto=duin.jpg\r\nBijschrift=\r\n"
+                               "[Foto002]\r\nFoto=zee.jpg\r\nBijschrift=" + lang + "\r\n");
+    auto& w = MaakVenster();
+    w.LaadScript("T:\\lang.vms");
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     w.ui->lstFotos->setCurrentRow(1);
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText().size(), 300);
     w.txtBijschrift_LostFocus();
-    EXPECT_EQ(w.lstBijschriften[1], lang);
+    EXPECT_EQ(w.Galerij().Bijschrift(1), lang);
 }
 
 TEST_F(FotosTest, LeavingTheEditorWithoutASelectedPhotoStoresNothing) {
@@ -531,7 +538,7 @@ TEST_F(FotosTest, LeavingTheEditorWithoutASelectedPhotoStoresNothing) {
     ASSERT_EQ(w.ui->lstFotos->count(), 0);
     w.ui->txtBijschrift->setPlainText("los");
     w.txtBijschrift_LostFocus();
-    EXPECT_TRUE(w.lstBijschriften.empty());
+    EXPECT_TRUE(w.Galerij().Fotos().empty());
 }
 
 // ---- removing photos ---------------------------------------------------------------------------
@@ -541,7 +548,10 @@ TEST_F(FotosTest, AVanishedPhotoIsRemovedFromBothListsWhenTheUserAgrees) {
     Foto("uit/strand.jpg");
     Foto("uit/zee.jpg");
     auto& w = OpStap2();
-    w.lstBijschriften = {"Duin", "Strand", "Zee"};
+    TypBijschrift(w, 0, "Duin");
+    TypBijschrift(w, 1, "Strand");
+    TypBijschrift(w, 2, "Zee");
+    w.ui->lstFotos->setCurrentRow(0);
     fs::remove(station.Host("uit/strand.jpg"));
     app::Publics().MaximumAantal = 3;
     w.ui->mnuBewerkenFotoToevoegen->setEnabled(false);
@@ -553,7 +563,7 @@ TEST_F(FotosTest, AVanishedPhotoIsRemovedFromBothListsWhenTheUserAgrees) {
         EXPECT_EQ(meldingen.getoond.back().knoppen, platform::Knoppen::JaNee);
     }
     EXPECT_EQ(Namen(w), (QStringList{"duin.jpg", "zee.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Duin", "Zee"}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Duin", "Zee"}));
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
     EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\zee.jpg");
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee");
@@ -571,7 +581,7 @@ TEST_F(FotosTest, AVanishedPhotoClickedWithTheMouseIsRemovedSafely) {
     KlikOp(w, 1);
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg"}));
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
-    EXPECT_EQ(w.lstBijschriften.size(), 1u);
+    EXPECT_EQ(w.Galerij().Fotos().size(), 1u);
 }
 
 TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeighbour) {
@@ -580,13 +590,14 @@ TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeig
     velmora::test::SchrijfHost(station.Host("uit/c_tn.jpg"), "thumbnail");
     platform::ZetAlleenLezen("T:\\uit\\c_tn.jpg", true);
     auto& w = OpStap2();
-    w.lstBijschriften = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) TypBijschrift(w, i, std::string(1, char('A' + i)));
+    w.ui->lstFotos->setCurrentRow(0);
 
     w.VerwijderFoto();  // the first: the next one is selected
     EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.jpg")));
     EXPECT_TRUE(fs::exists(station.Host("uit/a.jpg")));
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "c.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"B", "C"}));
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
     EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "B");
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
@@ -600,7 +611,7 @@ TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeig
 
     w.VerwijderFoto();  // the only one: nothing selected
     EXPECT_EQ(w.ui->lstFotos->count(), 0);
-    EXPECT_TRUE(w.lstBijschriften.empty());
+    EXPECT_TRUE(w.Galerij().Fotos().empty());
     EXPECT_EQ(w.ui->lstFotos->currentRow(), -1);
     EXPECT_EQ(w.LaatsteFoto, "");
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "0 foto('s)");

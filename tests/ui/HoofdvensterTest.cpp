@@ -124,7 +124,9 @@ TEST_F(HoofdvensterTest, LastScriptItemShowsAnExistingScriptOnly) {
         auto& w = MaakVenster();
         EXPECT_EQ(w.ui->mnuBestandLaatste->isVisible(), zichtbaar) << waarde;
         EXPECT_EQ(w.ui->mnuBestandScheiding3->isVisible(), zichtbaar) << waarde;
-        if (zichtbaar) EXPECT_EQ(w.ui->mnuBestandLaatste->text().toStdString(), "T:\\album\\zomer.vms");
+        if (zichtbaar) {
+            EXPECT_EQ(w.ui->mnuBestandLaatste->text().toStdString(), "T:\\album\\zomer.vms");
+        }
     }
 }
 
@@ -204,7 +206,7 @@ TEST_F(HoofdvensterTest, CommandLineOpensAScriptWhoseFileNameIsLongerThanFiveCha
         auto& w = MaakVenster();
         w.Opdrachtregel = "T:\\" + naam;
         w.Form_Activate();
-        EXPECT_EQ(w.ScriptBestand == "T:\\" + naam, geopend) << naam;
+        EXPECT_EQ(w.Galerij().ScriptPad() == "T:\\" + naam, geopend) << naam;
         EXPECT_EQ(w.ui->txtTitel->text().toStdString() == s.Titel, geopend) << naam;
     }
 }
@@ -235,7 +237,9 @@ TEST_F(HoofdvensterTest, ClosingAsksTheClosingQuestionWhenTheOptionSaysSo) {
         w.close();
         EXPECT_EQ(w.isVisible(), !g.gesloten) << g.controlevraag;
         EXPECT_EQ(meldingen.getoond.size(), g.vragen);
-        if (g.vragen) EXPECT_EQ(meldingen.Laatste(), "Wilt u Velmora afsluiten?");
+        if (g.vragen) {
+            EXPECT_EQ(meldingen.Laatste(), "Wilt u Velmora afsluiten?");
+        }
     }
 }
 

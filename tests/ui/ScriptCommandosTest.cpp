@@ -78,7 +78,7 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.bak")), Regels(StandaardScript()));
     EXPECT_EQ(w.windowTitle(), "Velmora - T:\\album\\zomer.vms");
-    EXPECT_EQ(w.ScriptBestand, pad);
+    EXPECT_EQ(w.Galerij().ScriptPad(), pad);
     EXPECT_EQ(w.LaatsteDir, "T:\\Album");
     EXPECT_EQ(LeesInstelling("Recent", "LastDir", ""), "T:\\Album");
     EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
@@ -91,7 +91,7 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     EXPECT_EQ(w.ui->txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
     EXPECT_TRUE(w.ui->chkThumbnails->isChecked());
     EXPECT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Het strand", "De zee"}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Het strand", "De zee"}));
     EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
     EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
     EXPECT_EQ(w.ui->cboSjabloon->currentText(), "Modern");
@@ -129,7 +129,7 @@ TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters
     EXPECT_EQ(meldingen.Teksten().front(), "T:\\Album\\zomer.vms is als UTF-8 gelezen; tekens die Windows-1252 niet "
                                            "kent, zijn \"?\" geworden in regel 8.");
     EXPECT_EQ(A(w.ui->txtTitel->text()), "Caf\xE9 ? zee");
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Het strand", "De zee bij \xE9\xE9n paal"}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Het strand", "De zee bij \xE9\xE9n paal"}));
     EXPECT_EQ(w.ui->cboSjabloon->currentText(), "Modern");
 
     // The same script in Windows-1252 opens without a word.
@@ -159,7 +159,7 @@ TEST_F(ScriptCommandosTest, AFailedOpenChangesNothingButSays) {
         EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + pad + "\r\n", 0), 0u) << meldingen.Laatste();
         EXPECT_GT(meldingen.Laatste().size(), ("Fout bij openen " + pad + "\r\n").size());
         EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Uitroepteken);
-        EXPECT_EQ(w.ScriptBestand, goed);
+        EXPECT_EQ(w.Galerij().ScriptPad(), goed);
         EXPECT_EQ(w.windowTitle(), titel);
         EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
     }
@@ -172,7 +172,7 @@ TEST_F(ScriptCommandosTest, OpenGoesOnWithoutABackup) {
     // No ".vms" in the path: the backup would be the script itself.
     const std::string txt = Script("Album/Zomer.txt", StandaardScript());
     w.LaadScript(txt);
-    EXPECT_EQ(w.ScriptBestand, txt);
+    EXPECT_EQ(w.Galerij().ScriptPad(), txt);
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/Zomer.txt")), Regels(StandaardScript()));
     // Read-only media: the copy fails, the open does not.
     const std::string vms = Script("Cd/herfst.vms", StandaardScript());
@@ -181,7 +181,7 @@ TEST_F(ScriptCommandosTest, OpenGoesOnWithoutABackup) {
     });
     w.LaadScript(vms);
     platform::ZetFoutHaak({});
-    EXPECT_EQ(w.ScriptBestand, vms);
+    EXPECT_EQ(w.Galerij().ScriptPad(), vms);
     EXPECT_FALSE(fs::exists(station.Host("Cd/herfst.bak")));
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
 }
@@ -192,9 +192,12 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     w.ui->txtDatum->setText("18-12-2026");
     w.ui->txtBeschrijving->setPlainText("Regel een\nRegel <b>twee</b>\n\ndrie");
     w.ui->chkThumbnails->setChecked(true);
-    w.ui->lstFotos->addItem("IMG_001.JPG");
-    w.ui->lstFotos->addItem("zee.jpg");
-    w.lstBijschriften = {"Caf\xE9 op het strand", ""};
+    // The photos of the output folder on step 2, the first with a caption.
+    w.ZetStap(2);
+    w.LeesFotolijst();
+    ASSERT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
+    TypBijschrift(w, 0, "Caf\xE9 op het strand");
+    w.ZetStap(1);
     w.ui->cboSjabloon->setCurrentIndex(1);
     w.ui->txtAantalFotosPerPagina->setText("2");
     w.ui->cboPositieBijschriften->setCurrentIndex(2);
@@ -204,7 +207,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     dialogen.opslaan = {station.Pad("uit\\Galerij.vms")};
     w.mnuBestandScriptOpslaanAls_Click();
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
-    EXPECT_EQ(w.ScriptBestand, station.Pad("uit\\Galerij.vms"));
+    EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("uit\\Galerij.vms"));
     EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + station.Pad("uit\\galerij.vms")));
     EXPECT_EQ(A(w.ui->mnuBestandLaatste->text()), station.Pad("uit\\galerij.vms"));
     EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
@@ -224,7 +227,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     EXPECT_EQ(v.ui->txtBeschrijving->toPlainText(), "Regel een\nRegel <b>twee</b>\n\ndrie");
     EXPECT_TRUE(v.ui->chkThumbnails->isChecked());
     EXPECT_EQ(Fotos(v), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
-    EXPECT_EQ(v.lstBijschriften, (std::vector<std::string>{"Caf\xE9 op het strand", ""}));
+    EXPECT_EQ(Bijschriften(v), (std::vector<std::string>{"Caf\xE9 op het strand", ""}));
     EXPECT_EQ(v.ui->cboSjabloon->currentIndex(), 1);
     EXPECT_EQ(v.ui->txtAantalFotosPerPagina->text(), "2");
     EXPECT_EQ(v.ui->cboPositieBijschriften->currentIndex(), 2);
@@ -262,7 +265,13 @@ TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        w.ScriptBestand = g.scriptBestand;
+        if (!g.scriptBestand.empty()) {
+            Script("Album/zomer.vms", StandaardScript());
+            w.LaadScript(g.scriptBestand);
+            w.LaatsteDir = "T:\\Scripts";
+            meldingen.getoond.clear();
+        }
+        const QString titel = w.windowTitle();
         w.Opties.OpslaanLaatste = g.opslaanLaatste;
         dialogen.gevraagd.clear();
         dialogen.opslaan = {""};  // cancelled
@@ -275,8 +284,8 @@ TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
         EXPECT_EQ(k.startMap, g.map);
         EXPECT_EQ(k.naam, g.voorstel);
         // Cancelled: nothing written, nothing changed.
-        EXPECT_EQ(w.ScriptBestand, g.scriptBestand);
-        EXPECT_EQ(w.windowTitle(), "Velmora");
+        EXPECT_EQ(w.Galerij().ScriptPad(), g.scriptBestand);
+        EXPECT_EQ(w.windowTitle(), g.scriptBestand.empty() ? "Velmora" : titel);
     }
     EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", "niets"), "niets");
     EXPECT_TRUE(meldingen.getoond.empty());
@@ -304,7 +313,7 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
     ASSERT_EQ(meldingen.getoond.size(), 2u);
     EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan als " + ander + "\r\n", 0), 0u) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/ander.vms")), Regels({"[Algemeen]", "Titel=Ander"}));
-    EXPECT_EQ(w.ScriptBestand, pad);
+    EXPECT_EQ(w.Galerij().ScriptPad(), pad);
     EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + common::EersteHoofdletter(pad)));
     // The setting already names the new path; the data still counts as not saved.
     EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", ""), ander);
@@ -314,18 +323,24 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
 }
 
 TEST_F(ScriptCommandosTest, AGalleryTooLargeForAScriptIsNotWritten) {
-    Album();
-    const std::string pad = Script("Album/zomer.vms", StandaardScript());
+    // A script may list more photos than the maximum of a gallery, more than a script holds.
+    std::vector<std::string> namen, regels = {"[Velmora]", "Versie=0.1", "[Algemeen]", "InvoerDir=T:\\in",
+                                              "UitvoerDir=T:\\uit", "Titel=Groot", "AantalFotos=400"};
+    for (int i = 1; i <= 400; ++i) {
+        namen.push_back("f" + std::to_string(i) + ".jpg");
+        const std::string nnn = std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
+        regels.insert(regels.end(), {"[Foto" + nnn + "]", "Foto=" + namen.back(), "Bijschrift="});
+    }
+    Album(namen);
+    const std::string pad = Script("Album/groot.vms", regels);
     auto& w = MaakVenster();
     w.LaadScript(pad);
-    for (int i = 0; i < 400; ++i) {
-        w.ui->lstFotos->addItem(QString("f%1.jpg").arg(i));
-        w.lstBijschriften.push_back("");
-    }
+    ASSERT_GT(w.Galerij().Aantal(), 300);  // as many as the script's lines hold
+    meldingen.getoond.clear();
     w.mnuBestandScriptOpslaan_Click();
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + pad + "\r\nError 26001", 0), 0u) << meldingen.Laatste();
-    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.vms")), Regels(StandaardScript()));
+    EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/groot.vms")), Regels(regels));
 }
 
 TEST_F(ScriptCommandosTest, ChangeCheckBeforeDataIsReplaced) {
@@ -370,7 +385,7 @@ TEST_F(ScriptCommandosTest, ChangeCheckOfANewGallery) {
     w.VraagOpslaan("voordat u Velmora afsluit");
     EXPECT_EQ(meldingen.Teksten(),
               (std::vector<std::string>{"Wilt u de nieuw ingevoerde gegevens opslaan\r\nvoordat u Velmora afsluit?"}));
-    EXPECT_EQ(w.ScriptBestand, station.Pad("uit\\nieuw.vms"));
+    EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("uit\\nieuw.vms"));
     EXPECT_TRUE(fs::exists(station.Host("Uit/nieuw.vms")));
 }
 
@@ -392,12 +407,12 @@ TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
     EXPECT_EQ(dialogen.gevraagd[0].naam, "");
     EXPECT_EQ(meldingen.Teksten().size(), 1u);
     EXPECT_EQ(w.ui->txtTitel->text(), "Herfst");
-    EXPECT_EQ(w.ScriptBestand, pad);
+    EXPECT_EQ(w.Galerij().ScriptPad(), pad);
 
     meldingen.antwoorden = {Antwoord::Nee};
     dialogen.openen = {{ander}};
     w.mnuBestandScriptOpenen_Click();
-    EXPECT_EQ(w.ScriptBestand, ander);
+    EXPECT_EQ(w.Galerij().ScriptPad(), ander);
     EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
 }
 
@@ -413,12 +428,11 @@ TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
 
     // One click would otherwise replace unsaved data: the save question comes first; No opens.
     w.ui->txtTitel->setText("Niet bewaard");
-    w.ui->lstFotos->clear();
     meldingen.antwoorden = {platform::Antwoord::Nee};
     w.mnuBestandLaatste_Click();
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Wilt u de gewijzigde gegevens opslaan\r\nvoordat u een ander script opent?"}));
     EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
-    EXPECT_EQ(w.ScriptBestand, station.Pad("foto & film\\kopie.vms"));
+    EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("foto & film\\kopie.vms"));
 }
 
 TEST_F(ScriptCommandosTest, OldFormatMissingPhotosAndAnUnknownTemplate) {
@@ -433,7 +447,7 @@ TEST_F(ScriptCommandosTest, OldFormatMissingPhotosAndAnUnknownTemplate) {
     w.LaadScript(pad);
 
     EXPECT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
-    EXPECT_EQ(w.lstBijschriften, (std::vector<std::string>{"Strand", ""}));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Strand", ""}));
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{
         "Van de 4 foto's in het script zijn nog slechts 2\r\nfotobestanden aanwezig in de uitvoerdirectory.\r\n\r\n"
         "De ontbrekende foto's zijn verwijderd uit de velmora.",
@@ -462,7 +476,7 @@ TEST_F(ScriptCommandosTest, AnOutputFolderWithoutPhotos) {
         "De fotobijschriften die dit nu script bevat,\r\ngaan verloren indien u dit script nogmaals opslaat."}));
     EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Informatie);
     EXPECT_EQ(w.ui->lstFotos->count(), 0);
-    EXPECT_TRUE(w.lstBijschriften.empty());
+    EXPECT_TRUE(w.Galerij().Fotos().empty());
     EXPECT_TRUE(w.InvoerDirOK) << "the input folder was checked again and holds a photo";
 
     // No captions: only the information.
@@ -491,7 +505,7 @@ TEST_F(ScriptCommandosTest, TextFromAScriptIsNeverShortened) {
     EXPECT_EQ(w.ui->txtTitel->text().size(), 3000);
     EXPECT_EQ(w.ui->txtBeschrijving->toPlainText().size(), 40 * 100 + 39);
     EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "000012");
-    EXPECT_EQ(w.lstBijschriften[0], lang);
+    EXPECT_EQ(w.Galerij().Bijschrift(0), lang);
     // And written back whole.
     w.mnuBestandScriptOpslaan_Click();
     const std::string tekst = velmora::test::LeesHost(station.Host("Album/lang.vms"));
@@ -543,9 +557,9 @@ TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
         if (!g.geopend) {
             ASSERT_EQ(meldingen.getoond.size(), 1u);
             EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + station.Pad("Album\\onleesbaar.vms") + "\r\n", 0), 0u);
-            EXPECT_EQ(w.ScriptBestand, "");
+            EXPECT_EQ(w.Galerij().ScriptPad(), "");
         } else {
-            EXPECT_EQ(w.ScriptBestand, station.Pad("Album\\rommelig.vms"));
+            EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("Album\\rommelig.vms"));
         }
         EXPECT_FALSE(w.ScriptLaden);
         // The window goes on working: a good script opens through the menu.

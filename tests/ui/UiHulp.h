@@ -17,6 +17,7 @@
 #include "platform/Systeem.h"
 #include "ui/Dialogen.h"
 #include "ui/Gebruikersinstellingen.h"
+#include "ui/QtTekst.h"
 #include "ui/frmVelmora.h"
 #include "ui/frmVoortgang.h"
 #include "ui_frmVelmora.h"
@@ -85,6 +86,21 @@ public:
         auto f = modaal.front(); modaal.pop_front(); return f(d);
     }
 };
+
+// The captions of the gallery, in gallery order.
+inline std::vector<std::string> Bijschriften(const frmVelmora& w) {
+    std::vector<std::string> b;
+    for (const auto& f : w.Galerij().Fotos()) b.push_back(f.Bijschrift);
+    return b;
+}
+
+// A caption typed for photo p: the photo selected, the text typed into the caption editor, the
+// editor left.
+inline void TypBijschrift(frmVelmora& w, int p, const std::string& tekst) {
+    w.ui->lstFotos->setCurrentRow(p);
+    w.ui->txtBijschrift->setPlainText(Q(tekst));
+    w.txtBijschrift_LostFocus();
+}
 
 // A window test: drive T: is a fresh folder, the program folder is the source tree's, the
 // per-user store and the instance lock live in the test's folder.

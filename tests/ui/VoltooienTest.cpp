@@ -133,7 +133,7 @@ TEST_F(VoltooienTest, AnOpenedGallerySavesItsScriptRunsAndOffersTheResult) {
     common::ZetBrowserDiensten(d);
     auto& w = MaakVenster();
     w.LaadScript(script);
-    ASSERT_EQ(w.ScriptBestand, script);
+    ASSERT_EQ(w.Galerij().ScriptPad(), script);
     w.ui->txtTitel->setText("Zomer aan zee");  // a change that the save takes along
     w.ZetStap(3);
     meldingen.getoond.clear();
@@ -153,10 +153,18 @@ TEST_F(VoltooienTest, ANewGalleryIsSavedAsFirstAndNotRunWhenTheSaveIsCancelled) 
     for (bool opslaan : {false, true}) {
         SCOPED_TRACE(opslaan ? "saved" : "save dialog cancelled");
         std::filesystem::remove(station.Host("album/nieuw.vms"));
+        // A gallery never saved: typed on step 1, its photos listed on step 2.
         auto& w = MaakVenster();
-        w.LaadScript(script);
-        w.ScriptBestand.clear();  // as a gallery never saved
-        w.ZetStap(3);
+        w.ui->txtInvoerDir->setText("T:\\album");
+        w.txtInvoerDir_LostFocus();
+        w.ui->txtUitvoerDir->setText("T:\\album");
+        w.txtUitvoerDir_LostFocus();
+        w.ui->txtTitel->setText("Zomer");
+        w.ui->cboSjabloon->setCurrentText("Modern");
+        w.cmdVolgende_Click();
+        w.cmdVolgende_Click();
+        ASSERT_EQ(w.Stap, 3);
+        ASSERT_EQ(w.Galerij().Aantal(), 3);
         meldingen.getoond.clear();
         meldingen.antwoorden = {Antwoord::Ja, Antwoord::Nee};  // save now; do not view the result
         dialogen.opslaan.push_back(opslaan ? "T:\\album\\nieuw.vms" : "");
@@ -164,28 +172,45 @@ TEST_F(VoltooienTest, ANewGalleryIsSavedAsFirstAndNotRunWhenTheSaveIsCancelled) 
         w.cmdVoltooien_Click();
         EXPECT_EQ(std::filesystem::exists(station.Host("album/nieuw.vms")), opslaan);
         EXPECT_EQ(std::filesystem::exists(station.Host("album/nieuw.log")), opslaan);
-        EXPECT_EQ(w.ScriptBestand, opslaan ? "T:\\album\\nieuw.vms" : "");
+        EXPECT_EQ(w.Galerij().ScriptPad(), opslaan ? "T:\\album\\nieuw.vms" : "");
         meldingen.antwoorden.clear();
     }
 }
 
-TEST_F(VoltooienTest, AFailedRunOffersTheLogInTheTextViewer) {
-    const std::string script = MaakAlbum();
-    auto& w = MaakVenster();
-    w.LaadScript(script);
-    app::Publics().SjabloonLocatie = "T:\\geen\\";  // no template set: the run fails
-    w.ZetStap(3);
-    UrlOpvanger opvanger;
-    QDesktopServices::setUrlHandler("file", &opvanger, "Open");
-    meldingen.getoond.clear();
-    meldingen.antwoorden = {Antwoord::Ja};
-    dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
-    w.cmdVoltooien_Click();
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(meldingen.Laatste(), "Fout tijdens aanmaken velmora.\r\nWilt u het logbestand bekijken?");
-    EXPECT_EQ(meldingen.getoond.back().pictogram, Pictogram::Uitroepteken);
-    ASSERT_EQ(opvanger.geopend.size(), 1u);
-    EXPECT_EQ(opvanger.geopend[0].toLocalFile().toStdString(), station.Host("album/zomer.log"));
+TEST_F(VoltooienTest, AFailedRunOffersTheLogTheRunWroteInTheTextViewer) {
+    const std::string album = MaakAlbum();
+    const std::string sjablonen = app::Publics().SjabloonLocatie;
+    namespace fs = std::filesystem;
+    // Scripts of one gallery under other names: the log the window opens is the one the run wrote.
+    for (const char* relatief : {"album/zomer.vms", "album/Herfst.VMS", "scripts/map.met.punten/winter.vms", "a.vms/x.vms"}) {
+        SCOPED_TRACE(relatief);
+        for (const auto& e : fs::recursive_directory_iterator(station.Host()))
+            if (e.path().extension() == ".log") fs::remove(e.path());
+        fs::create_directories(fs::path(station.Host(relatief)).parent_path());
+        if (station.Pad(relatief) != album) fs::copy_file(station.Host("album/zomer.vms"), station.Host(relatief));
+        auto& w = MaakVenster();
+        w.LaadScript(station.Pad(relatief));
+        app::Publics().SjabloonLocatie = "T:\\geen\\";  // no template set: the run fails
+        w.ZetStap(3);
+        UrlOpvanger opvanger;
+        QDesktopServices::setUrlHandler("file", &opvanger, "Open");
+        meldingen.getoond.clear();
+        meldingen.antwoorden = {Antwoord::Ja};
+        dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
+        w.cmdVoltooien_Click();
+        QDesktopServices::unsetUrlHandler("file");
+        EXPECT_EQ(meldingen.Laatste(), "Fout tijdens aanmaken velmora.\r\nWilt u het logbestand bekijken?");
+        EXPECT_EQ(meldingen.getoond.back().pictogram, Pictogram::Uitroepteken);
+
+        std::vector<std::string> logs;  // what the run wrote: the one log on the drive
+        for (const auto& e : fs::recursive_directory_iterator(station.Host()))
+            if (e.path().extension() == ".log") logs.push_back(e.path().string());
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(velmora::test::LeesHost(logs[0]).find("Abnormaal einde."), std::string::npos);
+        ASSERT_EQ(opvanger.geopend.size(), 1u);
+        EXPECT_EQ(opvanger.geopend[0].toLocalFile().toStdString(), logs[0]);
+        app::Publics().SjabloonLocatie = sjablonen;
+    }
 }
 
 TEST_F(VoltooienTest, DecliningToSaveANewGalleryRunsNothing) {
