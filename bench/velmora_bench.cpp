@@ -68,12 +68,12 @@ int Stap(const fs::path& map, int draden, bool herhaal) {
     common::SchrijfLog("open:B:\\bench.log");
     bool fout = false;
     auto t0 = std::chrono::steady_clock::now();
-    imaging::MaakThumbnails("B:\\", static_cast<int>(namen.size()), fotos, fout);
+    imaging::MaakThumbnails("B:\\", static_cast<int>(namen.size()), fotos, fout, {});
     const double eerste = Seconden(t0);
     double tweede = 0;
     if (herhaal) {
         t0 = std::chrono::steady_clock::now();
-        imaging::MaakThumbnails("B:\\", static_cast<int>(namen.size()), fotos, fout);
+        imaging::MaakThumbnails("B:\\", static_cast<int>(namen.size()), fotos, fout, {});
         tweede = Seconden(t0);
     }
     common::SchrijfLog("close");

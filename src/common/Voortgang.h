@@ -1,8 +1,10 @@
-// What the steps of a generation run tell the one who started it: how far they are (i of n done in
-// the thumbnail step and the photo pages) and whether they should stop. The run installs a watcher
-// for its own thread; the steps call MeldVoortgang and ControleerStop, which do nothing without one.
+// What the steps of a generation run tell the one who started it and ask of him: how far they are
+// (i of n done in the thumbnail step and the photo pages), whether they should stop, and the
+// message boxes they raise. The run hands its watcher to each step that reports, checks or shows.
 #pragma once
 #include <functional>
+
+#include "platform/Meldingen.h"
 
 namespace velmora::common {
 
@@ -17,25 +19,27 @@ struct Voortgang {
 // their own errors into log lines let it pass; the run itself catches it.
 struct RunGestopt {};
 
-// The watcher of the run on the thread that creates it, for as long as it lives (one per thread).
+// The watcher of one run. Called on the run's thread only.
 class RunToezicht {
 public:
-    RunToezicht(std::function<void(const Voortgang&)> voortgang, std::function<bool()> gestopt);
-    ~RunToezicht();
-    RunToezicht(const RunToezicht&) = delete;
-    RunToezicht& operator=(const RunToezicht&) = delete;
+    // No one watches: progress goes nowhere, the run never stops, messages go to the process's
+    // message handler.
+    RunToezicht() = default;
+    // Empty functions leave that part unwatched.
+    RunToezicht(std::function<void(const Voortgang&)> voortgang, std::function<bool()> gestopt,
+                platform::MeldingHandler meldingen);
+
+    // Reports i of n done.
+    void MeldVoortgang(Voortgang::Fase fase, long long i, long long n) const;
+    // Raises RunGestopt when the run should stop.
+    void ControleerStop() const;
+    // Where the run's message boxes go: empty for the process's message handler.
+    const platform::MeldingHandler& Meldingen() const { return meldingen_; }
 
 private:
-    friend void MeldVoortgang(Voortgang::Fase, long long, long long);
-    friend void ControleerStop();
     std::function<void(const Voortgang&)> voortgang_;
     std::function<bool()> gestopt_;
-    RunToezicht* vorige_;
+    platform::MeldingHandler meldingen_;
 };
-
-// Reports i of n done to the watcher of the calling thread, if any.
-void MeldVoortgang(Voortgang::Fase fase, long long i, long long n);
-// Raises RunGestopt when the watcher of the calling thread says the run should stop.
-void ControleerStop();
 
 }  // namespace velmora::common

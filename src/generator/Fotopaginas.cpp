@@ -63,7 +63,7 @@ public:
     Fotopaginas(const std::string& sjabloon, const GalerijInstellingen& g, common::RegelLijst& regels);
 
     // Writes every page; returns how many were written.
-    long SchrijfAlle();
+    long SchrijfAlle(const common::RunToezicht& toezicht);
 
 private:
     std::string PaginaNaam(long j) const { return "vm" + DrieCijfers(j) + type_; }
@@ -356,14 +356,14 @@ void Fotopaginas::LeesMatenVooruit() {
     for (std::thread& t : werkers) t.join();
 }
 
-long Fotopaginas::SchrijfAlle() {
+long Fotopaginas::SchrijfAlle(const common::RunToezicht& toezicht) {
     LeesMatenVooruit();
     long geschreven = 0;
     const long long teSchrijven = std::min<long long>(paginas_, g_.aantal);
-    common::MeldVoortgang(common::Voortgang::Fase::Fotopaginas, 0, teSchrijven);
+    toezicht.MeldVoortgang(common::Voortgang::Fase::Fotopaginas, 0, teSchrijven);
     int k = 1;
     for (long p = 1; k <= g_.aantal && p <= paginas_; ++p) {
-        common::ControleerStop();
+        toezicht.ControleerStop();
         const PaginaWaarden w = Navigatie(p);
         FotoMaat maat = MaatVan(k);
         const std::string pad = g_.uitvoerDir + PaginaNaam(p);
@@ -377,19 +377,20 @@ long Fotopaginas::SchrijfAlle() {
         Voet(pagina, w, maat);
         pagina.Schrijf(pad);
         ++geschreven;
-        common::MeldVoortgang(common::Voortgang::Fase::Fotopaginas, geschreven, teSchrijven);
+        toezicht.MeldVoortgang(common::Voortgang::Fase::Fotopaginas, geschreven, teSchrijven);
     }
     return geschreven;
 }
 
 }  // namespace
 
-void MaakFotopaginas(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout) {
+void MaakFotopaginas(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout,
+                     const common::RunToezicht& toezicht) {
     common::RegelLijst regels(SjabloonCapaciteit);
     if (!LeesPaginaSjabloon(sjabloon, regels, fout)) return;
     try {
         Fotopaginas paginas(sjabloon, g, regels);
-        const long geschreven = paginas.SchrijfAlle();
+        const long geschreven = paginas.SchrijfAlle(toezicht);
         // The pages actually written: a gallery without photos gets none.
         common::SchrijfLog(std::to_string(geschreven) + " fotopagina's aangemaakt.");
     } catch (const platform::VbFout& e) {

@@ -2,12 +2,15 @@
 #pragma once
 #include <string>
 
+#include "common/Voortgang.h"
 #include "generator/Pagina.h"
 
 namespace velmora::generator {
 
 // Fills the photo template and writes one page per group of photos in the output folder;
-// `fout` is set on failure.
-void MaakFotopaginas(const std::string& sjabloon, const GalerijInstellingen& galerij, bool& fout);
+// `fout` is set on failure. The pages written are reported to `toezicht`, which is asked before
+// each page whether to stop (RunGestopt).
+void MaakFotopaginas(const std::string& sjabloon, const GalerijInstellingen& galerij, bool& fout,
+                     const common::RunToezicht& toezicht);
 
 }  // namespace velmora::generator

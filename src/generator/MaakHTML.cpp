@@ -184,27 +184,27 @@ void RuimOudePaginasOp(const std::string& uitvoerDir, const OudePaginas& oud, bo
 
 // The producing steps, each only while nothing has failed; a stop asked for ends the run before
 // the next step (and inside the thumbnails and photo pages before the next photo or page).
-void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout) {
+void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, const common::RunToezicht& toezicht) {
     const bool metOverzicht = g.thumbnails == "1";
 
-    common::ControleerStop();
+    toezicht.ControleerStop();
     if (!fout) MaakTitelpagina(s.titel, g, fout);
 
     if (metOverzicht && !fout) {
-        common::ControleerStop();
-        imaging::MaakThumbnails(g.uitvoerDir, g.aantal, g.fotos, fout);
+        toezicht.ControleerStop();
+        imaging::MaakThumbnails(g.uitvoerDir, g.aantal, g.fotos, fout, toezicht);
         if (fout) return;
-        common::ControleerStop();
+        toezicht.ControleerStop();
         MaakOverzichtspagina(s.overzicht, g, fout);
     }
 
-    common::ControleerStop();
+    toezicht.ControleerStop();
     if (!fout) MaakOpmaakbestand(s.opmaak, g, fout);
 
-    common::ControleerStop();
-    if (!fout) MaakFotopaginas(s.foto, g, fout);
+    toezicht.ControleerStop();
+    if (!fout) MaakFotopaginas(s.foto, g, fout, toezicht);
 
-    common::ControleerStop();
+    toezicht.ControleerStop();
     if (!fout) {
         KopieerAfbeeldingen(s.map, g.uitvoerDir);
         KopieerScripts(s.map, g.uitvoerDir);
@@ -212,7 +212,8 @@ void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout) {
     }
 }
 
-void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigatie, bool& fout) {
+void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigatie, const common::RunToezicht& toezicht,
+              bool& fout) {
     common::SchrijfLog("Inlezen script " + scriptPad + "...");
     common::RegelLijst tekst(script::ScriptCapaciteit);
     common::LeesBestand(scriptPad, tekst, false, common::Codering::Tekst);
@@ -242,7 +243,7 @@ void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigati
     OudePaginas oud;
     if (!fout) VerwijderOudePaginas(w.g.uitvoerDir, oud, fout);
     try {
-        Maak(s, w.g, fout);
+        Maak(s, w.g, fout, toezicht);
     } catch (...) {
         RuimOudePaginasOp(w.g.uitvoerDir, oud, true);
         throw;
@@ -256,13 +257,14 @@ void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
     fout = VoerRunUit(scriptPad, RunContext{}).fout;
 }
 
-RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie) {
+RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie,
+                              const common::RunToezicht& toezicht) {
     RunResultaat resultaat;
     bool fout = false;
     common::SchrijfLog("open:" + script::LogPad(scriptPad));
     common::SchrijfLog("Aangemaakt met: " + app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
     try {
-        Genereer(scriptPad, navigatie, fout);
+        Genereer(scriptPad, navigatie, toezicht, fout);
     } catch (const common::RunGestopt&) {
         // Stopped by the user: the steps were left where they stood and the old pages went back.
         common::SchrijfLog("Het aanmaken is afgebroken door de gebruiker.");

@@ -1,5 +1,5 @@
-// The run object: installs the context's follower, message handler and watcher for the run's
-// duration and hands the run itself to MaakHTML.
+// The run object: installs the context's follower for the run's duration and hands the run itself,
+// with a watcher made of the context, to MaakHTML.
 #include "generator/Run.h"
 
 #include "common/Log.h"
@@ -30,11 +30,11 @@ private:
 
 RunResultaat VoerRunUit(const std::string& scriptPad, const RunContext& ctx) {
     const RunVolger volger(ctx.logVolger);
-    const platform::DraadMeldingen meldingen(ctx.meldingen);
     const StopToken* stop = ctx.stop;
     const common::RunToezicht toezicht(ctx.voortgang,
-                                       stop ? std::function<bool()>([stop] { return stop->Gestopt(); }) : nullptr);
-    return VoerGeneratieUit(scriptPad, ctx.navigatie);
+                                       stop ? std::function<bool()>([stop] { return stop->Gestopt(); }) : nullptr,
+                                       ctx.meldingen);
+    return VoerGeneratieUit(scriptPad, ctx.navigatie, toezicht);
 }
 
 }  // namespace velmora::generator

@@ -132,7 +132,8 @@ ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
     return v;
 }
 
-void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v) {
+void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v,
+                     const platform::MeldingHandler& meldingen) {
     try {
         if (v.fout && v.foutVoorLog) throw *v.fout;
         common::SchrijfLog("Aanmaken (GDI) thumbnail " + thumbPad + "...");
@@ -147,7 +148,7 @@ void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v) {
     } catch (...) {
         const platform::VbFout e = AlsVbFout(std::current_exception());
         common::SchrijfLog("Error: " + e.Beschrijving());
-        platform::ToonUitroep(e.Melding("tijdens aanmaken GDI thumbnail.", "\r\n"));
+        platform::ToonUitroep(e.Melding("tijdens aanmaken GDI thumbnail.", "\r\n"), meldingen);
         throw platform::VbFout(platform::FoutProgramma2, "Error creating thumbnail.", Bron("GDIMaakThumb"));
     }
 }

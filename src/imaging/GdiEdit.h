@@ -4,6 +4,7 @@
 #include <string>
 
 #include "imaging/Thumbnails.h"
+#include "platform/Meldingen.h"
 
 namespace velmora::imaging {
 
@@ -21,9 +22,11 @@ bool GDIRoteerImg(const std::string& fotoPad, const std::string& richting, bool 
 bool GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwaliteitKeuze, bool maakBackup);
 
 // GDIMaakThumb in two halves: the preparation (no messages, no log, no files written; safe on
-// any thread) and the rest, which logs, writes and reports what the preparation found.
+// any thread) and the rest, which logs, writes and reports what the preparation found, its
+// messages through `meldingen` (empty: the process's message handler).
 ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad);
-void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voorbereiding);
+void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voorbereiding,
+                     const platform::MeldingHandler& meldingen = {});
 
 // The temporary file of a photo being replaced: its file name with every ".jpg" replaced by
 // "_tmp.jpg", in its folder (a name without ".jpg" gets "_tmp.jpg" appended).

@@ -81,9 +81,10 @@ ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad) {
     return v;
 }
 
-void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v) {
+void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v,
+                     const platform::MeldingHandler& meldingen) {
     try {
-        if (!v.leesMelding.empty()) platform::ToonUitroep(v.leesMelding);
+        if (!v.leesMelding.empty()) platform::ToonUitroep(v.leesMelding, meldingen);
         if (v.fout && v.foutVoorLog) throw *v.fout;
         common::SchrijfLog("Aanmaken (IJL) thumbnail " + thumbPad + "...");
         if (v.fout) throw *v.fout;
@@ -91,7 +92,7 @@ void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v) {
     } catch (...) {
         const platform::VbFout e = AlsVbFout(std::current_exception());
         common::SchrijfLog(e.Beschrijving());
-        platform::ToonUitroep(e.Melding("tijdens aanmaken IJL thumbnail.", ""));
+        platform::ToonUitroep(e.Melding("tijdens aanmaken IJL thumbnail.", ""), meldingen);
     }
 }
 

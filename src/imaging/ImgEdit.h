@@ -5,6 +5,7 @@
 
 #include "imaging/Thumbnails.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Meldingen.h"
 
 namespace velmora::imaging {
 
@@ -16,9 +17,11 @@ void IJLMaakThumb(const std::string& fotoPad, const std::string& thumbPad);
 bool IJLRoteerImg(const std::string& fotoPad, const std::string& richting, bool maakBackup);
 
 // IJLMaakThumb in two halves: the preparation (no messages, no log, no files written; safe on
-// any thread) and the rest, which shows, logs and writes what the preparation found.
+// any thread) and the rest, which shows, logs and writes what the preparation found, its
+// messages through `meldingen` (empty: the process's message handler).
 ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad);
-void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voorbereiding);
+void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voorbereiding,
+                     const platform::MeldingHandler& meldingen = {});
 
 // Target pixel (x, y) takes source pixel (x * f, y * f); the target has its size already.
 void BemonsterDib(const cDIBSection& bron, cDIBSection& doel, long f);

@@ -14,7 +14,6 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
-#include "common/Voortgang.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
 #include "imaging/Enginekeuze.h"
@@ -366,7 +365,8 @@ void StartVoorwerk(const std::vector<std::optional<Foto>>& deelnemers, const com
 
 }  // namespace
 
-void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos, bool& fout) {
+void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos, bool& fout,
+                    const common::RunToezicht& toezicht) {
     fout = false;
     common::SchrijfLog("Start aanmaken thumbnails ...");
     try {
@@ -389,12 +389,12 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
         int gemaakt = 0;
         const long long mee = std::count_if(deelnemers.begin(), deelnemers.end(), [](const auto& d) { return d.has_value(); });
         long long gedaan = 0;
-        common::MeldVoortgang(common::Voortgang::Fase::Thumbnails, 0, mee);
+        toezicht.MeldVoortgang(common::Voortgang::Fase::Thumbnails, 0, mee);
         for (int i = 1; i <= n; ++i) {
             if (!deelnemers[i]) continue;
-            if (gedaan > 0) common::MeldVoortgang(common::Voortgang::Fase::Thumbnails, gedaan, mee);
+            if (gedaan > 0) toezicht.MeldVoortgang(common::Voortgang::Fase::Thumbnails, gedaan, mee);
             // A stop leaves the step as a failure does: the thumbnails made so far, the cache unwritten.
-            common::ControleerStop();
+            toezicht.ControleerStop();
             ++gedaan;
             const Foto& f = *deelnemers[i];
             const int k = taak[i];
@@ -419,15 +419,15 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
             }
             geschreven.insert(platform::KleineLetters(f.thumb));
             if (gdi)
-                GDIVoltooiThumb(f.thumb, v);
+                GDIVoltooiThumb(f.thumb, v, toezicht.Meldingen());
             else
-                IJLVoltooiThumb(f.thumb, v);
+                IJLVoltooiThumb(f.thumb, v, toezicht.Meldingen());
             common::SchrijfIni(cache, f.basis, "datumtijd", kenmerk->stempel);
             common::SchrijfIni(cache, f.basis, "grootte", kenmerk->grootte);
             ++gemaakt;
         }
         voorwerk.reset();
-        if (gedaan > 0) common::MeldVoortgang(common::Voortgang::Fase::Thumbnails, gedaan, mee);
+        if (gedaan > 0) toezicht.MeldVoortgang(common::Voortgang::Fase::Thumbnails, gedaan, mee);
 
         common::SchrijfLog(std::to_string(gemaakt) + " Thumbnails (opnieuw) aangemaakt.");
         common::SchrijfBestand(cachePad, cache);

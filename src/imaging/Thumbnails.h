@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "common/Voortgang.h"
 #include "platform/Fout.h"
 
 namespace velmora::imaging {
 
 // The Windows version name ("XP", "Vista", ... or "Unknown (<key>)").
 std::string BepaalOs();
-// fotos[1..aantal] are the photo file names (fotos[0] unused), as the run holds them.
+// fotos[1..aantal] are the photo file names (fotos[0] unused), as the run holds them. The step
+// reports the photos done to `toezicht`, stops when it says so (RunGestopt) and shows its
+// messages through it.
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos,
-                    bool& fout);
+                    bool& fout, const common::RunToezicht& toezicht);
 
 // The size of the thumbnail of a breedte x hoogte photo: the smallest divisor f from 1 up with
 // floor(breedte / f) <= 150 and floor(hoogte / f) <= 150, the sides divided by f and rounded

@@ -11,17 +11,9 @@ namespace velmora::platform {
 namespace {
 std::mutex slot;
 MeldingHandler handler;
-thread_local const MeldingHandler* draadHandler = nullptr;
 }  // namespace
 
-DraadMeldingen::DraadMeldingen(MeldingHandler h) : vorige_(draadHandler), handler_(std::move(h)) {
-    if (handler_) draadHandler = &handler_;
-}
-
-DraadMeldingen::~DraadMeldingen() { draadHandler = vorige_; }
-
 Antwoord Toon(const Melding& m) {
-    if (draadHandler) return (*draadHandler)(m);
     MeldingHandler h;
     {
         std::lock_guard lock(slot);
@@ -39,6 +31,12 @@ Antwoord Toon(const Melding& m) {
 
 void ToonUitroep(const std::string& tekst) {
     Toon(Melding{tekst, ApplicatieTitel, Pictogram::Uitroepteken, Knoppen::OK});
+}
+
+Antwoord Toon(const Melding& m, const MeldingHandler& via) { return via ? via(m) : Toon(m); }
+
+void ToonUitroep(const std::string& tekst, const MeldingHandler& via) {
+    Toon(Melding{tekst, ApplicatieTitel, Pictogram::Uitroepteken, Knoppen::OK}, via);
 }
 
 void ZetMeldingHandler(MeldingHandler h) {

@@ -25,19 +25,9 @@ Antwoord Toon(const Melding& m);
 void ToonUitroep(const std::string& tekst);
 void ZetMeldingHandler(MeldingHandler h);  // empty function: back to stderr
 
-// While it lives, the messages shown from the thread that created it go to `h` instead of the
-// installed handler (a run on a worker thread hands its message boxes to the program this way).
-// An empty `h` changes nothing.
-class DraadMeldingen {
-public:
-    explicit DraadMeldingen(MeldingHandler h);
-    ~DraadMeldingen();
-    DraadMeldingen(const DraadMeldingen&) = delete;
-    DraadMeldingen& operator=(const DraadMeldingen&) = delete;
-
-private:
-    const MeldingHandler* vorige_;
-    MeldingHandler handler_;
-};
+// The same through `via`, or as above when `via` is empty: a run hands its own handler to the
+// steps that show its messages.
+Antwoord Toon(const Melding& m, const MeldingHandler& via);
+void ToonUitroep(const std::string& tekst, const MeldingHandler& via);
 
 }  // namespace velmora::platform

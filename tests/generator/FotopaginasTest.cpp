@@ -72,7 +72,7 @@ protected:
         g.bijschriften = bijschriften;
         g.thumbnails = thumbnails;
         g.navigatie = navigatie;
-        MaakFotopaginas(sjabloon, g, fout);
+        MaakFotopaginas(sjabloon, g, fout, {});
     }
     std::string Pagina(int p) const {
         char naam[32];

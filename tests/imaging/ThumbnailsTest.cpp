@@ -102,7 +102,7 @@ protected:
         std::vector<std::string> fotos{""};
         fotos.insert(fotos.end(), namen.begin(), namen.end());
         bool fout = true;
-        MaakThumbnails("T:\\album\\", static_cast<int>(namen.size()), fotos, fout);
+        MaakThumbnails("T:\\album\\", static_cast<int>(namen.size()), fotos, fout, {});
         return fout;
     }
     std::vector<std::string> Regels(const Opname& o, const std::string& begin) {
@@ -375,7 +375,7 @@ TEST_F(ParallelTest, GdiRunEqualsSequentialWithUnchangedAndSharedEntries) {
         for (int i = 0; i < 6; ++i) fotos.push_back("p" + std::to_string(i) + ".jpg");
         ZetThumbnailDraden(1);
         bool fout = false;
-        MaakThumbnails("T:\\album\\", 6, fotos, fout);
+        MaakThumbnails("T:\\album\\", 6, fotos, fout, {});
         fs::remove(map_.Host("album/p3_tn.jpg"));
     };
     namen_.clear();
