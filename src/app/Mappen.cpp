@@ -1,6 +1,9 @@
 // The input and output folders and the folder chooser without widgets: checks, messages, file work.
 #include "app/Mappen.h"
 
+#include <algorithm>
+
+#include "app/Fotovoorbereiding.h"
 #include "common/Functies.h"
 #include "platform/Bestanden.h"
 #include "platform/Tekst.h"
@@ -135,13 +138,7 @@ void VerwijderFotos(const std::string& map) {
 }
 
 long TelFotos(const std::vector<std::string>& namen) {
-    long aantal = 0;
-    for (const auto& naam : namen) {
-        if (naam.size() < 4) continue;
-        const std::string klein = platform::KleineLetters(naam);
-        if (klein.ends_with(".jpg") && klein.find("_tn.") == std::string::npos) ++aantal;
-    }
-    return aantal;
+    return static_cast<long>(std::count_if(namen.begin(), namen.end(), IsFotoBestand));
 }
 
 std::string AantalFotosTekst(long aantal) {

@@ -63,7 +63,7 @@ bool MoetLegenVragen(const std::string& uitvoer, const std::string& invoer, cons
 void VerwijderFotos(const std::string& map);
 
 // ---- the folder chooser ---------------------------------------------------------------------------
-// Photos among the names: ending in ".jpg" in any case, thumbnails ("_tn.") not counted.
+// The photo files among the names (IsFotoBestand).
 long TelFotos(const std::vector<std::string>& namen);
 std::string AantalFotosTekst(long aantal);  // "0 foto's gevonden", "1 foto gevonden", ...
 std::string KaderTitel(const std::string& soort, const std::string& patroon);

@@ -93,6 +93,13 @@ bool IJLAanwezig() { return IJLAanwezigIn(BepaalSysteemDirectory()); }
 
 bool IsKaleNaam(const std::string& naam) { return naam.find_first_of("\\/:") == std::string::npos; }
 
+bool KrijgtThumbnail(const std::string& naam) {
+    return platform::KleineLetters(BepaalExtensie(naam)) == ".jpg" &&
+           !platform::KleineLetters(BepaalNaam(naam)).ends_with("_tn");
+}
+
+std::string ThumbnailNaam(const std::string& foto) { return Vervang(foto, ".jpg", "_tn.jpg"); }
+
 bool GeldigeMapNaam(const std::string& naam) {
     static const std::string verboden = "\\/:*? <>|\"'";
     return naam.find_first_of(verboden) == std::string::npos;

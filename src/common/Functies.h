@@ -30,4 +30,12 @@ bool GeldigeMapNaam(const std::string& naam);
 // list that is not plain would reach outside the folder it is meant for.
 bool IsKaleNaam(const std::string& naam);
 
+// ---- the thumbnail of a photo -----------------------------------------------------------------
+// Whether a photo-list entry gets a thumbnail: its extension in lower case is ".jpg" and its base
+// name (BepaalNaam) in lower case does not end in "_tn", which marks a thumbnail.
+bool KrijgtThumbnail(const std::string& naam);
+// The thumbnail's file name, beside the photo: every ".jpg" of the photo's file name replaced by
+// "_tn.jpg" (case-sensitive: "a.jpg" -> "a_tn.jpg"; "A.JPG" stays as it is).
+std::string ThumbnailNaam(const std::string& foto);
+
 }  // namespace velmora::common

@@ -10,12 +10,21 @@
 #include "generator/Sjabloon.h"
 #include "platform/Fout.h"
 #include "platform/Tekst.h"
+#include "script/Script.h"
 
 namespace velmora::generator {
 
 namespace {
 
-const std::string Lettertypen = "Arial;Comic Sans MS;Courier;Courier New;MS Sans Serif;Times New Roman;Verdana";
+// The font list of the page settings as one field list.
+const std::string Lettertypen = [] {
+    std::string namen;
+    for (std::string_view naam : script::keuzelijst::LetterType) {
+        if (!namen.empty()) namen += ';';
+        namen += naam;
+    }
+    return namen;
+}();
 
 std::string Lettertype(const std::string& index) {
     const long long i = std::clamp<long long>(common::Val(index), -1000, 1000);

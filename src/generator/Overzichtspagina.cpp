@@ -27,8 +27,6 @@ Maat ThumbnailMaat(const std::string& uitvoerDir, const std::string& thumbnail) 
             std::to_string(imaging::BepaalHoogte(afmetingen))};
 }
 
-std::string ThumbnailNaam(const std::string& foto) { return common::Vervang(foto, ".jpg", "_tn.jpg"); }
-
 // The values of the repeated part for one photo; all empty beyond the last photo except the number.
 struct FotoWaarden {
     std::string nummer, linkMetMaat, linkZonderMaat, beeldMetMaat, beeldZonderMaat, naam;
@@ -87,7 +85,7 @@ FotoWaarden Overzicht::WaardenVan(int k) const {
     if (k > g_.aantal) return w;
     const long long paginaNummer = automatisch_ ? 1 : (k - 1) / perPagina_ + 1;
     const std::string doel = "vm" + DrieCijfers(static_cast<long>(paginaNummer)) + type_ + "#foto" + DrieCijfers(k);
-    w.naam = ThumbnailNaam(Element(g_.fotos, k));
+    w.naam = common::ThumbnailNaam(Element(g_.fotos, k));
     const Maat maat = ThumbnailMaat(g_.uitvoerDir, w.naam);
     w.breedte = maat.breedte;
     w.hoogte = maat.hoogte;
@@ -107,7 +105,7 @@ FotoWaarden Overzicht::WaardenVan(int k) const {
 
 // Head: only the size of the first photo's thumbnail is offered there.
 void Overzicht::Kop(Pagina& pagina) const {
-    const Maat eerste = g_.aantal >= 1 ? ThumbnailMaat(g_.uitvoerDir, ThumbnailNaam(Element(g_.fotos, 1))) : Maat{};
+    const Maat eerste = g_.aantal >= 1 ? ThumbnailMaat(g_.uitvoerDir, common::ThumbnailNaam(Element(g_.fotos, 1))) : Maat{};
     for (int i = 1; i <= regios_.begin && i <= laatsteRegel_; ++i) {
         std::string regel = regels_[i];
         if (regel.find('[') != std::string::npos) {

@@ -242,13 +242,11 @@ struct Foto {
 // The photo of list entry `naam`, or nothing when the entry takes no part in the step.
 std::optional<Foto> AlsFoto(const std::string& uitvoerDir, const std::string& naam) {
     // A name holding a folder part is no photo of this folder.
-    if (!common::IsKaleNaam(naam)) return std::nullopt;
+    if (!common::IsKaleNaam(naam) || !common::KrijgtThumbnail(naam)) return std::nullopt;
     Foto f;
     f.pad = uitvoerDir + naam;
     f.basis = platform::KleineLetters(common::BepaalNaam(f.pad));
-    const std::string extensie = platform::KleineLetters(common::BepaalExtensie(f.pad));
-    if (f.basis.ends_with("_tn") || extensie != ".jpg") return std::nullopt;
-    f.thumb = uitvoerDir + common::Vervang(naam, ".jpg", "_tn.jpg");
+    f.thumb = uitvoerDir + common::ThumbnailNaam(naam);
     // "FOTO.JPG" holds no ".jpg" to replace: its thumbnail would overwrite the photo.
     if (platform::GelijkZonderCase(f.thumb, f.pad)) return std::nullopt;
     return f;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/Fotovoorbereiding.h"
 #include "app/Publics.h"
 #include "common/Functies.h"
 #include "generator/Sjabloon.h"
@@ -218,20 +219,20 @@ void frmVelmora::LaadSjablonen() {
 }
 
 void frmVelmora::LaadKeuzelijsten() {
-    auto vul = [](QComboBox* cbo, const QStringList& items, int keuze) {
+    auto vul = [](QComboBox* cbo, const auto& items, int keuze) {
         cbo->clear();
-        cbo->addItems(items);
+        for (std::string_view item : items) cbo->addItem(Q(std::string(item)));
         cbo->setCurrentIndex(keuze);
     };
-    const QStringList letters = {"Arial", "Comic Sans MS", "Courier", "Courier New", "MS Sans Serif", "Times New Roman", "Verdana"};
-    vul(ui->cboPresentatie, {"Handmatig", "Automatisch"}, 0);
-    vul(ui->cboPositieFotos, {"Links op de pagina", "Midden op de pagina", "Rechts op de pagina"}, 0);
-    vul(ui->cboPositieBijschriften, {"Boven de foto", "Onder de foto", "Rechts naast de foto"}, 0);
-    vul(ui->cboFotosZonderBijschrift, {"Wel opnemen in velmora", "Niet opnemen in velmora"}, 0);
-    vul(ui->cboLetterTypeTitels, letters, 0);
-    vul(ui->cboLetterTypeBijschriften, letters, 0);
-    vul(ui->cboLetterGrootteBijschriften, {"1", "2", "3", "4", "5", "6", "7"}, 1);
-    vul(ui->cboLetterStijlBijschriften, {"Normaal", "Vet", "Cursief", "Vet en cursief"}, 0);
+    namespace lijst = script::keuzelijst;
+    vul(ui->cboPresentatie, lijst::Presentatie, 0);
+    vul(ui->cboPositieFotos, lijst::PositieFotos, 0);
+    vul(ui->cboPositieBijschriften, lijst::PositieBijschriften, 0);
+    vul(ui->cboFotosZonderBijschrift, lijst::FotosZonderBijschrift, 0);
+    vul(ui->cboLetterTypeTitels, lijst::LetterType, 0);
+    vul(ui->cboLetterTypeBijschriften, lijst::LetterType, 0);
+    vul(ui->cboLetterGrootteBijschriften, lijst::LetterGrootte, 1);
+    vul(ui->cboLetterStijlBijschriften, lijst::LetterStijl, 0);
 }
 
 bool frmVelmora::NogEenExemplaar() {
@@ -301,11 +302,7 @@ void frmVelmora::cmdVolgende_Click() {
         const bool zelfde = platform::KleineLetters(invoer) == platform::KleineLetters(uitvoer);
         const bool geenFotos = platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty();
         if (geenFotos && !zelfde) {
-            const std::string vraag = std::string("Om een velmora aan te maken dienen alle") + CrLf +
-                                      "foto's in de uitvoerdirectory te staan." + CrLf + CrLf +
-                                      "Wilt u alle foto's in de invoerdirectory nu" + CrLf +
-                                      "naar de uitvoerdirectory kopieren?";
-            if (Vraag(vraag) == Antwoord::Ja)
+            if (Vraag(app::KopieerVraag()) == Antwoord::Ja)
                 KopieerFotos(verder);
             else
                 verder = false;

@@ -394,9 +394,9 @@ void frmVelmora::VerwijderFoto() {
     if (p < 0 || p >= galerij_.Aantal()) return;
     const std::string map = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
     const std::string naam = galerij_.Foto(p).Naam;
-    // Its thumbnail: every ".jpg" of the name replaced by "_tn.jpg", in the same folder.
+    // Its thumbnail, in the same folder.
     if (common::IsKaleNaam(naam)) {
-        const std::string thumbnail = common::MetBackslash(map) + common::Vervang(naam, ".jpg", "_tn.jpg");
+        const std::string thumbnail = common::MetBackslash(map) + common::ThumbnailNaam(naam);
         try {
             if (platform::IsBestand(thumbnail) && !platform::IsAlleenLezen(thumbnail)) platform::Verwijder(thumbnail);
         } catch (const platform::VbFout&) {

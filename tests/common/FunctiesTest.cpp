@@ -113,5 +113,24 @@ TEST(FunctiesTest, IJLLibraryInTheSystemFolder) {
     EXPECT_FALSE(IJLAanwezigIn(station.Pad("Leeg")));
 }
 
+// Which entries get a thumbnail, and its name: the extension counts in any case, the replacement
+// of ".jpg" only in lower case (a name in upper case would give the photo itself).
+TEST(FunctiesTest, ThumbnailOfAPhoto) {
+    const struct {
+        const char* foto;
+        bool krijgt;
+        const char* thumbnail;
+    } gevallen[] = {
+        {"strand.jpg", true, "strand_tn.jpg"},   {"Strand.JPG", true, "Strand.JPG"},
+        {"strand_tn.jpg", false, "strand_tn_tn.jpg"}, {"strand_TN.Jpg", false, "strand_TN.Jpg"},
+        {"strand.jpeg", false, "strand.jpeg"}, {"a.jpg.jpg", true, "a_tn.jpg_tn.jpg"},
+        {"a_tn.x.jpg", false, "a_tn.x_tn.jpg"},   {"jpg", false, "jpg"},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(KrijgtThumbnail(g.foto), g.krijgt) << g.foto;
+        EXPECT_EQ(ThumbnailNaam(g.foto), g.thumbnail) << g.foto;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::common

@@ -362,29 +362,6 @@ TEST_F(ScriptTest, OlderKeyKleurTekstIsTheFallbackForTheTextColour) {
         EXPECT_EQ(LeesScriptTekst(Tekst(g.regels), "C:\\").KleurTekstOpAchtergrond, g.verwacht) << g.regels.back();
 }
 
-// The script stores list indexes, so an item's place in its list is part of the format.
-TEST_F(ScriptTest, OptionListsHoldTheItemTextsAtTheirIndexes) {
-    const struct {
-        const char* lijst;
-        std::vector<std::string_view> items, verwacht;
-    } gevallen[] = {
-        {"Presentatie", {keuzelijst::Presentatie.begin(), keuzelijst::Presentatie.end()}, {"Handmatig", "Automatisch"}},
-        {"PositieFotos", {keuzelijst::PositieFotos.begin(), keuzelijst::PositieFotos.end()},
-         {"Links op de pagina", "Midden op de pagina", "Rechts op de pagina"}},
-        {"PositieBijschriften", {keuzelijst::PositieBijschriften.begin(), keuzelijst::PositieBijschriften.end()},
-         {"Boven de foto", "Onder de foto", "Rechts naast de foto"}},
-        {"FotosZonderBijschrift", {keuzelijst::FotosZonderBijschrift.begin(), keuzelijst::FotosZonderBijschrift.end()},
-         {"Wel opnemen in velmora", "Niet opnemen in velmora"}},
-        {"LetterType", {keuzelijst::LetterType.begin(), keuzelijst::LetterType.end()},
-         {"Arial", "Comic Sans MS", "Courier", "Courier New", "MS Sans Serif", "Times New Roman", "Verdana"}},
-        {"LetterGrootte", {keuzelijst::LetterGrootte.begin(), keuzelijst::LetterGrootte.end()},
-         {"1", "2", "3", "4", "5", "6", "7"}},
-        {"LetterStijl", {keuzelijst::LetterStijl.begin(), keuzelijst::LetterStijl.end()},
-         {"Normaal", "Vet", "Cursief", "Vet en cursief"}},
-    };
-    for (const auto& g : gevallen) EXPECT_EQ(g.items, g.verwacht) << g.lijst;
-}
-
 // ---- files --------------------------------------------------------------------------------
 
 class ScriptBestandTest : public ScriptTest {

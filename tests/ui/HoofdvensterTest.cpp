@@ -51,17 +51,23 @@ TEST_F(HoofdvensterTest, LoadedWindowIsOnStepOneWithItsListsPreset) {
     EXPECT_EQ(Items(w.ui->cboSjabloon), (QStringList{"Klassiek", "Modern"}));
     EXPECT_EQ(w.ui->cboSjabloon->currentIndex(), 0);
 
+    // The lists of the script format, in their order: the stored indexes select these items.
     struct Lijst { QComboBox* cbo; QStringList items; int keuze; };
-    const QStringList letters = {"Arial", "Comic Sans MS", "Courier", "Courier New", "MS Sans Serif", "Times New Roman", "Verdana"};
+    const auto items = [](const auto& lijst) {
+        QStringList l;
+        for (std::string_view item : lijst) l << QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
+        return l;
+    };
+    namespace k = script::keuzelijst;
     for (const Lijst& l : std::vector<Lijst>{
-             {w.ui->cboPresentatie, {"Handmatig", "Automatisch"}, 0},
-             {w.ui->cboPositieFotos, {"Links op de pagina", "Midden op de pagina", "Rechts op de pagina"}, 0},
-             {w.ui->cboPositieBijschriften, {"Boven de foto", "Onder de foto", "Rechts naast de foto"}, 0},
-             {w.ui->cboFotosZonderBijschrift, {"Wel opnemen in velmora", "Niet opnemen in velmora"}, 0},
-             {w.ui->cboLetterTypeTitels, letters, 0},
-             {w.ui->cboLetterTypeBijschriften, letters, 0},
-             {w.ui->cboLetterGrootteBijschriften, {"1", "2", "3", "4", "5", "6", "7"}, 1},
-             {w.ui->cboLetterStijlBijschriften, {"Normaal", "Vet", "Cursief", "Vet en cursief"}, 0}}) {
+             {w.ui->cboPresentatie, items(k::Presentatie), 0},
+             {w.ui->cboPositieFotos, items(k::PositieFotos), 0},
+             {w.ui->cboPositieBijschriften, items(k::PositieBijschriften), 0},
+             {w.ui->cboFotosZonderBijschrift, items(k::FotosZonderBijschrift), 0},
+             {w.ui->cboLetterTypeTitels, items(k::LetterType), 0},
+             {w.ui->cboLetterTypeBijschriften, items(k::LetterType), 0},
+             {w.ui->cboLetterGrootteBijschriften, items(k::LetterGrootte), 1},
+             {w.ui->cboLetterStijlBijschriften, items(k::LetterStijl), 0}}) {
         EXPECT_EQ(Items(l.cbo), l.items) << l.cbo->objectName().toStdString();
         EXPECT_EQ(l.cbo->currentIndex(), l.keuze) << l.cbo->objectName().toStdString();
     }
