@@ -254,7 +254,7 @@ void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigati
 }  // namespace
 
 void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
-    fout = VoerRunUit(scriptPad, RunContext{}).fout;
+    fout = VoerGeneratieUit(scriptPad, StandaardLinks(), common::RunToezicht()).fout;
 }
 
 RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie,

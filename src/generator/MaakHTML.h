@@ -1,18 +1,26 @@
-// The generation run: one saved script and one template set in, the finished gallery out.
+// The generation run: one saved script and one template set in, the finished gallery out. Its
+// plain form MaakWebpaginas is the command line's; VoerRunUit (Run.h) is the desktop program's,
+// and both end in VoerGeneratieUit.
 #pragma once
 #include <string>
 
 #include "common/Voortgang.h"
-#include "generator/Run.h"
+#include "generator/Navigatie.h"
 
 namespace velmora::generator {
 
-// The run with the process's log follower and message handler, never stopped; `fout` is its result.
+struct RunResultaat {
+    bool fout = false;        // the run failed (also when stopped)
+    bool afgebroken = false;  // it was stopped through the watcher
+};
+
+// The run with the process's log follower and message handler, the standard navigation texts, no
+// progress and no stop; `fout` is its result.
 void MaakWebpaginas(const std::string& scriptPad, bool& fout);
 
-// The run itself, on the calling thread under the log follower VoerRunUit installed for it; the
-// photo pages get `navigatie` with the set's "sjabloon.ini" applied, and the steps report to
-// `toezicht` and stop when it says so.
+// The run itself, on the calling thread, logging to whatever log follower is installed: the photo
+// pages get `navigatie` with the set's "sjabloon.ini" applied, and the steps report to `toezicht`
+// and stop when it says so.
 RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie,
                               const common::RunToezicht& toezicht);
 

@@ -1,5 +1,5 @@
-// The run object: installs the context's follower for the run's duration and hands the run itself,
-// with a watcher made of the context, to MaakHTML.
+// The desktop program's run: the context's follower for the run's duration, and the run itself
+// (MaakHTML) with a watcher made of the context.
 #include "generator/Run.h"
 
 #include "common/Log.h"

@@ -1,12 +1,13 @@
-// The generation run as an object the desktop program drives from a worker thread: it follows the
-// log, reports progress, routes the run's message boxes and can be stopped. MaakWebpaginas
-// (MaakHTML.h) is its plain form for the command line.
+// The generation run as the desktop program drives it from a worker thread: it follows the log,
+// reports progress, routes the run's message boxes and can be stopped. MaakWebpaginas (MaakHTML.h)
+// is its plain form for the command line.
 #pragma once
 #include <atomic>
 #include <functional>
 #include <string>
 
 #include "common/Voortgang.h"
+#include "generator/MaakHTML.h"
 #include "generator/Navigatie.h"
 #include "platform/Meldingen.h"
 
@@ -39,11 +40,6 @@ struct RunContext {
     // The navigation texts the run starts from; the set's "sjabloon.ini" overrides them for this run
     // only. They travel with the run to the photo pages, so no run sees another's texts.
     NavigatieLinksRecord navigatie = StandaardLinks();
-};
-
-struct RunResultaat {
-    bool fout = false;        // the run failed (also when stopped)
-    bool afgebroken = false;  // it was stopped through the token
 };
 
 // Runs the script at `scriptPad` as MaakWebpaginas does. A stop ends the run at the next photo or
