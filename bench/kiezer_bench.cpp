@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Publics.h"
 #include "platform/Bestanden.h"
 #include "ui/frmSelDir.h"
 #include "ui_frmSelDir.h"
@@ -60,11 +59,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i) fs::create_directories(map / ("sub" + std::to_string(i)));
     platform::ZetStation('B', sjabloon);
 
-    auto& p = app::Publics();
-    p.DirSoort = "U";
-    p.DirPatroon = "*.*";
-    p.DirKeuze = "B:\\fotos";
-    ui::frmSelDir kiezer;
+    ui::frmSelDir kiezer({ui::MapSoort::Uitvoer, "*.*", "B:\\fotos"});
     long gevonden = 0;
     const double kiezerMs = MediaanMs(herhalingen, [&] {
         kiezer.ZetDirPad("B:\\fotos");

@@ -2,8 +2,8 @@
 //
 // Who may write what, and from which thread:
 // - PublicsRecord and VerkleinInstellingen: written on the user-interface thread only, by
-//   LeesInstallatie at start-up, by the folder chooser and the resize dialog through their
-//   exchange fields, and by tests through ResetPublics. A generation run on its worker thread and
+//   LeesInstallatie at start-up, by the resize command (which keeps the resize dialog's last
+//   settings), and by tests through ResetPublics. A generation run on its worker thread and
 //   the thumbnail workers it starts only read them (template root and type, the quote, the meta
 //   switches, the version text, the web address); the desktop program changes nothing here while a
 //   run is going, so they hold no lock.
@@ -18,7 +18,6 @@
 namespace velmora::app {
 
 struct PublicsRecord {
-    std::string DirPatroon, DirSoort, DirKeuze;
     std::string StartStation;
     int MaximumAantal = 100;
     bool Verkleinen = true, ExternBewerken = true, MetaKeywords = true, MetaDescription = true;
@@ -31,13 +30,12 @@ struct PublicsRecord {
     std::string MakerWebadres;  // the program's homepage, [Velmora] Webadres
 };
 
-// The resize dialog's remembered settings.
+// The resize dialog's last settings, proposed again the next time it opens.
 struct VerkleinInstellingen {
     bool VerhoudingBehouden = true;
-    int Breedte = 0, Hoogte = 0, Percentage = 0;
-    // The photo to resize, set by the resize command; "verkleind" once the dialog resized it.
-    std::string Foto;
-    int Kwaliteit = 0;  // the last quality choice: 0 high, 1 normal, 2 low
+    int Breedte = 0, Hoogte = 0;  // the last new size
+    int Kwaliteit = 0;            // the last quality choice: 0 high, 1 normal, 2 low
+    bool operator==(const VerkleinInstellingen&) const = default;
 };
 
 PublicsRecord& Publics();

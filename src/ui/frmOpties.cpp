@@ -23,10 +23,16 @@ namespace {
 
 constexpr int PlaatsRechts = 350 / 15;  // 350 twips right of the centre, in logical pixels
 
-
 }  // namespace
 
-frmOpties::frmOpties(QWidget* parent) : QDialog(parent), ui(new Ui::frmOpties) {
+std::optional<OptiesRecord> BewerkOpties(const OptiesRecord& opties, QWidget* parent) {
+    frmOpties dialoog(opties, parent);
+    Dialoogdienst().Modaal(dialoog);
+    return dialoog.Resultaat();
+}
+
+frmOpties::frmOpties(const OptiesRecord& opties, QWidget* parent)
+    : QDialog(parent), ui(new Ui::frmOpties), Opties(opties) {
     ui->setupUi(this);
     connect(ui->cmdFotoProgramma, &QPushButton::clicked, this, [this] { cmdFotoProgramma_Click(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -40,7 +46,6 @@ frmOpties::~frmOpties() { delete ui; }
 void frmOpties::Form_Load() {
     adjustSize();
     Centreer(this, PlaatsRechts);
-    LeesOpties(Opties);
     ui->chkControlevraag->setChecked(Opties.Controlevraag == 1);
     ui->chkBackupBijRoteren->setChecked(Opties.BackupBijRoteren == 1);
     (Opties.OpslaanLaatste == 1 ? ui->optOpslaanLaatste : ui->optOpslaanUitvoer)->setChecked(true);
@@ -87,6 +92,7 @@ void frmOpties::cmdOK_Click() {
     // With external editing off the box is empty and disabled; the stored editor stays.
     if (app::Publics().ExternBewerken) Opties.FotoProgramma = A(ui->txtFotoProgramma->text());
     SchrijfOpties(Opties);
+    resultaat_ = Opties;
     accept();
 }
 

@@ -77,7 +77,15 @@ void ZetKinderen(QTreeWidgetItem* item, const std::string& map, const std::vecto
 
 }  // namespace
 
-frmSelDir::frmSelDir(QWidget* parent) : QDialog(parent), ui(new Ui::frmSelDir) {
+std::optional<std::string> KiesMap(const MapVraag& vraag, QWidget* parent) {
+    frmSelDir kiezer(vraag, parent);
+    Dialoogdienst().Modaal(kiezer);
+    return kiezer.Keuze();
+}
+
+frmSelDir::frmSelDir(const MapVraag& vraag, QWidget* parent)
+    : QDialog(parent), ui(new Ui::frmSelDir), vraag_(vraag) {
+    if (vraag_.patroon.empty()) vraag_.patroon = "*.*";
     ui->setupUi(this);
     installEventFilter(this);
     for (auto* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -99,21 +107,18 @@ frmSelDir::frmSelDir(QWidget* parent) : QDialog(parent), ui(new Ui::frmSelDir) {
 frmSelDir::~frmSelDir() { delete ui; }
 
 void frmSelDir::Form_Load() {
-    auto& p = app::Publics();
-    soort_ = p.DirSoort;
-    patroon_ = p.DirPatroon.empty() ? "*.*" : p.DirPatroon;
-
+    const auto& p = app::Publics();
     // 350 twips right of the screen's centre.
     Centreer(this, Pixels(350));
-    ui->fraSelectie->setTitle(Q(app::KaderTitel(soort_, patroon_)));
-    ui->cmdNieuw->setVisible(soort_ == "U");
+    ui->fraSelectie->setTitle(Q(app::KaderTitel(IsUitvoer() ? "U" : "I", vraag_.patroon)));
+    ui->cmdNieuw->setVisible(IsUitvoer());
 
     laden_ = true;
     VulStations();
     laden_ = false;
 
     // The folder to start in, else its nearest existing parent, else the start drive.
-    std::string start = p.DirKeuze.empty() ? platform::HuidigeMap() : p.DirKeuze;
+    std::string start = vraag_.start.empty() ? platform::HuidigeMap() : vraag_.start;
     if (start.size() == 2 && start[1] == ':') start += "\\";
     while (start.size() > 3 && !platform::IsMap(start)) start = common::BepaalDirectory(start);
     if (start.size() < 2 || start[1] != ':' || IndexVanStation(start[0]) < 0 || !platform::IsMap(start))
@@ -124,8 +129,6 @@ void frmSelDir::Form_Load() {
     } catch (const platform::VbFout& fout) {
         Waarschuw(app::MeldingFout(fout));
     }
-    // Closing the dialog in any way but OK reports a cancellation.
-    p.DirKeuze = "";
 }
 
 void frmSelDir::VulStations() {
@@ -286,7 +289,7 @@ void frmSelDir::OpenItem(QTreeWidgetItem* item) {
 void frmSelDir::DirList_Change() {
     std::vector<std::string> namen;
     try {
-        namen = platform::Lijst(common::MetBackslash(dirPad_) + patroon_, platform::Soort::Bestanden);
+        namen = platform::Lijst(common::MetBackslash(dirPad_) + vraag_.patroon, platform::Soort::Bestanden);
     } catch (const platform::VbFout& fout) {
         Waarschuw(app::MeldingFout(fout));
     }
@@ -308,7 +311,7 @@ bool frmSelDir::DirList_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
 
 void frmSelDir::FileList_PathChange() {
     ui->lblAantFiles->setText(Q(app::AantalFotosTekst(AantalGevonden)));
-    const bool uitvoer = soort_ == "U";
+    const bool uitvoer = IsUitvoer();
     // No output on a CD-ROM: the mount that holds the listed folder decides, on every folder.
     const bool cdRom = uitvoer && app::IsCdRomMap(filePad_);
     ui->cmdOK->setEnabled(!cdRom && (uitvoer || AantalGevonden > 0));
@@ -316,9 +319,9 @@ void frmSelDir::FileList_PathChange() {
 }
 
 void frmSelDir::cmdOK_Click() {
-    auto& p = app::Publics();
-    if (soort_ == "I" && AantalGevonden > p.MaximumAantal) Waarschuw(app::MeldingMaximum(p.MaximumAantal));
-    p.DirKeuze = dirPad_;
+    const int maximum = app::Publics().MaximumAantal;
+    if (!IsUitvoer() && AantalGevonden > maximum) Waarschuw(app::MeldingMaximum(maximum));
+    keuze_ = dirPad_;
     accept();
 }
 

@@ -1,10 +1,11 @@
 // The folder chooser "Velmora - Bladeren": drive, folder and file lists over the file layer, the
-// photo count, and a new folder in output mode. It exchanges its input and result through
-// Publics (DirSoort, DirPatroon, DirKeuze).
+// photo count, and a new folder in output mode. It takes what it is asked as an argument and
+// returns the chosen folder.
 #pragma once
 #include <QDialog>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,31 @@ class frmSelDir;
 
 namespace velmora::ui {
 
+enum class MapSoort { Invoer, Uitvoer };
+
+// What the chooser is asked for: the input folder or the output folder (output mode offers a new
+// folder and refuses a CD-ROM), the file list's pattern, and the folder to start in (a folder or a
+// drive root; a missing folder starts at its nearest existing parent, else the start drive).
+struct MapVraag {
+    MapSoort soort = MapSoort::Invoer;
+    std::string patroon;  // "*.JPG" for the input folder, "*.*" for the output folder; "" lists all
+    std::string start;
+};
+
+// Shows the chooser modally through the dialog service: the folder chosen with OK (without a
+// trailing backslash except at a drive root), nothing when the user cancelled.
+std::optional<std::string> KiesMap(const MapVraag& vraag, QWidget* parent = nullptr);
+
 class frmSelDir : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmSelDir(QWidget* parent = nullptr);  // runs Form_Load
+    explicit frmSelDir(const MapVraag& vraag, QWidget* parent = nullptr);  // runs Form_Load
     ~frmSelDir() override;
+
+    const MapVraag& Vraag() const { return vraag_; }
+    // The folder chosen with OK; nothing before that and after any other way of closing.
+    const std::optional<std::string>& Keuze() const { return keuze_; }
 
     Ui::frmSelDir* ui;
     long AantalGevonden = 0;  // photos counted in the listed folder
@@ -59,7 +79,10 @@ private:
     void DriveListGekozen(int index);
     int IndexVanStation(char letter) const;
 
-    std::string soort_, patroon_;
+    bool IsUitvoer() const { return vraag_.soort == MapSoort::Uitvoer; }
+
+    MapVraag vraag_;
+    std::optional<std::string> keuze_;
     std::string dirPad_, filePad_;
     char station_ = 0;
     std::map<char, std::string> laatsteMap_;  // the current folder of each drive visited

@@ -168,12 +168,11 @@ void frmVelmora::RoteerFoto(const std::string& richting) {
 void frmVelmora::mnuBewerkenFotoVerkleinen_Click() {
     const std::string pad = GeselecteerdeFoto();
     if (pad.empty()) return;
-    app::VerkleinWaarden().Foto = pad;
-    {
-        frmVerklein verklein(this);
-        Dialoogdienst().Modaal(verklein);
+    // The dialog's settings are proposed again the next time, for the whole run.
+    if (const auto gekozen = VerkleinFoto(pad, app::VerkleinWaarden(), this)) {
+        app::VerkleinWaarden() = *gekozen;
+        mnuBewerkenFotoVernieuwen_Click();
     }
-    if (app::VerkleinWaarden().Foto == "verkleind") mnuBewerkenFotoVernieuwen_Click();
 }
 
 // ---- the external editor ----------------------------------------------------------------------

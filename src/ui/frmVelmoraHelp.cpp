@@ -3,7 +3,6 @@
 
 #include "app/Helppagina.h"
 #include "app/Publics.h"
-#include "ui/Dialogen.h"
 #include "ui/Opties.h"
 #include "ui/frmOpties.h"
 #include "ui/frmVelmora.h"
@@ -27,11 +26,10 @@ void frmVelmora::mnuHelpStap_Click() { ToonHelppagina(app::HelppaginaStap(Stap))
 void frmVelmora::mnuHelpSjablonen_Click() { ToonHelppagina(app::HelppaginaSjablonen()); }
 
 void frmVelmora::mnuExtraOpties_Click() {
-    {
-        frmOpties opties(this);
-        Dialoogdienst().Modaal(opties);
-    }
-    LeesOpties(Opties);
+    // The dialog starts from the stored options; it saves what it returns.
+    OptiesRecord opgeslagen;
+    LeesOpties(opgeslagen);
+    Opties = BewerkOpties(opgeslagen, this).value_or(opgeslagen);
     ui->mnuBewerkenFotoExternBewerken->setEnabled(!Opties.FotoProgramma.empty() && app::Publics().ExternBewerken);
     ui->mnuBewerkenFotoVernieuwen->setEnabled(false);
 }

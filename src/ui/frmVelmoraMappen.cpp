@@ -14,7 +14,6 @@
 #include "platform/Meldingen.h"
 #include "platform/Tekst.h"
 #include "ui/Berichten.h"
-#include "ui/Dialogen.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
 #include "ui/TypLimiet.h"
@@ -175,18 +174,11 @@ void frmVelmora::cmdInvoer_Click() {
         Zandloper zandloper;
         InvoerDirOK = app::ControleerDirectory(tekst, "") == app::MapGoed;
     }
-    auto& pub = app::Publics();
-    pub.DirKeuze = InvoerDirOK ? tekst : pub.StartStation;
-    pub.DirPatroon = "*.JPG";
-    pub.DirSoort = "I";
-    {
-        frmSelDir kiezer(this);
-        Dialoogdienst().Modaal(kiezer);
-    }
+    const auto keuze = KiesMap({MapSoort::Invoer, "*.JPG", InvoerDirOK ? tekst : app::Publics().StartStation}, this);
     bool gewijzigd = false;
-    if (!pub.DirKeuze.empty()) {
-        gewijzigd = InvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(pub.DirKeuze);
-        ui->txtInvoerDir->setText(Q(common::EersteHoofdletter(pub.DirKeuze)));
+    if (keuze) {
+        gewijzigd = InvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(*keuze);
+        ui->txtInvoerDir->setText(Q(common::EersteHoofdletter(*keuze)));
         ZetKleur(ui->txtInvoerDir, KleurNormaal);
         InvoerDirOK = true;
     }
@@ -203,18 +195,11 @@ void frmVelmora::cmdUitvoer_Click() {
         Zandloper zandloper;
         UitvoerDirOK = app::ControleerDirectory(tekst, "") == app::MapGoed;
     }
-    auto& pub = app::Publics();
-    pub.DirKeuze = UitvoerDirOK ? tekst : pub.StartStation;
-    pub.DirPatroon = "*.*";
-    pub.DirSoort = "U";
-    {
-        frmSelDir kiezer(this);
-        Dialoogdienst().Modaal(kiezer);
-    }
+    const auto keuze = KiesMap({MapSoort::Uitvoer, "*.*", UitvoerDirOK ? tekst : app::Publics().StartStation}, this);
     bool gewijzigd = false;
-    if (!pub.DirKeuze.empty()) {
-        gewijzigd = UitvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(pub.DirKeuze);
-        ui->txtUitvoerDir->setText(Q(common::EersteHoofdletter(pub.DirKeuze)));
+    if (keuze) {
+        gewijzigd = UitvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(*keuze);
+        ui->txtUitvoerDir->setText(Q(common::EersteHoofdletter(*keuze)));
         ZetKleur(ui->txtUitvoerDir, KleurNormaal);
         UitvoerDirOK = true;
     }

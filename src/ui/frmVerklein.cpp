@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/Publics.h"
 #include "imaging/GdiEdit.h"
 #include "imaging/Verklein.h"
+#include "ui/Dialogen.h"
 #include "ui/Opties.h"
 #include "ui/Plaats.h"
 #include "ui/Zandloper.h"
@@ -24,7 +24,15 @@ double Waarde(const QLineEdit* box) { return imaging::GetalWaarde(box->text().to
 
 }  // namespace
 
-frmVerklein::frmVerklein(QWidget* parent) : QDialog(parent), ui(new Ui::frmVerklein) {
+std::optional<app::VerkleinInstellingen> VerkleinFoto(const std::string& foto, const app::VerkleinInstellingen& vorige,
+                                                      QWidget* parent) {
+    frmVerklein verklein(foto, vorige, parent);
+    Dialoogdienst().Modaal(verklein);
+    return verklein.Resultaat();
+}
+
+frmVerklein::frmVerklein(const std::string& foto, const app::VerkleinInstellingen& vorige, QWidget* parent)
+    : QDialog(parent), ui(new Ui::frmVerklein), foto_(foto), vorige_(vorige) {
     ui->setupUi(this);
     for (QLineEdit* box : {ui->txtBreedteNieuw, ui->txtHoogteNieuw}) box->installEventFilter(this);
     connect(ui->txtBreedteNieuw, &QLineEdit::textChanged, this, [this] { txtBreedteNieuw_Change(); });
@@ -40,8 +48,8 @@ void frmVerklein::Form_Load() {
     adjustSize();
     Centreer(this);
 
-    const app::VerkleinInstellingen& v = app::VerkleinWaarden();
-    const imaging::GetoondeMaat maat = imaging::BepaalGetoondeMaat(v.Foto);
+    const app::VerkleinInstellingen& v = vorige_;
+    const imaging::GetoondeMaat maat = imaging::BepaalGetoondeMaat(foto_);
     HuidigeBreedte = maat.breedte;
     HuidigeHoogte = maat.hoogte;
     ui->txtBreedteHuidig->setText(QString::number(HuidigeBreedte));
@@ -113,17 +121,12 @@ void frmVerklein::cmdOK_Click() {
     const bool backup = opties.BackupBijRoteren > 0;
     const int breedte = imaging::RondAf16(Waarde(ui->txtBreedteNieuw));
     const int hoogte = imaging::RondAf16(Waarde(ui->txtHoogteNieuw));
-    app::VerkleinInstellingen& v = app::VerkleinWaarden();
     {
         Zandloper zandloper;
-        imaging::GDIVerkleinImg(v.Foto, breedte, hoogte, keuze, backup);
+        imaging::GDIVerkleinImg(foto_, breedte, hoogte, keuze, backup);
     }
     // Also after a reported failure: the main window then reloads the preview in any case.
-    v.Foto = "verkleind";
-    v.Breedte = breedte;
-    v.Hoogte = hoogte;
-    v.VerhoudingBehouden = ui->chkVerhouding->isChecked();
-    v.Kwaliteit = keuze;
+    resultaat_ = app::VerkleinInstellingen{ui->chkVerhouding->isChecked(), breedte, hoogte, keuze};
     accept();
 }
 

@@ -2,6 +2,10 @@
 // replaces the photo by a smaller copy on OK.
 #pragma once
 #include <QDialog>
+#include <optional>
+#include <string>
+
+#include "app/Publics.h"
 
 namespace Ui {
 class frmVerklein;
@@ -9,15 +13,23 @@ class frmVerklein;
 
 namespace velmora::ui {
 
-// The photo is the one in app::VerkleinWaarden().Foto; after a resize that field reads
-// "verkleind" and the remembered settings hold what was chosen. Cancelling changes nothing.
+// Shows the resize dialog modally (through the dialog service) for the photo at `foto`, proposing
+// the last settings `vorige`. After OK the photo has been resized (or the resize reported its
+// failure) and the result holds the settings chosen, for the next use; nothing after a cancel,
+// which changes nothing.
+std::optional<app::VerkleinInstellingen> VerkleinFoto(const std::string& foto, const app::VerkleinInstellingen& vorige,
+                                                      QWidget* parent = nullptr);
+
 class frmVerklein : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVerklein(QWidget* parent = nullptr);
+    frmVerklein(const std::string& foto, const app::VerkleinInstellingen& vorige, QWidget* parent = nullptr);
     ~frmVerklein() override;
 
     Ui::frmVerklein* ui;
+
+    // The settings chosen with OK; nothing before that and after any other way of closing.
+    const std::optional<app::VerkleinInstellingen>& Resultaat() const { return resultaat_; }
 
     // The photo's current size (as shown), its orientation ('L' or 'P') and which new-size box
     // the user is typing in.
@@ -45,6 +57,11 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::string foto_;
+    app::VerkleinInstellingen vorige_;
+    std::optional<app::VerkleinInstellingen> resultaat_;
 };
 
 }  // namespace velmora::ui

@@ -65,14 +65,12 @@ void ControleerStandaard(const PublicsRecord& p, const std::string& map) {
 }
 
 TEST_F(PublicsTest, WithoutVelmoIniEverythingHasItsDefault) {
-    VerkleinWaarden() = {false, 640, 480, 50, "T:\\zee.jpg", 2};
+    VerkleinWaarden() = {false, 640, 480, 2};
     Publics().MaximumAantal = 7;
     ControleerStandaard(Lees(), station.Pad("Prog\\"));
     EXPECT_TRUE(VerkleinWaarden().VerhoudingBehouden);
     EXPECT_EQ(VerkleinWaarden().Breedte, 0);
     EXPECT_EQ(VerkleinWaarden().Hoogte, 0);
-    EXPECT_EQ(VerkleinWaarden().Percentage, 0);
-    EXPECT_EQ(VerkleinWaarden().Foto, "");
     EXPECT_EQ(VerkleinWaarden().Kwaliteit, 0);
 }
 
@@ -200,11 +198,11 @@ TEST_F(PublicsTest, StartStationIsTheCurrentDriveRootInUpperCase) {
 TEST_F(PublicsTest, ResetGoesBackToTheStartValues) {
     Ini({"[Foto]", "MaximumAantal=50"});
     Lees();
-    Publics().DirKeuze = "C:\\x";
+    Publics().StartStation = "C:\\";
     VerkleinWaarden().Breedte = 800;
     ResetPublics();
     EXPECT_EQ(Publics().MaximumAantal, 100);
-    EXPECT_EQ(Publics().DirKeuze, "");
+    EXPECT_EQ(Publics().StartStation, "");
     EXPECT_EQ(Publics().SjabloonLocatie, "");
     EXPECT_EQ(Publics().VersieTekst, VersieTekst);
     EXPECT_EQ(VerkleinWaarden().Breedte, 0);

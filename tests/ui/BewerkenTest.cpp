@@ -296,7 +296,7 @@ TEST_F(BewerkenTest, ResizeThroughTheDialogReloadsThePreviewAndCancelDoesNot) {
     auto& w = OpStap2();
     dialogen.modaal.push_back([&](QDialog& d) {
         EXPECT_EQ(d.objectName(), "frmVerklein");
-        EXPECT_EQ(app::VerkleinWaarden().Foto, "T:\\uit\\zee.jpg");
+        EXPECT_EQ(d.findChild<QLineEdit*>("txtBreedteHuidig")->text(), "400");  // the selected photo
         d.findChild<QLineEdit*>("txtBreedteNieuw")->setText("200");
         d.findChild<QLineEdit*>("txtHoogteNieuw")->setText("150");
         d.findChild<QPushButton*>("cmdOK")->click();
@@ -305,6 +305,7 @@ TEST_F(BewerkenTest, ResizeThroughTheDialogReloadsThePreviewAndCancelDoesNot) {
     w.mnuBewerkenFotoVerkleinen_Click();
     EXPECT_EQ(imaging::BepaalAfmetingen("T:\\uit\\zee.jpg"), "200x150");
     EXPECT_NE(Info(w).find("(200x150;"), std::string::npos) << Info(w);
+    EXPECT_EQ(app::VerkleinWaarden().Breedte, 200);  // proposed again next time
 
     // Cancelled: the preview is not reloaded (the photo changed on disk meanwhile stays unshown).
     dialogen.modaal.push_back([&](QDialog& d) {
@@ -313,7 +314,7 @@ TEST_F(BewerkenTest, ResizeThroughTheDialogReloadsThePreviewAndCancelDoesNot) {
         return d.result();
     });
     w.mnuBewerkenFotoVerkleinen_Click();
-    EXPECT_EQ(app::VerkleinWaarden().Foto, "T:\\uit\\zee.jpg");
+    EXPECT_EQ(app::VerkleinWaarden().Breedte, 200);
     EXPECT_NE(Info(w).find("(200x150;"), std::string::npos) << Info(w);
 }
 

@@ -135,6 +135,12 @@ protected:
         for (const auto& [naam, waarde] : oud_) setenv(naam.c_str(), waarde.c_str(), 1);
         test::UiTest::TearDown();
     }
+    // The options in the store, as the main window gives them to the dialog.
+    static OptiesRecord Opgeslagen() {
+        OptiesRecord o;
+        LeesOpties(o);
+        return o;
+    }
     QString StoreTekst() const {
         QFile f(QString::fromStdString(station.Host("config/velmora/velmora.ini")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -144,7 +150,7 @@ protected:
 };
 
 TEST_F(OptiesDialoogTest, FirstStartShowsTheDefaultsAndProposesAnEditor) {
-    frmOpties d;
+    frmOpties d(Opgeslagen());
     EXPECT_EQ(d.windowTitle(), "Velmora - Opties");
     EXPECT_TRUE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
     EXPECT_TRUE(Veld<QCheckBox>(d, "chkBackupBijRoteren")->isChecked());
@@ -163,7 +169,7 @@ TEST_F(OptiesDialoogTest, FirstStartShowsTheDefaultsAndProposesAnEditor) {
 
 TEST_F(OptiesDialoogTest, StoredOptionsAreShownAndOkWritesWhatIsShown) {
     SchrijfOpties({0, 0, 0, 0, "C:\\opt\\editor caf\xE9"});
-    frmOpties d;
+    frmOpties d(Opgeslagen());
     d.Form_Activate();  // an editor is set: no search
     EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
     EXPECT_FALSE(Veld<QCheckBox>(d, "chkBackupBijRoteren")->isChecked());
@@ -185,14 +191,14 @@ TEST_F(OptiesDialoogTest, StoredOptionsAreShownAndOkWritesWhatIsShown) {
 
 TEST_F(OptiesDialoogTest, QuestionTextAbcReadsAsNoConfirmation) {
     SchrijfInstelling("Exit", "Question", "abc");
-    frmOpties d;
+    frmOpties d(Opgeslagen());
     EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
 }
 
 TEST_F(OptiesDialoogTest, BrowseFillsTheBoxAndCancellingStoresNothing) {
     SchrijfOpties({1, 1, 1, 1, "C:\\oud"});
     const QString voor = StoreTekst();
-    frmOpties d;
+    frmOpties d(Opgeslagen());
     dialogen.openen = {{}, {"C:\\usr\\bin\\pinta"}};
     Veld<QPushButton>(d, "cmdFotoProgramma")->click();  // cancelled
     EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "C:\\oud");
@@ -211,7 +217,7 @@ TEST_F(OptiesDialoogTest, BrowseFillsTheBoxAndCancellingStoresNothing) {
 }
 
 TEST_F(OptiesDialoogTest, EscapeCancelsAndF1AndHelpOpenTheOptionsPage) {
-    frmOpties d;
+    frmOpties d(Opgeslagen());
     d.show();
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(Veld<QLineEdit>(d, "txtFotoProgramma"), &f1);
@@ -231,7 +237,7 @@ TEST_F(OptiesDialoogTest, EscapeCancelsAndF1AndHelpOpenTheOptionsPage) {
 TEST_F(OptiesDialoogTest, WithoutExternalEditingTheEditorFieldsAreOffAndTheEditorIsKept) {
     SchrijfOpties({1, 1, 1, 1, "C:\\usr\\bin\\gimp"});
     app::Publics().ExternBewerken = false;
-    frmOpties d;
+    frmOpties d(Opgeslagen());
     d.Form_Activate();
     EXPECT_FALSE(Veld<QLabel>(d, "lblFotoprogramma")->isEnabled());
     EXPECT_FALSE(Veld<QLineEdit>(d, "txtFotoProgramma")->isEnabled());
@@ -241,6 +247,58 @@ TEST_F(OptiesDialoogTest, WithoutExternalEditingTheEditorFieldsAreOffAndTheEdito
     OptiesRecord o;
     LeesOpties(o);
     EXPECT_EQ(o.FotoProgramma, "C:\\usr\\bin\\gimp");
+}
+
+// BewerkOpties shows the options it is given, not the store's, and returns what OK saved; a
+// cancellation in any way returns nothing and stores nothing.
+TEST_F(OptiesDialoogTest, BewerkOptiesTakesTheOptionsAndReturnsWhatOkSaved) {
+    SchrijfOpties({1, 1, 1, 1, "C:\\opgeslagen"});
+    const QString voor = StoreTekst();
+    const OptiesRecord gegeven{0, 1, 0, 1, "C:\\gegeven"};
+    using Antwoord = std::function<void(QDialog&)>;
+    struct Geval {
+        const char* naam;
+        Antwoord antwoord;
+        bool opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"Annuleren", [](QDialog& d) { Veld<QPushButton>(d, "cmdAnnuleren")->click(); }, false},
+        {"Escape", [](QDialog& d) {
+             d.show();
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(Veld<QLineEdit>(d, "txtFotoProgramma"), &esc);
+         }, false},
+        {"closed", [](QDialog& d) { d.show(); d.close(); }, false},
+        {"OK", [](QDialog& d) { Veld<QPushButton>(d, "cmdOK")->click(); }, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        dialogen.modaal.push_back([&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), "frmOpties");
+            EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());
+            EXPECT_TRUE(Veld<QRadioButton>(d, "optOpslaanUitvoer")->isChecked());
+            EXPECT_EQ(Veld<QLineEdit>(d, "txtFotoProgramma")->text(), "C:\\gegeven");
+            Veld<QCheckBox>(d, "chkBackupBijRoteren")->setChecked(false);
+            g.antwoord(d);
+            return d.result();
+        });
+        const auto resultaat = BewerkOpties(gegeven);
+        if (!g.opgeslagen) {
+            EXPECT_FALSE(resultaat.has_value());
+            EXPECT_EQ(StoreTekst(), voor);
+            continue;
+        }
+        ASSERT_TRUE(resultaat.has_value());
+        EXPECT_EQ(resultaat->Controlevraag, 0);
+        EXPECT_EQ(resultaat->OpslaanLaatste, 0);
+        EXPECT_EQ(resultaat->BackupBijRoteren, 0);
+        EXPECT_EQ(resultaat->FotoProgramma, "C:\\gegeven");
+        const OptiesRecord o = Opgeslagen();
+        EXPECT_EQ(std::tie(o.Controlevraag, o.IEDynamischAanroepen, o.OpslaanLaatste, o.BackupBijRoteren, o.FotoProgramma),
+                  std::tie(resultaat->Controlevraag, resultaat->IEDynamischAanroepen, resultaat->OpslaanLaatste,
+                           resultaat->BackupBijRoteren, resultaat->FotoProgramma));
+    }
+    EXPECT_TRUE(dialogen.modaal.empty());
 }
 
 }  // namespace

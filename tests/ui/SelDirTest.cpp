@@ -1,5 +1,6 @@
 // The folder chooser "Velmora - Bladeren": opening, the count label, the OK and CD-ROM rules, the
-// "Let op" warning, new folders, the keyboard, the places, the exchange through Publics.
+// "Let op" warning, new folders, the keyboard, the places, and KiesMap's contract: the question in,
+// the chosen folder (or nothing) out.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,12 +30,11 @@ protected:
         platform::WisStation('R');
         UiTest::TearDown();
     }
-    std::unique_ptr<frmSelDir> Open(const std::string& soort, const std::string& keuze) {
-        auto& p = app::Publics();
-        p.DirSoort = soort;
-        p.DirPatroon = soort == "I" ? "*.JPG" : "*.*";
-        p.DirKeuze = keuze;
-        return std::make_unique<frmSelDir>();
+    static MapVraag Vraag(const std::string& soort, const std::string& start) {
+        return soort == "I" ? MapVraag{MapSoort::Invoer, "*.JPG", start} : MapVraag{MapSoort::Uitvoer, "*.*", start};
+    }
+    static std::unique_ptr<frmSelDir> Open(const std::string& soort, const std::string& start) {
+        return std::make_unique<frmSelDir>(Vraag(soort, start));
     }
     void Fotos(const std::string& map, int aantal) {
         for (int i = 0; i < aantal; ++i) SchrijfHost(station.Host(map + "/f" + std::to_string(i) + ".jpg"), "x");
@@ -63,7 +63,7 @@ TEST_F(SelDirTest, OpensInTheFolderItIsGivenInInputMode) {
     EXPECT_EQ(k->FilePad(), "T:\\Fotos");
     EXPECT_EQ(A(k->ui->fraSelectie->title()), "Selecteer invoerdirectory (*.JPG)");
     EXPECT_FALSE(k->ui->cmdNieuw->isVisibleTo(k.get()));
-    EXPECT_EQ(app::Publics().DirKeuze, "");  // anything but OK is a cancellation
+    EXPECT_EQ(k->Keuze(), std::nullopt);  // anything but OK is a cancellation
     // The tree: the root, the path to the current folder open, the current folder's subfolders.
     auto* huidig = k->ui->DirList->currentItem();
     ASSERT_NE(huidig, nullptr);
@@ -113,12 +113,12 @@ TEST_F(SelDirTest, OkReturnsTheFolderAndWarnsAboveTheMaximum) {
     auto k = Open("I", "T:\\honderd");
     k->cmdOK_Click();
     EXPECT_EQ(k->result(), QDialog::Accepted);
-    EXPECT_EQ(app::Publics().DirKeuze, "T:\\honderd");
+    EXPECT_EQ(k->Keuze(), "T:\\honderd");
     EXPECT_TRUE(meldingen.getoond.empty());
 
     k = Open("I", "T:\\meer");
     k->cmdOK_Click();
-    EXPECT_EQ(app::Publics().DirKeuze, "T:\\meer");  // accepted all the same
+    EXPECT_EQ(k->Keuze(), "T:\\meer");  // accepted all the same
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     EXPECT_EQ(meldingen.Laatste(),
               "Let op: Een velmora kan maximaal 100 foto's bevatten.\r\nSplits de foto's op in meerdere galerijen.");
@@ -129,7 +129,7 @@ TEST_F(SelDirTest, OkReturnsTheFolderAndWarnsAboveTheMaximum) {
     meldingen.getoond.clear();
     k = Open("U", "T:");
     k->cmdOK_Click();
-    EXPECT_EQ(app::Publics().DirKeuze, "T:\\");
+    EXPECT_EQ(k->Keuze(), "T:\\");
     EXPECT_TRUE(meldingen.getoond.empty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(SelDirTest, EnterOpensTheHighlightedFolderAndEscapeCancels) {
     Toets(k->ui->FileList, Qt::Key_Escape);
     EXPECT_FALSE(k->isVisible());
     EXPECT_EQ(k->result(), QDialog::Rejected);
-    EXPECT_EQ(app::Publics().DirKeuze, "");
+    EXPECT_EQ(k->Keuze(), std::nullopt);
 }
 
 TEST_F(SelDirTest, AMissingStartFolderOpensItsNearestParent) {
@@ -284,6 +284,44 @@ TEST_F(SelDirTest, HomeAndPicturesArePlacesOfTheirDrive) {
     EXPECT_NE(Item(*k, "T:\\thuis\\Afbeeldingen\\2024"), nullptr);
     k->ui->DriveList->setCurrentIndex(thuis);
     EXPECT_EQ(k->DirPad(), "T:\\thuis");
+}
+
+// KiesMap shows the chooser for the question it is given and returns what the user chose; a
+// cancellation in any way returns nothing, also after a folder was opened.
+TEST_F(SelDirTest, KiesMapReturnsTheFolderChosenWithOkAndNothingOtherwise) {
+    Fotos("album", 2);
+    SchrijfHost(station.Host("album/lees.txt"), "x");
+    Fotos("album/zomer", 1);
+    using Antwoord = std::function<void(frmSelDir&)>;
+    struct Geval {
+        const char* naam;
+        const char* soort;
+        Antwoord antwoord;
+        std::optional<std::string> keuze;
+    };
+    const Geval gevallen[] = {
+        {"OK", "I", [](frmSelDir& k) { k.cmdOK_Click(); }, "T:\\album"},
+        {"OK in another folder", "U", [](frmSelDir& k) { k.ZetDirPad("T:\\album\\zomer"); k.cmdOK_Click(); },
+         "T:\\album\\zomer"},
+        {"Annuleren", "I", [](frmSelDir& k) { k.ZetDirPad("T:\\album\\zomer"); k.ui->cmdAnnuleren->click(); },
+         std::nullopt},
+        {"Escape", "U", [](frmSelDir& k) { k.show(); Toets(k.ui->DirList, Qt::Key_Escape); }, std::nullopt},
+        {"closed", "U", [](frmSelDir& k) { k.show(); k.close(); }, std::nullopt},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        dialogen.modaal.push_back([&](QDialog& d) {
+            auto& k = dynamic_cast<frmSelDir&>(d);
+            EXPECT_EQ(k.DirPad(), "T:\\album");
+            // The pattern asked for is the file list's: in input mode the text file is not listed.
+            EXPECT_EQ(k.ui->FileList->count(), std::string(g.soort) == "I" ? 2 : 3);
+            EXPECT_EQ(k.ui->cmdNieuw->isVisibleTo(&k), std::string(g.soort) == "U");
+            g.antwoord(k);
+            return k.result();
+        });
+        EXPECT_EQ(KiesMap(Vraag(g.soort, "T:\\album")), g.keuze);
+    }
+    EXPECT_TRUE(dialogen.modaal.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tests of the resize dialog: typed sizes and the side that follows, the OK rule, the remembered
-// settings turned to the photo, OK with rounding and backup, Escape and Annuleren.
+// settings turned to the photo, OK with rounding and backup, Escape and Annuleren, and VerkleinFoto's
+// contract: the photo and the last settings in, the chosen settings (or nothing) out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include "../imaging/TestMap.h"
 #include "app/Publics.h"
+#include "ui/UiHulp.h"
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
 #include "imaging/Metadata.h"
@@ -40,17 +42,19 @@ protected:
         app::ResetPublics();
         ASSERT_TRUE(store_.isValid());
         ZetInstellingenMap(store_.path().toStdString());
+        ZetDialoogdienst(&dialogen_);
     }
     void TearDown() override {
+        ZetDialoogdienst(nullptr);
         ZetInstellingenMap("");
         app::ResetPublics();
     }
-    // A photo in T:\ and the resize exchange pointing at it.
+    // A photo in T:\, the one the dialog is opened for.
     std::string Foto(const std::string& naam, int w, int h, int orientatie = 1) {
         std::string jpeg = PatroonJpeg(w, h);
         if (orientatie != 1) jpeg = imaging::MetOrientatie(jpeg, orientatie);
         map_.Schrijf(naam, jpeg);
-        app::VerkleinWaarden().Foto = TijdelijkeMap::Pad(naam);
+        foto_ = TijdelijkeMap::Pad(naam);
         return jpeg;
     }
     // Typing as a person does: the box gets the focus, then one key per character.
@@ -70,6 +74,9 @@ protected:
     }
     TijdelijkeMap map_;
     QTemporaryDir store_;
+    test::GescripteDialogen dialogen_;
+    std::string foto_;
+    app::VerkleinInstellingen vorige_;  // the last settings the dialog is given
 };
 
 struct Geval {
@@ -100,8 +107,8 @@ TEST_F(VerkleinTest, TypedSizesTheFollowingSideAndTheOkRule) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Foto("zee.jpg", g.w, g.h);
-        app::VerkleinWaarden().VerhoudingBehouden = g.verhouding;
-        frmVerklein d;
+        vorige_.VerhoudingBehouden = g.verhouding;
+        frmVerklein d(foto_, vorige_);
         EXPECT_EQ(Veld<QLineEdit>(d, "txtBreedteHuidig")->text().toStdString(), std::to_string(g.w));
         EXPECT_EQ(Veld<QLineEdit>(d, "txtHoogteHuidig")->text().toStdString(), std::to_string(g.h));
         EXPECT_EQ(Veld<QCheckBox>(d, "chkVerhouding")->isChecked(), g.verhouding);
@@ -116,7 +123,7 @@ TEST_F(VerkleinTest, TypedSizesTheFollowingSideAndTheOkRule) {
 
 TEST_F(VerkleinTest, OnlyTheBoxBeingTypedInDrivesTheOther) {
     Foto("zee.jpg", 1600, 1200);
-    frmVerklein d;
+    frmVerklein d(foto_, vorige_);
     Typ(Veld<QLineEdit>(d, "txtBreedteNieuw"), "800");
     ASSERT_EQ(Veld<QLineEdit>(d, "txtHoogteNieuw")->text().toStdString(), "600");
     // Typing the width on: each new value drives the height; the program's writes drive nothing back.
@@ -134,8 +141,7 @@ TEST_F(VerkleinTest, OnlyTheBoxBeingTypedInDrivesTheOther) {
 
 TEST_F(VerkleinTest, UnreadableSizeNeverEnablesOk) {
     map_.Schrijf("kapot.jpg", "geen jpeg");
-    app::VerkleinWaarden().Foto = "T:\\kapot.jpg";
-    frmVerklein d;
+    frmVerklein d("T:\\kapot.jpg", vorige_);
     EXPECT_EQ(Veld<QLineEdit>(d, "txtBreedteHuidig")->text().toStdString(), "0");
     EXPECT_EQ(Veld<QLineEdit>(d, "txtHoogteHuidig")->text().toStdString(), "0");
     Typ(Veld<QLineEdit>(d, "txtBreedteNieuw"), "100");
@@ -156,9 +162,8 @@ TEST_F(VerkleinTest, RememberedSettingsTurnToThePhoto) {
     };
     for (const auto& g : gevallen) {
         Foto("zee.jpg", g.w, g.h);
-        app::VerkleinInstellingen& v = app::VerkleinWaarden();
-        v.Breedte = g.b, v.Hoogte = g.hh, v.VerhoudingBehouden = true, v.Kwaliteit = 2;
-        frmVerklein d;
+        vorige_ = {true, g.b, g.hh, 2};
+        frmVerklein d(foto_, vorige_);
         EXPECT_EQ(Veld<QLineEdit>(d, "txtBreedteNieuw")->text().toStdString(), g.uitB) << g.w << "x" << g.h;
         EXPECT_EQ(Veld<QLineEdit>(d, "txtHoogteNieuw")->text().toStdString(), g.uitH) << g.w << "x" << g.h;
         EXPECT_TRUE(Veld<QRadioButton>(d, "optKwaliteit2")->isChecked());
@@ -168,7 +173,7 @@ TEST_F(VerkleinTest, RememberedSettingsTurnToThePhoto) {
 
 TEST_F(VerkleinTest, ExifTurnedPhotoShowsAndGetsItsShownSize) {
     Foto("telefoon.jpg", 1600, 1200, 6);
-    frmVerklein d;
+    frmVerklein d(foto_, vorige_);
     EXPECT_EQ(Veld<QLineEdit>(d, "txtBreedteHuidig")->text().toStdString(), "1200");
     EXPECT_EQ(Veld<QLineEdit>(d, "txtHoogteHuidig")->text().toStdString(), "1600");
     EXPECT_EQ(d.Orientatie, 'P');
@@ -182,7 +187,7 @@ TEST_F(VerkleinTest, ExifTurnedPhotoShowsAndGetsItsShownSize) {
     EXPECT_EQ(imaging::LeesOrientatie("T:\\telefoon.jpg"), 1);
 }
 
-TEST_F(VerkleinTest, OkResizesRoundsHalvesToEvenAndRemembers) {
+TEST_F(VerkleinTest, OkResizesRoundsHalvesToEvenAndReturnsTheSettings) {
     struct {
         const char* breedte;
         int w;
@@ -191,7 +196,7 @@ TEST_F(VerkleinTest, OkResizesRoundsHalvesToEvenAndRemembers) {
         const std::string origineel = Foto("zee.jpg", 400, 300);
         std::filesystem::remove_all(map_.Host("Backup"));
         SchrijfOpties({1, 1, 1, 1, ""});
-        frmVerklein d;
+        frmVerklein d(foto_, vorige_);
         Veld<QCheckBox>(d, "chkVerhouding")->setChecked(false);
         Typ(Veld<QLineEdit>(d, "txtBreedteNieuw"), g.breedte);
         Typ(Veld<QLineEdit>(d, "txtHoogteNieuw"), "150");
@@ -203,51 +208,58 @@ TEST_F(VerkleinTest, OkResizesRoundsHalvesToEvenAndRemembers) {
         EXPECT_TRUE(o.Meldingen().empty());
         EXPECT_EQ(imaging::BepaalAfmetingen("T:\\zee.jpg"), std::to_string(g.w) + "x150") << g.breedte;
         EXPECT_EQ(map_.Lees("Backup/zee.jpg"), origineel);
-        const app::VerkleinInstellingen& v = app::VerkleinWaarden();
-        EXPECT_EQ(v.Foto, "verkleind");
-        EXPECT_EQ(v.Breedte, g.w);
-        EXPECT_EQ(v.Hoogte, 150);
-        EXPECT_FALSE(v.VerhoudingBehouden);
-        EXPECT_EQ(v.Kwaliteit, 1);
+        EXPECT_EQ(d.Resultaat(), (app::VerkleinInstellingen{false, g.w, 150, 1}));
     }
 }
 
-TEST_F(VerkleinTest, FailedResizeKeepsThePhotoAndStillReportsVerkleind) {
+TEST_F(VerkleinTest, FailedResizeKeepsThePhotoAndStillReturnsTheSettings) {
     const std::string origineel = Foto("zee.jpg", 400, 300);
     map_.Schrijf("Backup", "een bestand in de weg");
-    frmVerklein d;
+    frmVerklein d(foto_, vorige_);
     Typ(Veld<QLineEdit>(d, "txtBreedteNieuw"), "200");
     Opname o;
     Veld<QPushButton>(d, "cmdOK")->click();
     ASSERT_EQ(o.Meldingen().size(), 1u);
     EXPECT_NE(o.Meldingen()[0].find("Error creating backup."), std::string::npos);
     EXPECT_EQ(map_.Lees("zee.jpg"), origineel);
-    EXPECT_EQ(app::VerkleinWaarden().Foto, "verkleind");
+    EXPECT_EQ(d.Resultaat(), (app::VerkleinInstellingen{true, 200, 150, 0}));  // the window reloads all the same
 }
 
-TEST_F(VerkleinTest, EscapeAndAnnulerenChangeNothing) {
-    for (bool escape : {true, false}) {
+TEST_F(VerkleinTest, VerkleinFotoReturnsTheChosenSettingsAndNothingAfterEscapeOrAnnuleren) {
+    enum class Einde { OK, Escape, Annuleren };
+    for (const Einde einde : {Einde::OK, Einde::Escape, Einde::Annuleren}) {
+        SCOPED_TRACE(int(einde));
         const std::string origineel = Foto("zee.jpg", 400, 300);
-        app::VerkleinInstellingen& v = app::VerkleinWaarden();
-        v.Breedte = 300, v.Hoogte = 200, v.VerhoudingBehouden = true, v.Kwaliteit = 1;
-        frmVerklein d;
-        Vervang(Veld<QLineEdit>(d, "txtBreedteNieuw"), "250");
-        Veld<QCheckBox>(d, "chkVerhouding")->setChecked(false);
-        Veld<QRadioButton>(d, "optKwaliteit2")->setChecked(true);
-        if (escape) {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(Veld<QLineEdit>(d, "txtBreedteNieuw"), &esc);
+        SchrijfOpties({1, 1, 1, 0, ""});
+        dialogen_.modaal.push_back([&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), "frmVerklein");
+            // The last settings given are proposed, turned to this landscape photo.
+            EXPECT_EQ(Veld<QLineEdit>(d, "txtBreedteNieuw")->text(), "300");
+            EXPECT_EQ(Veld<QLineEdit>(d, "txtHoogteNieuw")->text(), "200");
+            EXPECT_TRUE(Veld<QRadioButton>(d, "optKwaliteit1")->isChecked());
+            Veld<QCheckBox>(d, "chkVerhouding")->setChecked(false);
+            Vervang(Veld<QLineEdit>(d, "txtBreedteNieuw"), "250");
+            Veld<QRadioButton>(d, "optKwaliteit2")->setChecked(true);
+            if (einde == Einde::OK) {
+                Veld<QPushButton>(d, "cmdOK")->click();
+            } else if (einde == Einde::Escape) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(Veld<QLineEdit>(d, "txtBreedteNieuw"), &esc);
+            } else {
+                Veld<QPushButton>(d, "cmdAnnuleren")->click();
+            }
+            return d.result();
+        });
+        const auto gekozen = VerkleinFoto(foto_, {true, 200, 300, 1});
+        if (einde == Einde::OK) {
+            EXPECT_EQ(gekozen, (app::VerkleinInstellingen{false, 250, 200, 2}));
+            EXPECT_EQ(imaging::BepaalAfmetingen("T:\\zee.jpg"), "250x200");
         } else {
-            Veld<QPushButton>(d, "cmdAnnuleren")->click();
+            EXPECT_EQ(gekozen, std::nullopt);
+            EXPECT_EQ(map_.Lees("zee.jpg"), origineel);
         }
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_EQ(map_.Lees("zee.jpg"), origineel);
-        EXPECT_EQ(v.Foto, "T:\\zee.jpg");
-        EXPECT_EQ(v.Breedte, 300);
-        EXPECT_EQ(v.Hoogte, 200);
-        EXPECT_TRUE(v.VerhoudingBehouden);
-        EXPECT_EQ(v.Kwaliteit, 1);
     }
+    EXPECT_TRUE(dialogen_.modaal.empty());
 }
 
 }  // namespace
