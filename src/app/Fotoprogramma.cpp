@@ -1,15 +1,13 @@
 // ZoekFotoprogramma: the classic folders of the fixed disks, then the editors on the PATH.
 #include "app/Fotoprogramma.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <optional>
 #include <vector>
 
 #include "app/Publics.h"
 #include "common/Functies.h"
 #include "platform/Bestanden.h"
+#include "platform/Processen.h"
 
 namespace velmora::app {
 
@@ -42,29 +40,14 @@ std::string OpVasteSchijven() {
     return "";
 }
 
-bool IsUitvoerbaar(const std::string& hostPad) {
-    struct stat st {};
-    return stat(hostPad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(hostPad.c_str(), X_OK) == 0;
-}
-
 std::string OpHetPad() {
-    const std::string pad = platform::Omgeving("PATH");
-    for (const char* programma : {"gimp", "krita", "pinta"}) {
-        std::size_t begin = 0;
-        while (begin <= pad.size()) {
-            std::size_t einde = pad.find(':', begin);
-            if (einde == std::string::npos) einde = pad.size();
-            const std::string map = pad.substr(begin, einde - begin);
-            begin = einde + 1;
-            // Only absolute folders: a relative one would depend on the current folder.
-            if (map.empty() || map[0] != '/') continue;
-            const std::string kandidaat = (map.back() == '/' ? map : map + "/") + programma;
-            if (!IsUitvoerbaar(kandidaat)) continue;
-            // The program must be reachable through a drive, as every path of the program is.
-            const std::string station = platform::NaarWindowsPad(kandidaat);
-            if (platform::HostPad(station)) return station;
-        }
-    }
+    // The program must be reachable through a drive, as every path of the program is.
+    const auto metStation = [](const std::string& hostPad) {
+        return platform::HostPad(platform::NaarWindowsPad(hostPad)).has_value();
+    };
+    for (const char* programma : {"gimp", "krita", "pinta"})
+        if (const std::string pad = platform::ZoekUitvoerbaar(programma, metStation); !pad.empty())
+            return platform::NaarWindowsPad(pad);
     return "";
 }
 

@@ -8,7 +8,8 @@ namespace velmora::app {
 // off. First the classic places: drives C to G that are fixed disks, in each the folders
 // "Windows", "WinNT", "Program Files\Paint Shop *", "Program Files\PSP*", "Paint Shop *" (a pattern
 // is the first matching folder), in each "PhotoEd.exe" then "Psp.exe". Then the photo editors of
-// this desktop on the PATH: gimp, krita, pinta, in that order. Any error ends the search with "".
+// this desktop on the PATH (platform::ZoekUitvoerbaar) that a drive reaches: gimp, krita, pinta,
+// in that order. Any error ends the search with "".
 std::string ZoekFotoprogramma();
 
 }  // namespace velmora::app

@@ -1,39 +1,27 @@
 // Browser launch: the default browser's desktop entry, its Exec line and a detached start.
 #include "common/Browser.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "common/Functies.h"
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
 #include "platform/Meldingen.h"
+#include "platform/Processen.h"
 #include "platform/Tekst.h"
-
-extern char** environ;
 
 namespace velmora::common {
 namespace {
 
 // ---- state ------------------------------------------------------------------------------------
 
-std::string VraagProgramma(const std::vector<std::string>& argumenten);
-
 BrowserDiensten EchteDiensten() {
     BrowserDiensten d;
-    d.Vraag = VraagProgramma;
-    d.Start = StartLosProces;
+    d.Vraag = platform::VraagUitvoer;
+    d.Start = platform::StartLosProces;
     d.Dde = [](std::string&, const std::string&) { return false; };  // no DDE on this platform
     return d;
 }
@@ -54,52 +42,6 @@ BrowserDiensten Diensten() {
     return S().diensten;
 }
 
-// ---- processes ----------------------------------------------------------------------------------
-
-std::vector<char*> AlsArgv(const std::vector<std::string>& argumenten) {
-    std::vector<char*> argv;
-    for (const auto& a : argumenten) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    return argv;
-}
-
-std::string VraagProgramma(const std::vector<std::string>& argumenten) {
-    if (argumenten.empty()) return {};
-    int buis[2];
-    if (pipe2(buis, O_CLOEXEC) != 0) return {};
-    posix_spawn_file_actions_t acties;
-    posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&acties, buis[1], 1);
-    posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
-    auto argv = AlsArgv(argumenten);
-    pid_t pid = 0;
-    const int fout = posix_spawnp(&pid, argv[0], &acties, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acties);
-    close(buis[1]);
-    std::string uit;
-    if (fout == 0) {
-        char buf[4096];
-        for (;;) {
-            const ssize_t n = read(buis[0], buf, sizeof buf);
-            if (n > 0) {
-                uit.append(buf, static_cast<std::size_t>(n));
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else {
-                break;
-            }
-        }
-    }
-    close(buis[0]);
-    if (fout != 0) return {};
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return uit;
-}
-
 std::vector<std::string> SplitsLijst(const std::string& tekst, char scheiding) {
     std::vector<std::string> delen;
     std::stringstream ss(tekst);
@@ -109,30 +51,17 @@ std::vector<std::string> SplitsLijst(const std::string& tekst, char scheiding) {
     return delen;
 }
 
-bool IsUitvoerbaar(const std::string& pad) {
-    struct stat st {};
-    return stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(pad.c_str(), X_OK) == 0;
-}
-
-std::string ZoekOpPad(const std::string& programma) {
-    const char* pad = std::getenv("PATH");
-    for (const auto& map : SplitsLijst(pad ? pad : "/usr/local/bin:/usr/bin:/bin", ':')) {
-        const std::string kandidaat = map + "/" + programma;
-        if (IsUitvoerbaar(kandidaat)) return kandidaat;
-    }
-    return {};
-}
-
 std::vector<std::string> ToepassingsMappen() {
     std::vector<std::string> mappen;
-    const char* thuis = std::getenv("XDG_DATA_HOME");
-    if (thuis && *thuis) {
-        mappen.push_back(std::string(thuis) + "/applications");
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        mappen.push_back(std::string(home) + "/.local/share/applications");
+    const std::string thuis = platform::HostOmgeving("XDG_DATA_HOME").value_or("");
+    const std::string home = platform::HostOmgeving("HOME").value_or("");
+    if (!thuis.empty()) {
+        mappen.push_back(thuis + "/applications");
+    } else if (!home.empty()) {
+        mappen.push_back(home + "/.local/share/applications");
     }
-    const char* dirs = std::getenv("XDG_DATA_DIRS");
-    for (const auto& map : SplitsLijst(dirs && *dirs ? dirs : "/usr/local/share:/usr/share", ':'))
+    const std::string dirs = platform::HostOmgeving("XDG_DATA_DIRS").value_or("");
+    for (const auto& map : SplitsLijst(!dirs.empty() ? dirs : "/usr/local/share:/usr/share", ':'))
         mappen.push_back(map + "/applications");
     return mappen;
 }
@@ -160,7 +89,7 @@ std::string ZoekHtmlBrowser(const BrowserDiensten& d) {
     if (auto pad = EntryUitAntwoord(d.Vraag({"xdg-settings", "get", "default-web-browser"})); !pad.empty()) return pad;
     if (auto pad = EntryUitAntwoord(d.Vraag({"xdg-mime", "query", "default", "text/html"})); !pad.empty()) return pad;
     for (const char* naam : {"firefox", "chromium", "google-chrome", "epiphany"})
-        if (auto pad = ZoekOpPad(naam); !pad.empty()) return pad;
+        if (auto pad = platform::ZoekUitvoerbaar(naam); !pad.empty()) return pad;
     return {};
 }
 
@@ -352,12 +281,11 @@ std::string ZoekBureaubladitem(const std::string& id, const std::vector<std::str
     // A desktop file id stands for a path below the folder with "/" turned into "-".
     std::function<std::string(const std::string&, const std::string&)> zoek =
         [&](const std::string& map, const std::string& rest) -> std::string {
-        struct stat st {};
         const std::string direct = map + "/" + rest;
-        if (stat(direct.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return direct;
+        if (platform::IsHostBestand(direct)) return direct;
         for (std::size_t p = rest.find('-'); p != std::string::npos; p = rest.find('-', p + 1)) {
             const std::string sub = map + "/" + rest.substr(0, p);
-            if (p > 0 && stat(sub.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            if (p > 0 && platform::IsHostMap(sub))
                 if (auto gevonden = zoek(sub, rest.substr(p + 1)); !gevonden.empty()) return gevonden;
         }
         return {};
@@ -365,33 +293,6 @@ std::string ZoekBureaubladitem(const std::string& id, const std::vector<std::str
     for (const auto& map : toepassingsMappen)
         if (auto pad = zoek(map, id); !pad.empty()) return pad;
     return {};
-}
-
-bool StartLosProces(const std::vector<std::string>& argumenten, int& fout) {
-    fout = 0;
-    if (argumenten.empty() || argumenten[0].empty()) {
-        fout = ENOENT;
-        return false;
-    }
-    posix_spawn_file_actions_t acties;
-    posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-    auto argv = AlsArgv(argumenten);
-    pid_t pid = 0;
-    fout = posix_spawnp(&pid, argv[0], &acties, &attr, argv.data(), environ);
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&acties);
-    if (fout != 0) return false;
-    // The program lives on its own; a waiting thread collects its exit so no zombie stays behind.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
 }
 
 std::string ZoekBrowser(const std::string& hint) {

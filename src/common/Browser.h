@@ -57,10 +57,6 @@ std::string BrowserAdres(const std::string& adres, std::string& lokaalPad);
 // one of the applications folders; "" when there is none.
 std::string ZoekBureaubladitem(const std::string& id, const std::vector<std::string>& toepassingsMappen);
 
-// Starts a program with an argument vector, detached (own session, stdin from /dev/null); the
-// first argument is searched on the PATH when it holds no "/". False (with errno in fout) when
-// it cannot be started.
-bool StartLosProces(const std::vector<std::string>& argumenten, int& fout);
 
 // ---- seams ----------------------------------------------------------------------------------
 

@@ -6,7 +6,6 @@
 
 #include "app/Fotovoorbereiding.h"
 #include "app/Publics.h"
-#include "common/Browser.h"
 #include "common/Functies.h"
 #include "imaging/Enginekeuze.h"
 #include "imaging/GdiEdit.h"
@@ -14,6 +13,7 @@
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
 #include "platform/Meldingen.h"
+#include "platform/Processen.h"
 #include "platform/Tekst.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
@@ -184,7 +184,7 @@ void frmVelmora::mnuBewerkenFotoExternBewerken_Click() {
     const auto programma = platform::HostPad(Opties.FotoProgramma);
     const auto foto = platform::HostPad(pad);
     int fout = ENOENT;
-    if (programma && foto && common::StartLosProces({*programma, *foto}, fout)) {
+    if (programma && foto && platform::StartLosProces({*programma, *foto}, fout)) {
         ui->mnuBewerkenFotoVernieuwen->setEnabled(true);
         return;
     }

@@ -310,10 +310,6 @@ TEST(BrowserProcesTest, RealQueryAndDetachedStart) {
     for (int i = 0; i < 200 && test::LeesHost(doel).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_EQ(test::LeesHost(doel), "http://host/a b.html\n");
-
-    int fout = 0;
-    EXPECT_FALSE(StartLosProces({t.Host("bin/bestaat-niet")}, fout));
-    EXPECT_EQ(fout, ENOENT);
     ResetBrowser();
 }
 
