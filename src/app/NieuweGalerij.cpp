@@ -1,6 +1,11 @@
 // A new gallery from a folder of photos, without the wizard's windows.
 #include "app/NieuweGalerij.h"
 
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+
 #include "app/Fotovoorbereiding.h"
 #include "app/Publics.h"
 #include "common/Functies.h"
@@ -11,6 +16,8 @@
 #include "platform/Fout.h"
 #include "platform/Tekst.h"
 #include "script/Script.h"
+#include "script/ScriptCommandos.h"
+#include "script/Scriptherkenning.h"
 
 namespace velmora::app {
 
@@ -31,6 +38,26 @@ bool HeeftFotos(const std::string& map) {
     } catch (const platform::VbFout&) {
     }
     return false;
+}
+
+// The photos of the folder, lower case, in name order; none when it cannot be listed.
+std::vector<std::string> AlleFotonamen(const std::string& map) {
+    try {
+        return LeesFotonamen(map, std::numeric_limits<int>::max());
+    } catch (const platform::VbFout&) {
+        return {};
+    }
+}
+
+// The "*.jpg" files of the folder whose names are not all lower case, by their lower-case name.
+std::map<std::string, std::string> NamenMetHoofdletters(const std::string& map) {
+    std::map<std::string, std::string> namen;
+    try {
+        for (const std::string& naam : platform::Lijst(common::MetBackslash(map) + "*.jpg"))
+            if (const std::string klein = platform::KleineLetters(naam); klein != naam) namen.emplace(klein, naam);
+    } catch (const platform::VbFout&) {
+    }
+    return namen;
 }
 
 }  // namespace
@@ -87,6 +114,29 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
         return r;
     };
 
+    // An existing script (only with overschrijf) is the gallery to go on from: read and copied to
+    // its backup before anything changes.
+    std::optional<script::GalerijScript> bestaand;
+    if (platform::Bestaat(scriptPad)) {
+        common::RegelLijst tekst(script::ScriptCapaciteit);
+        std::string fout;
+        if (!script::LaadScriptBestand(scriptPad, tekst, fout)) return mislukt("Fout bij openen " + scriptPad + ": " + fout);
+        if (script::IsVelmoraScript(tekst)) bestaand = script::LeesScriptTekst(tekst, Publics().StartStation);
+        if (script::MaakBackup(scriptPad)) {
+            r.backup = script::BackupPad(scriptPad);
+            stap("Het bestaande script is bewaard als " + r.backup + ".");
+        }
+        if (bestaand && o.sjabloon.empty() && !bestaand->Sjabloon.empty()) {
+            bool gevonden = false;
+            for (const auto& set : sets) gevonden = gevonden || set == bestaand->Sjabloon;
+            if (gevonden) {
+                sjabloon = bestaand->Sjabloon;
+            } else {
+                r.vervangenSjabloon = bestaand->Sjabloon;
+            }
+        }
+    }
+
     try {
         if (!platform::IsMap(uitvoer)) platform::MaakMap(uitvoer);
     } catch (const platform::VbFout& e) {
@@ -120,9 +170,13 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
                  std::to_string(o.verklein) + " pixels.");
         }
     } else {
+        const std::map<std::string, std::string> oud = NamenMetHoofdletters(uitvoer);
         const HernoemResultaat h = HernoemFotosInMap(uitvoer, HernoemInTweeStappen(imaging::VensterWindowsVersie()));
+        for (const auto& nieuw : h.namen) {
+            const auto was = oud.find(nieuw);
+            r.hernoemd.emplace_back(was != oud.end() ? was->second : nieuw, nieuw);
+        }
         if (h.fout) return mislukt(HernoemFoutTekst(*h.fout));
-        if (h.aantal > 0) stap(HernoemMeldingTekst(h.aantal));
         try {
             namen = LeesFotonamen(uitvoer, maximum);
         } catch (const platform::VbFout& e) {
@@ -130,29 +184,49 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
         }
     }
 
-    if (namen.empty()) return mislukt("In " + invoer + " staan geen foto's (*.jpg).");
+    // The photos of the existing script still in the output folder, in its order with its
+    // captions; then the others in name order, up to the maximum.
+    std::vector<script::ScriptFoto> fotos;
+    if (bestaand) fotos = script::ZoekScriptFotos(bestaand->Fotos, uitvoer).fotos;
+    std::set<std::string> opgenomen;
+    for (const auto& f : fotos) opgenomen.insert(platform::KleineLetters(f.Naam));
+    for (const auto& naam : namen) {
+        if (static_cast<int>(fotos.size()) >= maximum) break;
+        if (opgenomen.insert(naam).second) fotos.push_back({naam, ""});
+    }
+    for (const auto& naam : AlleFotonamen(invoer))
+        if (opgenomen.count(naam) == 0) ++r.weggelaten;
+
+    if (fotos.empty()) return mislukt("In " + invoer + " staan geen foto's (*.jpg).");
 
     script::GalerijScript s;
+    if (bestaand) {
+        s = *bestaand;
+        s.OudFormaat = s.BijschriftenInScript = false;
+    } else {
+        s.Titel = mapNaam;
+        s.Thumbnails = true;
+        s.AantalFotosPerPagina = "1";
+    }
     s.InvoerDir = invoer;
     s.UitvoerDir = uitvoer;
-    s.Titel = o.titel.empty() ? mapNaam : o.titel;
-    s.Thumbnails = true;
+    if (!o.titel.empty()) s.Titel = o.titel;
     s.Sjabloon = sjabloon;
-    s.AantalFotosPerPagina = o.fotosPerPagina;
+    if (!o.fotosPerPagina.empty()) s.AantalFotosPerPagina = o.fotosPerPagina;
     int metBijschrift = 0;
-    for (const auto& naam : namen) {
-        std::string bijschrift;
-        if (o.bijschriftenUitFoto) {
-            try {
-                // The original carries the photo's own texts (a scaled copy keeps them as well).
-                const std::string bron = zelfde ? uitvoerDir + naam : common::MetBackslash(invoer) + naam;
-                bijschrift = imaging::BijschriftUitFoto(platform::LeesAlles(bron));
-            } catch (const platform::VbFout&) {
-            }
-            if (!bijschrift.empty()) ++metBijschrift;
+    for (auto& foto : fotos) {
+        if (!o.bijschriftenUitFoto || !foto.Bijschrift.empty()) continue;
+        try {
+            // The original carries the photo's own texts (a scaled copy keeps them as well); a
+            // photo of the gallery that is not in the input folder has its own.
+            const std::string origineel = common::MetBackslash(invoer) + foto.Naam;
+            const std::string bron = !zelfde && platform::IsBestand(origineel) ? origineel : uitvoerDir + foto.Naam;
+            foto.Bijschrift = imaging::BijschriftUitFoto(platform::LeesAlles(bron));
+        } catch (const platform::VbFout&) {
         }
-        s.Fotos.push_back({naam, bijschrift});
+        if (!foto.Bijschrift.empty()) ++metBijschrift;
     }
+    s.Fotos = std::move(fotos);
     if (o.bijschriftenUitFoto)
         stap(std::to_string(metBijschrift) + " bijschrift(en) uit de foto's gelezen.");
 

@@ -3,16 +3,19 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::app {
 
 struct NieuweGalerijOpdracht {
     std::string invoerMap, uitvoerMap;  // drive form
-    std::string titel;                  // "" : the output folder's name
-    std::string sjabloon;               // "" : the first template set
-    std::string fotosPerPagina = "1";
-    bool bijschriftenUitFoto = false;   // captions from the photos' metadata
+    // "" for each of these three: what the existing script has (see overschrijf), else the
+    // output folder's name, the first template set, "1".
+    std::string titel;
+    std::string sjabloon;
+    std::string fotosPerPagina;
+    bool bijschriftenUitFoto = false;   // captions from the photos' metadata, for photos without one
     int verklein = 0;                   // > 0: photos larger than this many pixels (as shown) are scaled down to fit
     bool overschrijf = false;           // photos or a script already in the output folder may be replaced
 };
@@ -37,6 +40,12 @@ struct NieuweGalerijResultaat {
     std::string melding;                    // why it failed, when it was not refused
     std::string scriptPad;                  // the script written
     std::vector<std::string> stappen;       // what was done, one Dutch line each
+
+    // For the front end to say, also when it failed after the photos were prepared:
+    int weggelaten = 0;  // photos of the input folder not in the gallery (the maximum was reached)
+    std::vector<std::pair<std::string, std::string>> hernoemd;  // the same folder: old name, new name
+    std::string backup;             // the copy of the existing script, "" when none was made
+    std::string vervangenSjabloon;  // the existing script's template set, no longer there
 };
 
 // What happens, in order:
@@ -47,7 +56,12 @@ struct NieuweGalerijResultaat {
 // - the output folder is made when missing; different folders: the photos (at most
 //   MaximumAantal, in name order, no thumbnails) are copied into it under lower-case names, then
 //   scaled down when asked; the same folder: its photos are renamed to lower case;
-// - captions from the photos' metadata when asked;
+// - with overschrijf over an existing script "<folder name>.vms" the gallery goes on from it: the
+//   script is read (a file that cannot be read fails the command) and first copied to its
+//   backup, as opening does; its photos still in the output folder keep their order and
+//   captions, and its settings stay, except for the options given; the other photos follow in
+//   name order, up to MaximumAantal. A file that is no script is only replaced (after its backup);
+// - captions from the photos' metadata when asked, for photos without one;
 // - the script "<folder name>.vms" in the output folder: title, the template set, photos per
 //   page, the overview page on, everything else as a new gallery has it.
 // `melding` is called with each step as it is done.

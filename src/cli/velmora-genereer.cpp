@@ -10,16 +10,22 @@
 #include <variant>
 #include <vector>
 
+#include "app/Fotovoorbereiding.h"
+#include "app/Mappen.h"
 #include "app/NieuweGalerij.h"
 #include "app/Publics.h"
 #include "cli/Argumenten.h"
+#include "common/Functies.h"
 #include "common/Log.h"
+#include "common/RegelLijst.h"
 #include "generator/MaakHTML.h"
 #include "generator/Voorcontrole.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Tekst.h"
+#include "script/Script.h"
+#include "script/Scriptherkenning.h"
 
 namespace {
 
@@ -57,10 +63,36 @@ std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
         }
         case app::Weigering::UitvoermapHeeftFotos:
             return "De uitvoermap " + b + " bevat al foto's; met --overschrijf worden ze vervangen.";
-        case app::Weigering::ScriptBestaat: return "Het script " + b + " bestaat al; met --overschrijf wordt het vervangen.";
+        case app::Weigering::ScriptBestaat:
+            return "Het script " + b + " bestaat al; met --overschrijf gaat de galerij ervan verder (bijschriften, "
+                   "volgorde en instellingen blijven).";
         case app::Weigering::Geen: break;
     }
     return r.melding;
+}
+
+// What the new gallery did to the user's files or left out, for standard error: the photos
+// renamed in place (a count line, then each rename), the photos above the maximum, a template
+// set of the existing script that is gone.
+std::vector<std::string> Opmerkingen(const app::NieuweGalerijResultaat& r) {
+    std::vector<std::string> regels;
+    if (!r.hernoemd.empty()) {
+        const std::string melding = app::HernoemMeldingTekst(static_cast<int>(r.hernoemd.size()));
+        regels.push_back(melding.substr(0, melding.find('\r')));
+        for (const auto& [oud, nieuw] : r.hernoemd) regels.push_back("  " + oud + " -> " + nieuw);
+    }
+    if (r.weggelaten > 0) {
+        // The folder chooser's warning, with the count.
+        const std::string melding = app::MeldingMaximum(app::Publics().MaximumAantal);
+        std::string regel = melding.substr(0, melding.find('\r'));
+        if (!regel.empty() && regel.back() == '.') regel.pop_back();
+        regels.push_back(regel + "; " + std::to_string(r.weggelaten) +
+                         (r.weggelaten == 1 ? " foto is" : " foto's zijn") + " niet opgenomen.");
+    }
+    if (!r.vervangenSjabloon.empty())
+        regels.push_back("Het gebruikte sjabloon '" + r.vervangenSjabloon + "' is niet (meer) aanwezig onder directory " +
+                         common::ZonderBackslash(app::Publics().SjabloonLocatie) + ". Het eerste sjabloon zal worden gebruikt.");
+    return regels;
 }
 
 // --programmamap when given (it must exist), then the installation settings of the program folder.
@@ -92,6 +124,7 @@ TeDraaien NieuweGalerij(const cli::Argumenten& a) {
         std::fprintf(stdout, "%s\n", utf8.c_str());
         std::fflush(stdout);
     });
+    for (const std::string& tekst : Opmerkingen(r)) Fout(VoorTerminal(tekst));
     if (r.gelukt) return {r.scriptPad};
     Fout(VoorTerminal(Weigeringstekst(r)));
     return {"", r.weigering != app::Weigering::Geen ? VerkeerdGebruik : Mislukt};
@@ -99,9 +132,19 @@ TeDraaien NieuweGalerij(const cli::Argumenten& a) {
 
 TeDraaien BestaandScript(const cli::Argumenten& a) {
     const std::string script = platform::PadVanOpdrachtregel(a.script);
-    if (platform::IsBestand(script)) return {script};
-    Fout("script " + a.script + " niet gevonden.");
-    return {"", VerkeerdGebruik};
+    if (!platform::IsBestand(script)) {
+        Fout("script " + a.script + " niet gevonden.");
+        return {"", VerkeerdGebruik};
+    }
+    // A file that is no script is refused before the run writes its log beside it. One that
+    // cannot be read goes to the run, whose log names the failure.
+    common::RegelLijst tekst(script::ScriptCapaciteit);
+    std::string leesfout;
+    if (script::LaadScriptBestand(script, tekst, leesfout) && !script::IsVelmoraScript(tekst)) {
+        Fout("Bestand '" + a.script + "' is geen Velmora-script.");
+        return {"", VerkeerdGebruik};
+    }
+    return {script};
 }
 
 // The generation run on the script: the hints first, then the log echoed to stdout and the

@@ -43,7 +43,7 @@ void Controleer(const std::vector<Geval>& gevallen) {
     }
 }
 
-const std::string Standaard = " titel= sjabloon= per-pagina=1 verklein=0";
+const std::string Standaard = " titel= sjabloon= per-pagina= verklein=0";
 
 TEST(ArgumentenTest, EenScript) {
     Controleer({
@@ -97,7 +97,7 @@ TEST(ArgumentenTest, Nieuw) {
          "nieuw camera album titel= sjabloon=Klassiek per-pagina=7 verklein=16"},
         // A value is the next argument, whatever it looks like.
         {{"--nieuw", "camera", "album", "--titel", "--overschrijf"},
-         "nieuw camera album titel=--overschrijf sjabloon= per-pagina=1 verklein=0"},
+         "nieuw camera album titel=--overschrijf sjabloon= per-pagina= verklein=0"},
         {{"--nieuw", "camera"}, "fout: --nieuw verwacht een invoermap en een uitvoermap."},
         {{"--nieuw", "camera", "album", "extra"}, "fout: --nieuw verwacht een invoermap en een uitvoermap."},
         {{"--nieuw", "", "album"}, "fout: --nieuw verwacht een invoermap en een uitvoermap."},
@@ -136,8 +136,8 @@ TEST(ArgumentenTest, Getallen) {
         {met("--per-pagina", "2x"), perPagina},
         {met("--per-pagina", " 2"), perPagina},
         {met("--per-pagina", ""), perPagina},
-        {met("--verklein", "16384"), "nieuw in uit titel= sjabloon= per-pagina=1 verklein=16384"},
-        {met("--verklein", "0016"), "nieuw in uit titel= sjabloon= per-pagina=1 verklein=16"},
+        {met("--verklein", "16384"), "nieuw in uit titel= sjabloon= per-pagina= verklein=16384"},
+        {met("--verklein", "0016"), "nieuw in uit titel= sjabloon= per-pagina= verklein=16"},
         {met("--verklein", "15"), verklein},
         {met("--verklein", "16385"), verklein},
         {met("--verklein", "0000300"), verklein},  // seven digits

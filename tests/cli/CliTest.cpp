@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "imaging/Codec.h"
 #include "imaging/Metadata.h"
 #include "platform/Tekst.h"
+#include "script/Script.h"
 #include "velmora/versie.h"
 
 extern char** environ;
@@ -163,6 +165,50 @@ TEST_F(CliTest, OnbekendScript) {
     EXPECT_TRUE(u.uit.empty());
     EXPECT_NE(u.fout.find("script " + Host("weg/album.vms") + " niet gevonden"), std::string::npos) << u.fout;
     EXPECT_FALSE(std::filesystem::exists(Host("weg")));
+}
+
+// A file that holds none of the script's sections is refused before anything is written: no log
+// beside it, no backup. One section is enough for a script.
+TEST_F(CliTest, AFileThatIsNoScriptIsRefusedBeforeAnythingIsWritten) {
+    std::string willekeurig;
+    for (unsigned x = 21, i = 0; i < 2048; ++i) willekeurig += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    const std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x0c\x08\x02\0\0\0", 25);
+    const std::string script = test::LeesHost(ScriptPad());
+    const struct {
+        const char* naam;
+        std::string inhoud;
+        bool isScript;
+    } gevallen[] = {
+        {"willekeurige bytes", willekeurig, false},
+        {"leeg", "", false},
+        {"png", png, false},
+        {"sleutels zonder sectie", "UitvoerDir=T:\\Zomer \xE9\r\nAantalFotos=0\r\n", false},
+        {"alleen [Algemeen]", "[Algemeen]\r\nUitvoerDir=T:\\Zomer \xE9\r\n", true},
+        {"UTF-8 BOM en [Velmora]", "\xEF\xBB\xBF[Velmora]\r\nVersie=4.1\r\n" + script, true},
+    };
+    const auto inhoudVanMap = [&] {
+        std::vector<std::string> namen;
+        for (const auto& e : std::filesystem::directory_iterator(Host(album))) namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    for (const auto& g : gevallen) {
+        std::filesystem::remove(Host(album + "/zomer.log"));
+        test::SchrijfHost(ScriptPad(), g.inhoud);
+        const std::vector<std::string> voor = inhoudVanMap();
+        const Uitkomst u = Draai({"--programmamap", Host("prog"), ScriptPad()});
+        if (g.isScript) {
+            EXPECT_NE(u.code, 2) << g.naam << ": " << u.fout;
+            EXPECT_EQ(u.fout.find("geen Velmora-script"), std::string::npos) << g.naam;
+            EXPECT_TRUE(std::filesystem::exists(Host(album + "/zomer.log"))) << g.naam;
+            continue;
+        }
+        EXPECT_EQ(u.code, 2) << g.naam;
+        EXPECT_EQ(u.fout, "velmora-genereer: Bestand '" + ScriptPad() + "' is geen Velmora-script.\n") << g.naam;
+        EXPECT_TRUE(u.uit.empty()) << g.naam;
+        EXPECT_EQ(inhoudVanMap(), voor) << g.naam;
+        EXPECT_EQ(test::LeesHost(ScriptPad()), g.inhoud) << g.naam;
+    }
 }
 
 TEST_F(CliTest, GeslaagdeRunToontHetLogInUtf8) {
@@ -376,7 +422,120 @@ TEST_F(NieuwTest, TheSameFolderRenamesToLowerCase) {
     EXPECT_FALSE(std::filesystem::exists(Host("camera/IMG_0001.JPG")));
     const std::string script = Script("camera/camera.vms");
     EXPECT_NE(script.find("[Foto002]\r\nFoto=img_0002.jpg\r\nBijschrift=Duinen\r\n"), std::string::npos) << script;
-    EXPECT_TRUE(u.fout.empty()) << u.fout;  // no hint: every photo is where the script says
+    // The renames of the user's own files are said on standard error; no hint follows, as every
+    // photo is where the script says.
+    EXPECT_EQ(u.fout,
+              "velmora-genereer: Van 3 fotobestand(en) is de naam omgezet naar kleine letters.\n"
+              "velmora-genereer:   IMG_0001.JPG -> img_0001.jpg\n"
+              "velmora-genereer:   IMG_0002.JPG -> img_0002.jpg\n"
+              "velmora-genereer:   IMG_0003.JPG -> img_0003.jpg\n");
+    // Nothing renamed, nothing said.
+    u = Nieuw({Host("camera"), Host("camera"), "--overschrijf"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_TRUE(u.fout.empty()) << u.fout;
+}
+
+// With more photos than a gallery holds, the command says how many it left out, whether it
+// copies them or takes them where they are.
+TEST_F(NieuwTest, PhotosAboveTheMaximumAreCounted) {
+    Schrijf("prog/Velmo.ini", "[Foto]\r\nMaximumAantal=10\r\n");
+    const std::string foto = imaging::Codeer(imaging::Beeld(16, 12), 80);
+    const struct {
+        int extra;  // photos beside the three of the camera folder
+        bool zelfdeMap;
+        std::string fout;
+    } gevallen[] = {
+        {7, false, ""},
+        {8, false, "velmora-genereer: Let op: Een velmora kan maximaal 10 foto's bevatten; 1 foto is niet opgenomen.\n"},
+        {10, false, "velmora-genereer: Let op: Een velmora kan maximaal 10 foto's bevatten; 3 foto's zijn niet opgenomen.\n"},
+        {10, true, "velmora-genereer: Let op: Een velmora kan maximaal 10 foto's bevatten; 3 foto's zijn niet opgenomen.\n"},
+    };
+    int nummer = 0;
+    for (const auto& g : gevallen) {
+        const std::string map = "map" + std::to_string(++nummer);
+        for (const char* naam : {"img_0001.jpg", "img_0002.jpg", "img_0003.jpg"}) Schrijf(map + "/" + naam, foto);
+        for (int i = 0; i < g.extra; ++i) Schrijf(map + "/z" + std::to_string(10 + i) + ".jpg", foto);
+        const std::string uitvoer = g.zelfdeMap ? map : map + "-galerij";
+        const Uitkomst u = Nieuw({Host(map), Host(uitvoer)});
+        ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+        EXPECT_EQ(u.fout, g.fout) << map;
+        const std::string aantal = "AantalFotos=" + std::to_string(std::min(g.extra + 3, 10)) + "\r\n";
+        EXPECT_NE(Script(uitvoer + "/" + uitvoer + ".vms").find(aantal), std::string::npos) << map;
+    }
+}
+
+// "--overschrijf" over a gallery goes on from its script: a backup first, then the photos still
+// there keep their order, captions and the gallery's settings; new photos follow by name, and the
+// photos' own texts fill only empty captions.
+TEST_F(NieuwTest, OverwritingKeepsWhatWasTypedIntoTheGallery) {
+    ASSERT_EQ(Nieuw({Host("camera"), Host("album")}).code, 0);
+    script::GalerijScript bewerkt;
+    bewerkt.InvoerDir = "T:\\camera";
+    bewerkt.UitvoerDir = "T:\\album";
+    bewerkt.Titel = "Mijn album";
+    bewerkt.Subtitel = "Zomer";
+    bewerkt.Beschrijving = "Twee\r\nregels";
+    bewerkt.Thumbnails = false;
+    bewerkt.Sjabloon = "Test";
+    bewerkt.AantalFotosPerPagina = "2";
+    bewerkt.PositieFotos = 2;
+    bewerkt.KleurKader = 255;
+    bewerkt.Fotos = {{"img_0002.jpg", "Mijn duinen"}, {"img_0001.jpg", ""}, {"img_0003.jpg", "Weg"}};
+    std::string fout;
+    ASSERT_TRUE(script::BewaarScript("T:\\album\\album.vms", bewerkt, fout)) << fout;
+    const std::string bewerktTekst = Script("album/album.vms");
+    // The user removed photo 3; the camera has two more.
+    std::filesystem::remove(Host("album/img_0003.jpg"));
+    std::filesystem::remove(Host("camera/IMG_0003.JPG"));
+    const std::string foto = imaging::Codeer(imaging::Beeld(16, 12), 80);
+    Schrijf("camera/IMG_0009.JPG", imaging::MetMetadataWaarde(foto, "Xmp.dc.description", "Nieuw"));
+    Schrijf("camera/IMG_0000.JPG", foto);
+
+    const auto gelezen = [&] {
+        common::RegelLijst tekst(script::ScriptCapaciteit);
+        std::string f;
+        EXPECT_TRUE(script::LaadScriptBestand("T:\\album\\album.vms", tekst, f)) << f;
+        return script::LeesScriptTekst(tekst, "C:\\");
+    };
+    Uitkomst u = Nieuw({Host("camera"), Host("album"), "--overschrijf", "--bijschriften-uit-foto"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_TRUE(u.fout.empty()) << u.fout;
+    EXPECT_NE(u.uit.find("Het bestaande script is bewaard als t:\\album\\album.bak."), std::string::npos) << u.uit;
+    EXPECT_EQ(Script("album/album.bak"), bewerktTekst);
+    script::GalerijScript verwacht = bewerkt;
+    verwacht.BijschriftenInScript = true;  // as the reader finds it
+    verwacht.Fotos = {{"img_0002.jpg", "Mijn duinen"}, {"img_0001.jpg", "Caf\xE9 aan zee"},
+                      {"img_0000.jpg", ""}, {"img_0009.jpg", "Nieuw"}};
+    EXPECT_EQ(gelezen(), verwacht);
+    EXPECT_NE(u.uit.find("Inlezen sjabloon T:\\prog\\Sjabloon\\Test\\"), std::string::npos) << u.uit;
+
+    // The options given go before the script's settings; the rest stays.
+    u = Nieuw({Host("camera"), Host("album"), "--overschrijf", "--titel", "Anders", "--per-pagina", "4"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    verwacht.Titel = "Anders";
+    verwacht.AantalFotosPerPagina = "4";
+    EXPECT_EQ(gelezen(), verwacht);
+
+    // A template set that is gone gives way to the first one, as opening the script does.
+    verwacht.Sjabloon = "Weg";
+    ASSERT_TRUE(script::BewaarScript("T:\\album\\album.vms", verwacht, fout)) << fout;
+    u = Nieuw({Host("camera"), Host("album"), "--overschrijf"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_EQ(u.fout, "velmora-genereer: Het gebruikte sjabloon 'Weg' is niet (meer) aanwezig onder directory "
+                      "T:\\prog\\Sjabloon. Het eerste sjabloon zal worden gebruikt.\n");
+    verwacht.Sjabloon = "Modern";
+    EXPECT_EQ(gelezen(), verwacht);
+
+    // A file of that name that is no script is replaced, after its backup: a gallery as new.
+    Schrijf("album/album.vms", "geen script");
+    u = Nieuw({Host("camera"), Host("album"), "--overschrijf"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_EQ(Script("album/album.bak"), "geen script");
+    const script::GalerijScript nieuw = gelezen();
+    EXPECT_EQ(nieuw.Titel, "album");
+    EXPECT_TRUE(nieuw.Thumbnails);
+    ASSERT_EQ(nieuw.Fotos.size(), 4u);
+    EXPECT_EQ(nieuw.Fotos[0], (script::ScriptFoto{"img_0000.jpg", ""}));
 }
 
 TEST_F(NieuwTest, UsageErrors) {
