@@ -79,7 +79,7 @@ int Main(int argc, char** argv) {
     // The command line is one script path; an unquoted path with blanks arrives in pieces.
     std::string regel;
     for (int i = 1; i < argc; ++i) regel += (i > 1 ? " " : "") + std::string(argv[i]);
-    if (!regel.empty()) venster.Opdrachtregel = platform::PadVanOpdrachtregel(regel);
+    if (!regel.empty()) venster.ZetOpdrachtregel(platform::PadVanOpdrachtregel(regel));
     splash.close();
     venster.show();
     return QApplication::exec();

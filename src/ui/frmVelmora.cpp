@@ -81,7 +81,7 @@ frmVelmora::frmVelmora(QWidget* parent) : QMainWindow(parent), ui(new Ui::frmVel
     Form_Load();
 }
 
-frmVelmora::~frmVelmora() { delete ui; }
+frmVelmora::~frmVelmora() = default;
 
 bool frmVelmora::eventFilter(QObject* obj, QEvent* ev) {
     if (FilterMappen(obj, ev)) return true;

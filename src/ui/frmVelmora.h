@@ -30,8 +30,16 @@ public:
 
     // The gallery being edited: the photos with their captions, the selected photo, the script.
     const app::Galerij& Galerij() const { return galerij_; }
+    // The full path of the photo the preview shows; "" while no photo is selected.
+    const std::string& GetoondeFoto() const { return LaatsteFoto; }
+    // Whether the folder checks accepted the input and the output folder (the rule of "Volgende").
+    bool InvoerMapGoed() const { return InvoerDirOK; }
+    bool UitvoerMapGoed() const { return UitvoerDirOK; }
+    // Tests: waits until the previews being made ahead are made.
+    void WachtOpVoorbeelden();
+    // The command line handed to the first activation (quotes allowed); "" when none.
+    void ZetOpdrachtregel(const std::string& regel) { Opdrachtregel = regel; }
 
-    Ui::frmVelmora* ui;
 
     // ==== Window and steps: frmVelmora.cpp
     void Form_Load();
@@ -54,23 +62,6 @@ public:
     void ToonResultaat(bool fout, bool afgebroken);  // the questions after a run
     void OpenResultaat(const std::string& adres);     // the gallery in the browser
     void ToonLogbestand(const std::string& log);      // the log in the desktop's text viewer
-    // The command line handed to the first activation (quotes allowed); "" when none.
-    std::string Opdrachtregel;
-
-    bool EersteActivering = true;
-    int Stap = 1;
-    std::string WindowsVersie;
-    bool IJLGevonden = false;
-    int TitelLengte = 7;
-    bool ScriptLaden = false, InvoerDirOK = false, UitvoerDirOK = false, LijstBladeren = false;
-    QColor KleurNormaal, KleurFout, KleurInfoNormaal, KleurInfoGroot;
-    int FotoBreedte = 0, FotoHoogte = 0;  // the preview box, from the load handler
-    std::string SjabloonDir;
-    std::string LaatsteDir;
-    std::string OudeInvoerDir, OudeUitvoerDir;
-    common::RegelLijst ScriptRegels{1024}, ScriptKopie{1024};
-    OptiesRecord Opties;
-    std::string txtDDE;
 
     // ==== Folders: frmVelmoraMappen.cpp
     void VerbindMappen();
@@ -88,9 +79,6 @@ public:
     void txtUitvoerDir_LostFocus();
     void cmdInvoer_Click();
     void cmdUitvoer_Click();
-    // The input folder last accepted: an output folder that is this folder is never offered for
-    // emptying, whatever the field held when it got the focus.
-    std::string GeaccepteerdeInvoerDir;
 
     // ==== Photos: frmVelmoraFotos.cpp
     void VerbindFotos();
@@ -113,9 +101,6 @@ public:
     void ZetAantalFotos();    // lblAantalFotos: the number of photos + " foto('s)"
     // lstFotos shows the model's photos again, nothing selected (the preview is then out of date).
     void ToonFotolijst();
-    std::string LaatsteFoto;    // full path of the photo the preview shows ("" after no selection)
-    app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
-    std::shared_ptr<app::Voorbeeldvoorraad> Voorraad;  // the neighbours' previews, made ahead
 
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();
@@ -178,7 +163,6 @@ public:
     void RoteerFoto(const std::string& richting);  // "linksom" or "rechtsom"
     // The full path of the selected photo; "" when none is selected or its name is not plain.
     std::string GeselecteerdeFoto() const;
-    std::string LaatsteFotoDir;  // the folder the add dialog opens in
 
     // ==== Help and options: frmVelmoraHelp.cpp
     void VerbindHelp();
@@ -194,7 +178,35 @@ protected:
     bool event(QEvent* ev) override;
 
 private:
+    std::unique_ptr<Ui::frmVelmora> ui;
     app::Galerij galerij_;
+
+    // ---- the window's fields
+    // The command line handed to the first activation (quotes allowed); "" when none.
+    std::string Opdrachtregel;
+
+    bool EersteActivering = true;
+    int Stap = 1;
+    std::string WindowsVersie;
+    bool IJLGevonden = false;
+    int TitelLengte = 7;
+    bool ScriptLaden = false, InvoerDirOK = false, UitvoerDirOK = false, LijstBladeren = false;
+    QColor KleurNormaal, KleurFout, KleurInfoNormaal, KleurInfoGroot;
+    int FotoBreedte = 0, FotoHoogte = 0;  // the preview box, from the load handler
+    std::string SjabloonDir;
+    std::string LaatsteDir;
+    std::string OudeInvoerDir, OudeUitvoerDir;
+    common::RegelLijst ScriptRegels{1024}, ScriptKopie{1024};
+    OptiesRecord Opties;
+    std::string txtDDE;
+    // The input folder last accepted: an output folder that is this folder is never offered for
+    // emptying, whatever the field held when it got the focus.
+    std::string GeaccepteerdeInvoerDir;
+    std::string LaatsteFoto;    // full path of the photo the preview shows ("" after no selection)
+    app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
+    std::shared_ptr<app::Voorbeeldvoorraad> Voorraad;  // the neighbours' previews, made ahead
+    std::string LaatsteFotoDir;  // the folder the add dialog opens in
+
     bool NogEenExemplaar();
     std::unique_ptr<QLockFile> exemplaarSlot_;
     bool sluitZonderVragen_ = false;

@@ -313,6 +313,10 @@ void frmVelmora::lstFotos_Click() {
     if (ui->lstFotos->currentRow() < 0) LaatsteFoto.clear();
 }
 
+void frmVelmora::WachtOpVoorbeelden() {
+    if (Voorraad) Voorraad->WachtTotKlaar();
+}
+
 void frmVelmora::lstFotos_GotFocus() { Check_OmhoogOmlaag(); }
 
 void frmVelmora::Check_OmhoogOmlaag() {

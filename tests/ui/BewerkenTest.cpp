@@ -37,18 +37,18 @@ protected:
     // The window on step 2 with the photos of T:\uit, the first selected.
     frmVelmora& OpStap2() {
         auto& w = MaakVenster();
-        w.ui->txtInvoerDir->setText("T:\\in");
-        w.ui->txtUitvoerDir->setText("T:\\uit");
+        Delen(w).txtInvoerDir->setText("T:\\in");
+        Delen(w).txtUitvoerDir->setText("T:\\uit");
         w.ZetStap(2);
         w.LeesFotolijst();
         return w;
     }
     static QStringList Namen(const frmVelmora& w) {
         QStringList l;
-        for (int i = 0; i < w.ui->lstFotos->count(); ++i) l << w.ui->lstFotos->item(i)->text();
+        for (int i = 0; i < Delen(w).lstFotos->count(); ++i) l << Delen(w).lstFotos->item(i)->text();
         return l;
     }
-    static std::string Info(const frmVelmora& w) { return w.ui->lblFotoInfo->text().toStdString(); }
+    static std::string Info(const frmVelmora& w) { return Delen(w).lblFotoInfo->text().toStdString(); }
 };
 
 // ---- adding ------------------------------------------------------------------------------------
@@ -58,7 +58,7 @@ TEST_F(BewerkenTest, AddCopiesFromElsewhereUnderTheLowerCaseNameAndRemembersTheF
     Foto("camera/IMG_0001.JPG", 80, 60);
     Foto("camera/img.2010.jpg", 40, 30);
     auto& w = OpStap2();
-    w.ui->txtBijschrift->setPlainText("  Zee ");  // being typed: kept by the add command
+    Delen(w).txtBijschrift->setPlainText("  Zee ");  // being typed: kept by the add command
     dialogen.openen = {{"T:\\camera\\IMG_0001.JPG"}, {"T:\\camera\\img.2010.jpg"}};
     w.mnuBewerkenFotoToevoegen_Click();
     ASSERT_EQ(dialogen.gevraagd.size(), 1u);
@@ -67,12 +67,11 @@ TEST_F(BewerkenTest, AddCopiesFromElsewhereUnderTheLowerCaseNameAndRemembersTheF
     EXPECT_EQ(dialogen.gevraagd[0].startMap, "T:\\uit");  // the output folder the first time
     EXPECT_EQ(Namen(w), (QStringList{"zee.jpg", "img_0001.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Zee", ""}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 1);
     EXPECT_EQ(w.Galerij().Geselecteerd(), 1);
     EXPECT_EQ(Info(w).substr(0, 24), "2. img_0001.jpg (80x60; ");
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "2 foto('s)");
     EXPECT_EQ(Lees("uit/img_0001.jpg"), Lees("camera/IMG_0001.JPG"));
-    EXPECT_EQ(w.LaatsteFotoDir, "t:\\camera");
     EXPECT_TRUE(meldingen.getoond.empty());
 
     // Two dots: the base name up to the first dot, the extension from the last.
@@ -92,7 +91,10 @@ TEST_F(BewerkenTest, AddRefusesADuplicateByNameIgnoringCase) {
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Foto Img_0001.jpg komt reeds voor\r\nin deze velmora."}));
     EXPECT_EQ(Namen(w), (QStringList{"img_0001.jpg"}));
     EXPECT_NE(Lees("uit/img_0001.jpg"), Lees("camera/IMG_0001.JPG"));
-    EXPECT_EQ(w.LaatsteFotoDir, "T:\\uit");  // nothing was added
+    // Nothing was added: the next add dialog opens in the output folder again.
+    dialogen.openen = {{}};
+    w.mnuBewerkenFotoToevoegen_Click();
+    EXPECT_EQ(dialogen.gevraagd.back().startMap, "T:\\uit");
 }
 
 TEST_F(BewerkenTest, AddAsksBeforeReplacingAPhotoOfTheOutputFolder) {
@@ -100,7 +102,7 @@ TEST_F(BewerkenTest, AddAsksBeforeReplacingAPhotoOfTheOutputFolder) {
     Foto("uit/zee.jpg", 64, 48, 1);
     Foto("camera/zee.jpg", 64, 48, 2);
     auto& w = OpStap2();
-    w.ui->lstFotos->setCurrentRow(1);
+    Delen(w).lstFotos->setCurrentRow(1);
     w.VerwijderFoto();  // zee.jpg stays on disk but leaves the gallery
     const std::string oud = Lees("uit/zee.jpg");
     const std::string vraag =
@@ -143,7 +145,7 @@ TEST_F(BewerkenTest, AddBatchStopsAtTheMaximumAndAtTheFirstFailure) {
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(meldingen.Teksten(),
               (std::vector<std::string>{"De velmora heeft het grootste aantal foto's (3) bereikt.\r\nEr zijn 2 foto('s) niet toegevoegd."}));
-    EXPECT_FALSE(w.ui->mnuBewerkenFotoToevoegen->isEnabled());
+    EXPECT_FALSE(Delen(w).mnuBewerkenFotoToevoegen->isEnabled());
     EXPECT_FALSE(fs::exists(station.Host("uit/d.jpg")));
 
     // A copy that fails ends the batch there, silently.
@@ -168,7 +170,7 @@ TEST_F(BewerkenTest, CancelledAddChangesNothing) {
     dialogen.openen = {{}};
     w.mnuBewerkenFotoToevoegen_Click();
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg"}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
 }
 
 // ---- removing ----------------------------------------------------------------------------------
@@ -177,13 +179,13 @@ TEST_F(BewerkenTest, RemovingTheLastAndTheOnlyPhoto) {
     for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) Foto(std::string("uit/") + n);
     auto& w = OpStap2();
     for (int i = 0; i < 3; ++i) TypBijschrift(w, i, std::string(1, char('A' + i)));
-    w.ui->lstFotos->setCurrentRow(2);
+    Delen(w).lstFotos->setCurrentRow(2);
     meldingen.antwoorden = {Antwoord::Ja};
     w.mnuBewerkenFotoVerwijderenGalerij_Click();
     EXPECT_EQ(meldingen.Laatste(), "Wilt u de getoonde foto verwijderen\r\nuit de velmora?");
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 1);
     EXPECT_TRUE(fs::exists(station.Host("uit/c.jpg")));  // still on disk
 
     meldingen.antwoorden = {Antwoord::Nee};
@@ -194,11 +196,11 @@ TEST_F(BewerkenTest, RemovingTheLastAndTheOnlyPhoto) {
         meldingen.antwoorden = {Antwoord::Ja};
         w.mnuBewerkenFotoVerwijderenGalerij_Click();
     }
-    EXPECT_EQ(w.ui->lstFotos->count(), 0);
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), -1);
+    EXPECT_EQ(Delen(w).lstFotos->count(), 0);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), -1);
     EXPECT_TRUE(w.Galerij().Fotos().empty());
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "0 foto('s)");
-    EXPECT_TRUE(w.ui->mnuBewerkenFotoToevoegen->isEnabled());
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "0 foto('s)");
+    EXPECT_TRUE(Delen(w).mnuBewerkenFotoToevoegen->isEnabled());
 }
 
 TEST_F(BewerkenTest, RemovingFromDiskDeletesThePhotoAndLeavesAReadOnlyThumbnail) {
@@ -216,7 +218,7 @@ TEST_F(BewerkenTest, RemovingFromDiskDeletesThePhotoAndLeavesAReadOnlyThumbnail)
     w.mnuBewerkenFotoVerwijderenTotaal_Click();
     EXPECT_FALSE(fs::exists(station.Host("uit/b.jpg")));
     EXPECT_TRUE(fs::exists(station.Host("uit/b_tn.jpg")));
-    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    EXPECT_EQ(Delen(w).lstFotos->count(), 0);
 }
 
 TEST_F(BewerkenTest, APhotoThatCannotBeDeletedStaysInTheGallery) {
@@ -254,7 +256,7 @@ TEST_F(BewerkenTest, RotatingWithAndWithoutBackupShowsTheTurnedPhoto) {
         if (backup) {
             EXPECT_EQ(Lees("uit/Backup/zee.jpg"), origineel);
         }
-        EXPECT_FALSE(w.ui->mnuBewerkenFotoVernieuwen->isEnabled());
+        EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
@@ -277,10 +279,9 @@ TEST_F(BewerkenTest, RotatingNoOrWithABackupFileInTheWayLeavesThePhoto) {
 
 TEST_F(BewerkenTest, RotatingWithTheIjlEngine) {
     Foto("uit/zee.jpg", 64, 48);
+    ZetSysteem("Server 2003");
+    SchrijfOpties({1, 1, 1, 0, ""});  // no backup
     auto& w = OpStap2();
-    w.WindowsVersie = "Server 2003";
-    SchrijfOpties({1, 1, 1, 0, ""});
-    w.Opties.BackupBijRoteren = 0;
     meldingen.antwoorden = {Antwoord::Ja};
     w.mnuBewerkenFotoRoterenRechts_Click();
     EXPECT_EQ(imaging::BepaalAfmetingen("T:\\uit\\zee.jpg"), "48x64");
@@ -332,11 +333,11 @@ TEST_F(BewerkenTest, ExternalEditorGetsThePhotoAsOneArgumentWhateverItsName) {
     Foto("uit/" + naam);
     SchrijfOpties({1, 1, 1, 1, "T:\\bin\\editor"});
     auto& w = OpStap2();
-    EXPECT_TRUE(w.ui->mnuBewerkenFotoExternBewerken->isEnabled());
-    ASSERT_EQ(w.ui->lstFotos->item(0)->text().toStdString(), naam);
+    EXPECT_TRUE(Delen(w).mnuBewerkenFotoExternBewerken->isEnabled());
+    ASSERT_EQ(Delen(w).lstFotos->item(0)->text().toStdString(), naam);
     w.mnuBewerkenFotoExternBewerken_Click();
     EXPECT_TRUE(meldingen.getoond.empty());
-    EXPECT_TRUE(w.ui->mnuBewerkenFotoVernieuwen->isEnabled());
+    EXPECT_TRUE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
     for (int i = 0; i < 500 && !fs::exists(uitvoer); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(uitvoer));
     EXPECT_EQ(velmora::test::LeesHost(uitvoer), station.Host("uit/" + naam) + "\n");
@@ -352,29 +353,29 @@ TEST_F(BewerkenTest, EditorThatCannotBeStartedIsReported) {
     w.mnuBewerkenFotoExternBewerken_Click();
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Fout 53 bij openen extern fotoprogramma \r\nT:\\bin\\weg\r\n(" +
                                                              platform::FoutBeschrijving(53) + ")"}));
-    EXPECT_FALSE(w.ui->mnuBewerkenFotoVernieuwen->isEnabled());
+    EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
 }
 
 TEST_F(BewerkenTest, RefreshShowsTheFileAsItIsNowAndDisablesItself) {
     Foto("uit/a.jpg", 64, 48);
     Foto("uit/b.jpg", 64, 48);
     auto& w = OpStap2();
-    w.ui->lstFotos->setCurrentRow(1);
-    w.ui->mnuBewerkenFotoVernieuwen->setEnabled(true);
+    Delen(w).lstFotos->setCurrentRow(1);
+    Delen(w).mnuBewerkenFotoVernieuwen->setEnabled(true);
     Foto("uit/b.jpg", 30, 20);  // edited outside the program
-    w.ui->lstFotos->setCurrentRow(1);
+    Delen(w).lstFotos->setCurrentRow(1);
     EXPECT_NE(Info(w).find("(64x48;"), std::string::npos);  // selecting it again reloads nothing
-    w.ui->mnuBewerkenFotoVernieuwen->trigger();
+    Delen(w).mnuBewerkenFotoVernieuwen->trigger();
     EXPECT_EQ(Info(w).substr(0, 17), "2. b.jpg (30x20; ");
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
-    EXPECT_FALSE(w.ui->mnuBewerkenFotoVernieuwen->isEnabled());
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 1);
+    EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
 }
 
 TEST_F(BewerkenTest, OptionsDialogDecidesTheEditorCommand) {
     Foto("uit/a.jpg");
     auto& w = OpStap2();
-    EXPECT_FALSE(w.ui->mnuBewerkenFotoExternBewerken->isEnabled());
-    w.ui->mnuBewerkenFotoVernieuwen->setEnabled(true);
+    EXPECT_FALSE(Delen(w).mnuBewerkenFotoExternBewerken->isEnabled());
+    Delen(w).mnuBewerkenFotoVernieuwen->setEnabled(true);
     for (const bool extern_ : {true, false}) {
         app::Publics().ExternBewerken = extern_;
         dialogen.modaal.push_back([](QDialog& d) {
@@ -383,11 +384,14 @@ TEST_F(BewerkenTest, OptionsDialogDecidesTheEditorCommand) {
             d.findChild<QPushButton*>("cmdOK")->click();
             return d.result();
         });
-        w.ui->mnuExtraOpties->trigger();
-        EXPECT_EQ(w.ui->mnuBewerkenFotoExternBewerken->isEnabled(), extern_);
-        EXPECT_FALSE(w.ui->mnuBewerkenFotoVernieuwen->isEnabled());
+        Delen(w).mnuExtraOpties->trigger();
+        EXPECT_EQ(Delen(w).mnuBewerkenFotoExternBewerken->isEnabled(), extern_);
+        EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
     }
-    EXPECT_EQ(w.Opties.FotoProgramma, "T:\\bin\\gimp");
+    // The window's editor is the one chosen: starting it names it.
+    meldingen.getoond.clear();
+    w.mnuBewerkenFotoExternBewerken_Click();
+    EXPECT_NE(meldingen.Laatste().find("\r\nT:\\bin\\gimp\r\n"), std::string::npos) << meldingen.Laatste();
 }
 
 }  // namespace

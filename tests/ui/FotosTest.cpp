@@ -39,8 +39,8 @@ protected:
     // The window on step 2 with the photos of T:\uit.
     frmVelmora& OpStap2() {
         auto& w = MaakVenster();
-        w.ui->txtInvoerDir->setText("T:\\in");
-        w.ui->txtUitvoerDir->setText("T:\\uit");
+        Delen(w).txtInvoerDir->setText("T:\\in");
+        Delen(w).txtUitvoerDir->setText("T:\\uit");
         w.ZetStap(2);
         w.LeesFotolijst();
         return w;
@@ -56,14 +56,14 @@ protected:
 
     // A click on the photo at the position, as a person's click arrives (the focus moves first).
     static void KlikOp(frmVelmora& w, int positie) {
-        const QPoint punt = w.ui->lstFotos->visualItemRect(w.ui->lstFotos->item(positie)).center();
-        QTest::mouseClick(w.ui->lstFotos->viewport(), Qt::LeftButton, Qt::NoModifier, punt);
+        const QPoint punt = Delen(w).lstFotos->visualItemRect(Delen(w).lstFotos->item(positie)).center();
+        QTest::mouseClick(Delen(w).lstFotos->viewport(), Qt::LeftButton, Qt::NoModifier, punt);
         QApplication::processEvents();
     }
 
     static QStringList Namen(const frmVelmora& w) {
         QStringList l;
-        for (int i = 0; i < w.ui->lstFotos->count(); ++i) l << w.ui->lstFotos->item(i)->text();
+        for (int i = 0; i < Delen(w).lstFotos->count(); ++i) l << Delen(w).lstFotos->item(i)->text();
         return l;
     }
 
@@ -84,8 +84,8 @@ TEST_F(FotosTest, LeavingStepOneCopiesThePhotosWhenAskedAndFillsTheList) {
     Foto("in/strand.jpeg");
     for (const Antwoord antwoord : {Antwoord::Nee, Antwoord::Ja}) {
         auto& w = MaakVenster();
-        w.ui->txtInvoerDir->setText("T:\\in");
-        w.ui->txtUitvoerDir->setText("T:\\uit");
+        Delen(w).txtInvoerDir->setText("T:\\in");
+        Delen(w).txtUitvoerDir->setText("T:\\uit");
         meldingen.getoond.clear();
         meldingen.antwoorden = {antwoord};
         w.cmdVolgende_Click();
@@ -94,17 +94,17 @@ TEST_F(FotosTest, LeavingStepOneCopiesThePhotosWhenAskedAndFillsTheList) {
                   "Om een velmora aan te maken dienen alle\r\nfoto's in de uitvoerdirectory te staan.\r\n\r\n"
                   "Wilt u alle foto's in de invoerdirectory nu\r\nnaar de uitvoerdirectory kopieren?");
         if (antwoord == Antwoord::Nee) {
-            EXPECT_EQ(w.Stap, 1);
+            EXPECT_EQ(Stap(w), 1);
             EXPECT_TRUE(NamenOpSchijf("uit").empty());
             continue;
         }
-        EXPECT_EQ(w.Stap, 2);
+        EXPECT_EQ(Stap(w), 2);
         EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"img_0001.jpg", "img_0002.jpg"}));
         EXPECT_EQ(Namen(w), (QStringList{"img_0001.jpg", "img_0002.jpg"}));
         EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"", ""}));
-        EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
-        EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
-        EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 16), "1. img_0001.jpg ");
+        EXPECT_EQ(Delen(w).lblAantalFotos->text(), "2 foto('s)");
+        EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
+        EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 16), "1. img_0001.jpg ");
     }
 }
 
@@ -113,8 +113,8 @@ TEST_F(FotosTest, AFailedCopyWarnsAndStaysOnStepOneKeepingTheCopiesMade) {
     Foto("in/b.jpg");
     Foto("in/c.jpg");
     auto& w = MaakVenster();
-    w.ui->txtInvoerDir->setText("T:\\in");
-    w.ui->txtUitvoerDir->setText("T:\\uit");
+    Delen(w).txtInvoerDir->setText("T:\\in");
+    Delen(w).txtUitvoerDir->setText("T:\\uit");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
         if (op == platform::Operatie::Kopieer && pad.ends_with("c.jpg")) return platform::FoutSchijfVol;
         return std::nullopt;
@@ -122,7 +122,7 @@ TEST_F(FotosTest, AFailedCopyWarnsAndStaysOnStepOneKeepingTheCopiesMade) {
     meldingen.antwoorden = {Antwoord::Ja};
     w.cmdVolgende_Click();
     platform::ZetFoutHaak({});
-    EXPECT_EQ(w.Stap, 1);
+    EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(meldingen.Laatste(), "Fout 61 tijdens kopieren van foto's(Schijf vol)");
     EXPECT_EQ(meldingen.getoond.back().pictogram, platform::Pictogram::Uitroepteken);
     EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
@@ -131,8 +131,8 @@ TEST_F(FotosTest, AFailedCopyWarnsAndStaysOnStepOneKeepingTheCopiesMade) {
 TEST_F(FotosTest, ALongCopyShowsItsProgressAndAnnulerenStopsAfterTheCurrentPhotoWithoutAWarning) {
     for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) Foto(std::string("in/") + n);
     auto& w = MaakVenster();
-    w.ui->txtInvoerDir->setText("T:\\in");
-    w.ui->txtUitvoerDir->setText("T:\\uit");
+    Delen(w).txtInvoerDir->setText("T:\\in");
+    Delen(w).txtUitvoerDir->setText("T:\\uit");
     int kopie = 0;
     bool getoond = false;
     platform::ZetFoutHaak([&](platform::Operatie op, const std::string&) -> std::optional<long> {
@@ -153,7 +153,7 @@ TEST_F(FotosTest, ALongCopyShowsItsProgressAndAnnulerenStopsAfterTheCurrentPhoto
     w.cmdVolgende_Click();
     platform::ZetFoutHaak({});
     EXPECT_TRUE(getoond);
-    EXPECT_EQ(w.Stap, 1);
+    EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(meldingen.Teksten().size(), 1u);  // the question only
     EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
 }
@@ -164,13 +164,13 @@ TEST_F(FotosTest, TheSameFolderGetsItsPhotosRenamedToLowerCaseInEitherWay) {
         fs::remove_all(station.Host("in"));
         Foto("in/A.JPG");
         Foto("in/b.jpg");
+        ZetSysteem(versie);
         auto& w = MaakVenster();
-        w.WindowsVersie = versie;
-        w.ui->txtInvoerDir->setText("T:\\in");
-        w.ui->txtUitvoerDir->setText("t:\\IN");
+        Delen(w).txtInvoerDir->setText("T:\\in");
+        Delen(w).txtUitvoerDir->setText("t:\\IN");
         meldingen.getoond.clear();
         w.cmdVolgende_Click();
-        EXPECT_EQ(w.Stap, 2);
+        EXPECT_EQ(Stap(w), 2);
         ASSERT_EQ(meldingen.Teksten().size(), 1u);
         EXPECT_EQ(meldingen.Laatste(),
                   "Van 1 fotobestand(en) is de naam omgezet naar kleine letters.\r\n"
@@ -184,12 +184,12 @@ TEST_F(FotosTest, TheSameFolderGetsItsPhotosRenamedToLowerCaseInEitherWay) {
 TEST_F(FotosTest, AFailedRenameWarnsAndStaysOnStepOne) {
     Foto("in/C.JPG");
     Foto("in/temp_c.jpg");
+    ZetSysteem("Vista");
     auto& w = MaakVenster();
-    w.WindowsVersie = "Vista";
-    w.ui->txtInvoerDir->setText("T:\\in");
-    w.ui->txtUitvoerDir->setText("T:\\in");
+    Delen(w).txtInvoerDir->setText("T:\\in");
+    Delen(w).txtUitvoerDir->setText("T:\\in");
     w.cmdVolgende_Click();
-    EXPECT_EQ(w.Stap, 1);
+    EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(meldingen.Laatste(), "Fout 58 tijdens hernoemen van foto's(Bestand bestaat al)");
     EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"C.JPG", "temp_c.jpg"}));
 }
@@ -199,10 +199,10 @@ TEST_F(FotosTest, UpperCasePhotosAlreadyInAnotherOutputFolderAreRenamedToo) {
     Foto("uit/IMG_1.JPG");
     Foto("uit/duin.jpg");
     auto& w = MaakVenster();
-    w.ui->txtInvoerDir->setText("T:\\in");
-    w.ui->txtUitvoerDir->setText("T:\\uit");
+    Delen(w).txtInvoerDir->setText("T:\\in");
+    Delen(w).txtUitvoerDir->setText("T:\\uit");
     w.cmdVolgende_Click();
-    EXPECT_EQ(w.Stap, 2);
+    EXPECT_EQ(Stap(w), 2);
     ASSERT_EQ(meldingen.Teksten().size(), 1u);
     EXPECT_EQ(meldingen.Laatste().substr(0, 25), "Van 1 fotobestand(en) is ");
     EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"duin.jpg", "img_1.jpg"}));
@@ -220,19 +220,19 @@ TEST_F(FotosTest, TheListHoldsTheOutputFolderPhotosInNameOrderUpToTheMaximum) {
     auto& w = OpStap2();
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(w.Galerij().Fotos().size(), 3u);
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "3 foto('s)");
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "3 foto('s)");
     EXPECT_EQ(w.Galerij().FotoMap(), "T:\\uit");
 
     app::Publics().MaximumAantal = 2;
-    w.ui->txtUitvoerDir->setText("t:\\uit");  // another folder text: the list is rebuilt
+    Delen(w).txtUitvoerDir->setText("t:\\uit");  // another folder text: the list is rebuilt
     w.LeesFotolijst();
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "2 foto('s)");
 
     // Only on step 2.
     Foto("in/x.jpg");
     w.ZetStap(1);
-    w.ui->txtUitvoerDir->setText("T:\\in");
+    Delen(w).txtUitvoerDir->setText("T:\\in");
     w.LeesFotolijst();
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
 }
@@ -244,22 +244,22 @@ TEST_F(FotosTest, GoingBackAndForthKeepsTheOrderAndTheCaptionsUntilTheOutputFold
     fs::create_directories(station.Host("ander"));
     Foto("ander/x.jpg");
     auto& w = OpStap2();
-    w.ui->txtBijschrift->setPlainText("Eerste");
+    Delen(w).txtBijschrift->setPlainText("Eerste");
     w.txtBijschrift_LostFocus();
     w.cmdFotoOmlaag_Click();
-    w.ui->lstFotos->setCurrentRow(2);
-    w.ui->txtBijschrift->setPlainText("Laatste");
+    Delen(w).lstFotos->setCurrentRow(2);
+    Delen(w).txtBijschrift->setPlainText("Laatste");
     w.txtBijschrift_LostFocus();
     ASSERT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
 
     w.cmdVorige_Click();
     w.cmdVolgende_Click();
-    EXPECT_EQ(w.Stap, 2);
+    EXPECT_EQ(Stap(w), 2);
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"", "Eerste", "Laatste"}));
 
     w.cmdVorige_Click();
-    w.ui->txtUitvoerDir->setText("T:\\ander");
+    Delen(w).txtUitvoerDir->setText("T:\\ander");
     w.cmdVolgende_Click();
     EXPECT_EQ(Namen(w), (QStringList{"x.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{""}));
@@ -273,23 +273,22 @@ TEST_F(FotosTest, TheInfoLineShowsPositionSizeBytesAndReadOnlyInRedFromFiftyKilo
     Foto("uit/c.jpg", 64, 32);
     platform::ZetAlleenLezen("T:\\uit\\c.jpg", true);
     auto& w = OpStap2();
-    const auto kleur = [&] { return w.ui->lblFotoInfo->palette().color(QPalette::WindowText); };
-    EXPECT_EQ(w.ui->lblFotoInfo->text(), "1. a.jpg (64x32; 51.199 bytes)");
-    EXPECT_EQ(kleur(), w.KleurInfoNormaal);
-    EXPECT_TRUE(w.ui->mnuBewerkenFotoVerwijderenTotaal->isEnabled());
-    EXPECT_TRUE(w.ui->mnuBewerkenFotoRoterenLinks->isEnabled());
-    EXPECT_TRUE(w.ui->mnuBewerkenFotoVerkleinen->isEnabled());
+    const auto kleur = [&] { return Delen(w).lblFotoInfo->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(Delen(w).lblFotoInfo->text(), "1. a.jpg (64x32; 51.199 bytes)");
+    EXPECT_EQ(kleur(), QLabel().palette().color(QPalette::WindowText));  // the label's own colour
+    EXPECT_TRUE(Delen(w).mnuBewerkenFotoVerwijderenTotaal->isEnabled());
+    EXPECT_TRUE(Delen(w).mnuBewerkenFotoRoterenLinks->isEnabled());
+    EXPECT_TRUE(Delen(w).mnuBewerkenFotoVerkleinen->isEnabled());
 
-    w.ui->lstFotos->setCurrentRow(1);
-    EXPECT_EQ(w.ui->lblFotoInfo->text(), "2. b.jpg (64x32; 51.200 bytes)");
-    EXPECT_EQ(kleur(), w.KleurInfoGroot);
+    Delen(w).lstFotos->setCurrentRow(1);
+    EXPECT_EQ(Delen(w).lblFotoInfo->text(), "2. b.jpg (64x32; 51.200 bytes)");
     EXPECT_EQ(kleur(), QColor(255, 0, 0));
 
-    w.ui->lstFotos->setCurrentRow(2);
+    Delen(w).lstFotos->setCurrentRow(2);
     const std::string grootte = std::to_string(fs::file_size(station.Host("uit/c.jpg")));
-    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString(), "3. c.jpg (64x32; " + grootte + " bytes) - alleen lezen");
-    for (QAction* a : {w.ui->mnuBewerkenFotoVerwijderenTotaal, w.ui->mnuBewerkenFotoRoterenLinks,
-                       w.ui->mnuBewerkenFotoRoterenRechts, w.ui->mnuBewerkenFotoVerkleinen})
+    EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString(), "3. c.jpg (64x32; " + grootte + " bytes) - alleen lezen");
+    for (QAction* a : {Delen(w).mnuBewerkenFotoVerwijderenTotaal, Delen(w).mnuBewerkenFotoRoterenLinks,
+                       Delen(w).mnuBewerkenFotoRoterenRechts, Delen(w).mnuBewerkenFotoVerkleinen})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     platform::ZetAlleenLezen("T:\\uit\\c.jpg", false);
 }
@@ -311,22 +310,24 @@ TEST_F(FotosTest, ThePreviewKeepsProportionsInItsBoxAndStandsUpright) {
     // Stored 300 x 400 with orientation 6: shown 400 x 300, upright.
     velmora::test::SchrijfHost(station.Host("uit/e.jpg"), imaging::test::GeorienteerdeFoto(6, 400, 300, false));
     auto& w = OpStap2();
-    ASSERT_EQ(w.FotoBreedte, 321);
-    ASSERT_EQ(w.FotoHoogte, 233);
+    ASSERT_EQ(Delen(w).imgFoto->minimumWidth(), 321);
+    ASSERT_EQ(Delen(w).imgFoto->minimumHeight(), 233);
     for (int i = 0; i < 4; ++i) {
         const auto& g = gevallen[i];
         SCOPED_TRACE(g.naam);
-        w.ui->lstFotos->setCurrentRow(i);
-        EXPECT_EQ(w.Voorbeeld.uitgerekt, g.uitgerekt);
-        EXPECT_EQ(w.Voorbeeld.vakBreedte, g.vakB);
-        EXPECT_EQ(w.Voorbeeld.vakHoogte, g.vakH);
-        const QPixmap p = w.ui->imgFoto->pixmap();
+        Delen(w).lstFotos->setCurrentRow(i);
+        const QPixmap p = Delen(w).imgFoto->pixmap();
+        // In its box the picture fills the box's width or height; otherwise it has its own size.
+        EXPECT_EQ(p.width() != g.b || p.height() != g.h, g.uitgerekt);
+        EXPECT_LE(p.width(), g.vakB);
+        EXPECT_LE(p.height(), g.vakH);
+        EXPECT_TRUE(p.width() == g.vakB || p.height() == g.vakH);
         EXPECT_EQ(p.width(), g.beeldB);
         EXPECT_EQ(p.height(), g.beeldH);
     }
-    w.ui->lstFotos->setCurrentRow(4);
-    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 17), "5. e.jpg (400x300");
-    const QImage beeld = w.ui->imgFoto->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+    Delen(w).lstFotos->setCurrentRow(4);
+    EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 17), "5. e.jpg (400x300");
+    const QImage beeld = Delen(w).imgFoto->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
     ASSERT_EQ(beeld.width(), 311);
     ASSERT_EQ(beeld.height(), 233);
     imaging::Beeld b(beeld.width(), beeld.height());
@@ -338,17 +339,17 @@ TEST_F(FotosTest, APhotoThatCannotBeReadIsReportedAndTriedAgainWhenSelectedAgain
     Foto("uit/a.jpg");
     velmora::test::SchrijfHost(station.Host("uit/kapot.jpg"), "geen jpeg");
     auto& w = OpStap2();
-    w.ui->lstFotos->setCurrentRow(1);
+    Delen(w).lstFotos->setCurrentRow(1);
     EXPECT_EQ(meldingen.Laatste(), "Fout 481 bij openen van bestand kapot.jpg\r\n(Ongeldige afbeelding)");
-    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\a.jpg");
-    EXPECT_EQ(w.ui->lblFotoInfo->text(), "2. kapot.jpg (Error; 9 bytes)");
-    EXPECT_TRUE(w.ui->imgFoto->pixmap().isNull());
+    EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\a.jpg");
+    EXPECT_EQ(Delen(w).lblFotoInfo->text(), "2. kapot.jpg (Error; 9 bytes)");
+    EXPECT_TRUE(Delen(w).imgFoto->pixmap().isNull());
     // The caption editor still belongs to the photo shown before.
     EXPECT_EQ(w.Galerij().Geselecteerd(), 0);
     Foto("uit/kapot.jpg");
-    w.ui->lstFotos->setCurrentRow(0);
-    w.ui->lstFotos->setCurrentRow(1);
-    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\kapot.jpg");
+    Delen(w).lstFotos->setCurrentRow(0);
+    Delen(w).lstFotos->setCurrentRow(1);
+    EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\kapot.jpg");
     EXPECT_EQ(meldingen.Teksten().size(), 1u);
 }
 
@@ -356,57 +357,57 @@ TEST_F(FotosTest, APhotoChangedAfterItsPreviewWasMadeAheadIsShownAsItIsNow) {
     Foto("uit/a.jpg", 400, 300);
     Foto("uit/b.jpg", 400, 300);
     auto& w = OpStap2();  // shows a.jpg and makes b.jpg's preview ahead
-    w.ui->lstFotos->setCurrentRow(1);
-    EXPECT_EQ(w.ui->imgFoto->pixmap().width(), 311);
-    w.ui->lstFotos->setCurrentRow(0);  // b.jpg made ahead again
-    w.Voorraad->WachtTotKlaar();
+    Delen(w).lstFotos->setCurrentRow(1);
+    EXPECT_EQ(Delen(w).imgFoto->pixmap().width(), 311);
+    Delen(w).lstFotos->setCurrentRow(0);  // b.jpg made ahead again
+    w.WachtOpVoorbeelden();
     Foto("uit/b.jpg", 300, 400);       // turned outside the program meanwhile
-    w.ui->lstFotos->setCurrentRow(1);
-    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 17), "2. b.jpg (300x400");
-    EXPECT_EQ(w.ui->imgFoto->pixmap().width(), 160);
-    EXPECT_EQ(w.ui->imgFoto->pixmap().height(), 213);
+    Delen(w).lstFotos->setCurrentRow(1);
+    EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 17), "2. b.jpg (300x400");
+    EXPECT_EQ(Delen(w).imgFoto->pixmap().width(), 160);
+    EXPECT_EQ(Delen(w).imgFoto->pixmap().height(), 213);
 }
 
 TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
     for (int i = 0; i < 12; ++i) Foto("uit/f" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".jpg");
     auto& w = OpStap2();
-    EXPECT_EQ(w.ui->cmdFotoOmhoog->toolTip(), "Verplaats foto naar voren in de velmora");
-    EXPECT_EQ(w.ui->cmdFotoOmlaag->toolTip(), "Verplaats foto naar achteren in de velmora");
-    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
-    EXPECT_TRUE(w.ui->cmdFotoOmlaag->isEnabled());
-    w.ui->lstFotos->setCurrentRow(11);
-    EXPECT_TRUE(w.ui->cmdFotoOmhoog->isEnabled());
-    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
+    EXPECT_EQ(Delen(w).cmdFotoOmhoog->toolTip(), "Verplaats foto naar voren in de velmora");
+    EXPECT_EQ(Delen(w).cmdFotoOmlaag->toolTip(), "Verplaats foto naar achteren in de velmora");
+    EXPECT_FALSE(Delen(w).cmdFotoOmhoog->isEnabled());
+    EXPECT_TRUE(Delen(w).cmdFotoOmlaag->isEnabled());
+    Delen(w).lstFotos->setCurrentRow(11);
+    EXPECT_TRUE(Delen(w).cmdFotoOmhoog->isEnabled());
+    EXPECT_FALSE(Delen(w).cmdFotoOmlaag->isEnabled());
 
     Toon(w);
     TypBijschrift(w, 0, "nul");
     TypBijschrift(w, 1, "een");
-    w.ui->lstFotos->setCurrentRow(1);
-    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 11), "2. f01.jpg ");
-    w.ui->cmdFotoOmhoog->setFocus();
+    Delen(w).lstFotos->setCurrentRow(1);
+    EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 11), "2. f01.jpg ");
+    Delen(w).cmdFotoOmhoog->setFocus();
     w.cmdFotoOmhoog_Click();
     // The photo shown stays; its info line names its new position.
-    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 11), "1. f01.jpg ");
-    EXPECT_EQ(w.ui->lstFotos->item(0)->text(), "f01.jpg");
-    EXPECT_EQ(w.ui->lstFotos->item(1)->text(), "f00.jpg");
+    EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 11), "1. f01.jpg ");
+    EXPECT_EQ(Delen(w).lstFotos->item(0)->text(), "f01.jpg");
+    EXPECT_EQ(Delen(w).lstFotos->item(1)->text(), "f00.jpg");
     EXPECT_EQ(w.Galerij().Bijschrift(0), "een");
     EXPECT_EQ(w.Galerij().Bijschrift(1), "nul");
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
     EXPECT_EQ(w.Galerij().Geselecteerd(), 0);
-    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\f01.jpg");
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "een");
-    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
-    EXPECT_TRUE(w.ui->cmdFotoOmlaag->isEnabled());
-    EXPECT_TRUE(w.ui->cmdFotoOmlaag->hasFocus());
+    EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\f01.jpg");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "een");
+    EXPECT_FALSE(Delen(w).cmdFotoOmhoog->isEnabled());
+    EXPECT_TRUE(Delen(w).cmdFotoOmlaag->isEnabled());
+    EXPECT_TRUE(Delen(w).cmdFotoOmlaag->hasFocus());
 
-    w.ui->lstFotos->setCurrentRow(10);
+    Delen(w).lstFotos->setCurrentRow(10);
     w.cmdFotoOmlaag_Click();
-    EXPECT_EQ(w.ui->lblFotoInfo->text().toStdString().substr(0, 12), "12. f10.jpg ");
-    EXPECT_EQ(w.ui->lstFotos->item(11)->text(), "f10.jpg");
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 11);
-    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
-    EXPECT_TRUE(w.ui->cmdFotoOmhoog->isEnabled());
-    EXPECT_TRUE(w.ui->cmdFotoOmhoog->hasFocus());
+    EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 12), "12. f10.jpg ");
+    EXPECT_EQ(Delen(w).lstFotos->item(11)->text(), "f10.jpg");
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 11);
+    EXPECT_FALSE(Delen(w).cmdFotoOmlaag->isEnabled());
+    EXPECT_TRUE(Delen(w).cmdFotoOmhoog->isEnabled());
+    EXPECT_TRUE(Delen(w).cmdFotoOmhoog->hasFocus());
     EXPECT_EQ(w.Galerij().Fotos().size(), 12u);
 }
 
@@ -414,8 +415,8 @@ TEST_F(FotosTest, ASinglePhotoCannotMove) {
     Foto("uit/a.jpg");
     auto& w = OpStap2();
     w.Check_OmhoogOmlaag();
-    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
-    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
+    EXPECT_FALSE(Delen(w).cmdFotoOmhoog->isEnabled());
+    EXPECT_FALSE(Delen(w).cmdFotoOmlaag->isEnabled());
 }
 
 // ---- the caption editor -----------------------------------------------------------------------
@@ -426,24 +427,24 @@ TEST_F(FotosTest, LeavingTheEditorStoresTheTrimmedCaptionAndAClickOnAnotherPhoto
     Foto("uit/c.jpg");
     auto& w = OpStap2();
     Toon(w);
-    w.ui->txtBijschrift->setFocus();
+    Delen(w).txtBijschrift->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(w.ui->txtBijschrift->hasFocus());
-    w.ui->txtBijschrift->setPlainText("  Zonsondergang  ");
-    w.ui->lstFotos->setFocus();
+    ASSERT_TRUE(Delen(w).txtBijschrift->hasFocus());
+    Delen(w).txtBijschrift->setPlainText("  Zonsondergang  ");
+    Delen(w).lstFotos->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(w.Galerij().Bijschrift(0), "Zonsondergang");
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "  Zonsondergang  ");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "  Zonsondergang  ");
 
     // Typing a caption and clicking the third photo: the caption belongs to the first.
-    w.ui->txtBijschrift->setFocus();
+    Delen(w).txtBijschrift->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(w.ui->txtBijschrift->hasFocus());
-    w.ui->txtBijschrift->setPlainText("Strand");
+    ASSERT_TRUE(Delen(w).txtBijschrift->hasFocus());
+    Delen(w).txtBijschrift->setPlainText("Strand");
     KlikOp(w, 2);
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 2);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 2);
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Strand", "", ""}));
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "");
 }
 
 TEST_F(FotosTest, PageDownAndPageUpStoreTheCaptionAndPageWhileTheEditorKeepsTheFocus) {
@@ -452,32 +453,35 @@ TEST_F(FotosTest, PageDownAndPageUpStoreTheCaptionAndPageWhileTheEditorKeepsTheF
     auto& w = OpStap2();
     Toon(w);
     TypBijschrift(w, 1, "b.jpg");
-    w.ui->lstFotos->setCurrentRow(0);
-    w.ui->txtBijschrift->setFocus();
+    Delen(w).lstFotos->setCurrentRow(0);
+    Delen(w).txtBijschrift->setFocus();
     QApplication::processEvents();
-    w.ui->txtBijschrift->setPlainText("Duinen");
+    Delen(w).txtBijschrift->setPlainText("Duinen");
     QKeyEvent omlaag(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-    QApplication::sendEvent(w.ui->txtBijschrift, &omlaag);
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
+    QApplication::sendEvent(Delen(w).txtBijschrift, &omlaag);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 1);
     EXPECT_EQ(w.Galerij().Bijschrift(0), "Duinen");
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "b.jpg");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "b.jpg");
     // A caption equal to the file name is selected whole, so that typing replaces it.
-    EXPECT_EQ(w.ui->txtBijschrift->textCursor().selectedText(), "b.jpg");
-    EXPECT_TRUE(w.ui->txtBijschrift->hasFocus());
-    EXPECT_FALSE(w.ui->cmdFotoOmhoog->isEnabled());
-    EXPECT_FALSE(w.ui->cmdFotoOmlaag->isEnabled());
-    EXPECT_FALSE(w.LijstBladeren);
+    EXPECT_EQ(Delen(w).txtBijschrift->textCursor().selectedText(), "b.jpg");
+    EXPECT_TRUE(Delen(w).txtBijschrift->hasFocus());
+    EXPECT_FALSE(Delen(w).cmdFotoOmhoog->isEnabled());
+    EXPECT_FALSE(Delen(w).cmdFotoOmlaag->isEnabled());
+    // Paging is over: a photo shown from the list sets the move buttons again.
+    Delen(w).lstFotos->setCurrentRow(0);
+    EXPECT_TRUE(Delen(w).cmdFotoOmlaag->isEnabled());
+    Delen(w).lstFotos->setCurrentRow(1);
 
     // On the last photo PageDown is the editor's own.
     EXPECT_FALSE(w.txtBijschrift_KeyDown(34, 0));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 1);
 
-    w.ui->txtBijschrift->setPlainText("Zee");
+    Delen(w).txtBijschrift->setPlainText("Zee");
     QKeyEvent omhoog(QEvent::KeyPress, Qt::Key_PageUp, Qt::ShiftModifier);
-    QApplication::sendEvent(w.ui->txtBijschrift, &omhoog);
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    QApplication::sendEvent(Delen(w).txtBijschrift, &omhoog);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Duinen", "Zee"}));
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Duinen");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "Duinen");
     EXPECT_FALSE(w.txtBijschrift_KeyDown(33, 0));
 }
 
@@ -485,16 +489,16 @@ TEST_F(FotosTest, TheCaptionIsOneLineOfAtMost240Characters) {
     Foto("uit/a.jpg");
     auto& w = OpStap2();
     Toon(w);
-    w.ui->txtBijschrift->setFocus();
-    w.ui->txtBijschrift->setPlainText("Zee");
-    w.ui->txtBijschrift->moveCursor(QTextCursor::End);
+    Delen(w).txtBijschrift->setFocus();
+    Delen(w).txtBijschrift->setPlainText("Zee");
+    Delen(w).txtBijschrift->moveCursor(QTextCursor::End);
     for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
         for (auto shift : {Qt::NoModifier, Qt::ShiftModifier}) {
             QKeyEvent enter(QEvent::KeyPress, toets, shift, "\r");
-            QApplication::sendEvent(w.ui->txtBijschrift, &enter);
+            QApplication::sendEvent(Delen(w).txtBijschrift, &enter);
         }
     }
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "Zee");
     int teken = 13;
     w.txtBijschrift_KeyPress(teken);
     EXPECT_EQ(teken, 0);
@@ -503,16 +507,16 @@ TEST_F(FotosTest, TheCaptionIsOneLineOfAtMost240Characters) {
     EXPECT_EQ(teken, 'a');
 
     // Pasted or dropped text loses its line breaks.
-    w.ui->txtBijschrift->insertPlainText(" en\nduin");
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee en duin");
+    Delen(w).txtBijschrift->insertPlainText(" en\nduin");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "Zee en duin");
 
-    w.ui->txtBijschrift->setPlainText(QString(239, 'x'));
-    w.ui->txtBijschrift->moveCursor(QTextCursor::End);
+    Delen(w).txtBijschrift->setPlainText(QString(239, 'x'));
+    Delen(w).txtBijschrift->moveCursor(QTextCursor::End);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent y(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y");
-        QApplication::sendEvent(w.ui->txtBijschrift, &y);
+        QApplication::sendEvent(Delen(w).txtBijschrift, &y);
     }
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText().size(), 240);
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText().size(), 240);
 }
 
 TEST_F(FotosTest, ACaptionLongerThanTheTypingLimitIsShownAndKeptWhole) {
@@ -527,16 +531,16 @@ TEST_F(FotosTest, ACaptionLongerThanTheTypingLimitIsShownAndKeptWhole) {
     auto& w = MaakVenster();
     w.LaadScript("T:\\lang.vms");
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
-    w.ui->lstFotos->setCurrentRow(1);
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText().size(), 300);
+    Delen(w).lstFotos->setCurrentRow(1);
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText().size(), 300);
     w.txtBijschrift_LostFocus();
     EXPECT_EQ(w.Galerij().Bijschrift(1), lang);
 }
 
 TEST_F(FotosTest, LeavingTheEditorWithoutASelectedPhotoStoresNothing) {
     auto& w = OpStap2();
-    ASSERT_EQ(w.ui->lstFotos->count(), 0);
-    w.ui->txtBijschrift->setPlainText("los");
+    ASSERT_EQ(Delen(w).lstFotos->count(), 0);
+    Delen(w).txtBijschrift->setPlainText("los");
     w.txtBijschrift_LostFocus();
     EXPECT_TRUE(w.Galerij().Fotos().empty());
 }
@@ -551,24 +555,24 @@ TEST_F(FotosTest, AVanishedPhotoIsRemovedFromBothListsWhenTheUserAgrees) {
     TypBijschrift(w, 0, "Duin");
     TypBijschrift(w, 1, "Strand");
     TypBijschrift(w, 2, "Zee");
-    w.ui->lstFotos->setCurrentRow(0);
+    Delen(w).lstFotos->setCurrentRow(0);
     fs::remove(station.Host("uit/strand.jpg"));
     app::Publics().MaximumAantal = 3;
-    w.ui->mnuBewerkenFotoToevoegen->setEnabled(false);
+    Delen(w).mnuBewerkenFotoToevoegen->setEnabled(false);
     for (const Antwoord antwoord : {Antwoord::Nee, Antwoord::Ja}) {
-        w.ui->lstFotos->setCurrentRow(0);
+        Delen(w).lstFotos->setCurrentRow(0);
         meldingen.antwoorden = {antwoord};
-        w.ui->lstFotos->setCurrentRow(1);
+        Delen(w).lstFotos->setCurrentRow(1);
         EXPECT_EQ(meldingen.Laatste(), "Bestand strand.jpg is niet (meer) aanwezig.\r\nVerwijderen u deze velmora?");
         EXPECT_EQ(meldingen.getoond.back().knoppen, platform::Knoppen::JaNee);
     }
     EXPECT_EQ(Namen(w), (QStringList{"duin.jpg", "zee.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Duin", "Zee"}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 1);
-    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\zee.jpg");
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "Zee");
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
-    EXPECT_TRUE(w.ui->mnuBewerkenFotoToevoegen->isEnabled());  // below the maximum again
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 1);
+    EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\zee.jpg");
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "Zee");
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "2 foto('s)");
+    EXPECT_TRUE(Delen(w).mnuBewerkenFotoToevoegen->isEnabled());  // below the maximum again
 }
 
 TEST_F(FotosTest, AVanishedPhotoClickedWithTheMouseIsRemovedSafely) {
@@ -580,7 +584,7 @@ TEST_F(FotosTest, AVanishedPhotoClickedWithTheMouseIsRemovedSafely) {
     meldingen.antwoorden = {Antwoord::Ja};
     KlikOp(w, 1);
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg"}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
     EXPECT_EQ(w.Galerij().Fotos().size(), 1u);
 }
 
@@ -591,31 +595,31 @@ TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeig
     platform::ZetAlleenLezen("T:\\uit\\c_tn.jpg", true);
     auto& w = OpStap2();
     for (int i = 0; i < 3; ++i) TypBijschrift(w, i, std::string(1, char('A' + i)));
-    w.ui->lstFotos->setCurrentRow(0);
+    Delen(w).lstFotos->setCurrentRow(0);
 
     w.VerwijderFoto();  // the first: the next one is selected
     EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.jpg")));
     EXPECT_TRUE(fs::exists(station.Host("uit/a.jpg")));
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "c.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"B", "C"}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
-    EXPECT_EQ(w.ui->txtBijschrift->toPlainText(), "B");
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "B");
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "2 foto('s)");
 
-    w.ui->lstFotos->setCurrentRow(1);
+    Delen(w).lstFotos->setCurrentRow(1);
     w.VerwijderFoto();  // the last: the new last one is selected
     EXPECT_TRUE(fs::exists(station.Host("uit/c_tn.jpg")));
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg"}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
-    EXPECT_EQ(w.LaatsteFoto, "T:\\uit\\b.jpg");
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\b.jpg");
 
     w.VerwijderFoto();  // the only one: nothing selected
-    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    EXPECT_EQ(Delen(w).lstFotos->count(), 0);
     EXPECT_TRUE(w.Galerij().Fotos().empty());
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), -1);
-    EXPECT_EQ(w.LaatsteFoto, "");
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "0 foto('s)");
-    EXPECT_TRUE(w.ui->imgFoto->pixmap().isNull());
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), -1);
+    EXPECT_EQ(w.GetoondeFoto(), "");
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "0 foto('s)");
+    EXPECT_TRUE(Delen(w).imgFoto->pixmap().isNull());
     platform::ZetAlleenLezen("T:\\uit\\c_tn.jpg", false);
 }
 

@@ -36,7 +36,7 @@ protected:
         w.show();
         QApplication::setActiveWindow(&w);
         w.ZetStap(2);
-        w.ui->lstFotos->setCurrentRow(0);
+        Delen(w).lstFotos->setCurrentRow(0);
         meldingen.getoond.clear();
         return w;
     }
@@ -51,9 +51,9 @@ protected:
 
 TEST_F(GegevensBehoudTest, ACaptionBeingTypedWhenTheWindowClosesIsAskedForAndSaved) {
     auto& w = OpenAlbum();
-    w.ui->txtBijschrift->setFocus();
-    ASSERT_TRUE(w.ui->txtBijschrift->hasFocus());
-    QTest::keyClicks(w.ui->txtBijschrift, "Strand bij Zandvoort");
+    Delen(w).txtBijschrift->setFocus();
+    ASSERT_TRUE(Delen(w).txtBijschrift->hasFocus());
+    QTest::keyClicks(Delen(w).txtBijschrift, "Strand bij Zandvoort");
     meldingen.antwoorden = {Antwoord::Ja};
     QCloseEvent sluit;  // the window's close button: no leave of the caption field comes first
     QCoreApplication::sendEvent(&w, &sluit);
@@ -63,7 +63,7 @@ TEST_F(GegevensBehoudTest, ACaptionBeingTypedWhenTheWindowClosesIsAskedForAndSav
 
 TEST_F(GegevensBehoudTest, AFailedSaveBeforeClosingKeepsTheWindowOpen) {
     auto& w = OpenAlbum();
-    w.ui->txtTitel->setText("Zomer");
+    Delen(w).txtTitel->setText("Zomer");
     SchrijvenFaalt();
     meldingen.antwoorden = {Antwoord::Ja};
     w.close();
@@ -75,11 +75,11 @@ TEST_F(GegevensBehoudTest, AFailedSaveBeforeClosingKeepsTheWindowOpen) {
 TEST_F(GegevensBehoudTest, AFailedSaveStopsOpeningTheLastScript) {
     auto& w = OpenAlbum();
     w.ZetStap(1);
-    w.ui->txtTitel->setText("Zomer");
+    Delen(w).txtTitel->setText("Zomer");
     SchrijvenFaalt();
     meldingen.antwoorden = {Antwoord::Ja};
     w.mnuBestandLaatste_Click();
-    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");  // not replaced by the script on disk
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");  // not replaced by the script on disk
     EXPECT_EQ(meldingen.getoond.front().tekst, "Wilt u de gewijzigde gegevens opslaan\r\nvoordat u een ander script opent?");
 }
 
@@ -97,12 +97,12 @@ TEST_F(GegevensBehoudTest, VoltooienDoesNotGenerateAfterAFailedSave) {
 TEST_F(GegevensBehoudTest, PhotosPerPageTakesNoLettersFromAPaste) {
     auto& w = MaakVenster();
     w.ZetStap(3);
-    w.ui->txtAantalFotosPerPagina->selectAll();
-    w.ui->txtAantalFotosPerPagina->insert("5x");  // what a paste or a drop inserts
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "1");
-    w.ui->txtAantalFotosPerPagina->selectAll();
-    w.ui->txtAantalFotosPerPagina->insert("12");
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "12");
+    Delen(w).txtAantalFotosPerPagina->selectAll();
+    Delen(w).txtAantalFotosPerPagina->insert("5x");  // what a paste or a drop inserts
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "1");
+    Delen(w).txtAantalFotosPerPagina->selectAll();
+    Delen(w).txtAantalFotosPerPagina->insert("12");
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "12");
 }
 
 }  // namespace

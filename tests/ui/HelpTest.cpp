@@ -47,15 +47,15 @@ TEST_F(HelpTest, EachCommandAndStepOpensItsPageInTheHelpFolder) {
     app::Publics().HelpLocatie = "T:\\Help\\";
     auto& w = MaakVenster();
     const std::string map = "file://" + station.Host("Help/");
-    w.ui->mnuHelpVelmoraHelp->trigger();
-    w.ui->mnuHelpSjablonen->trigger();
+    Delen(w).mnuHelpVelmoraHelp->trigger();
+    Delen(w).mnuHelpSjablonen->trigger();
     for (int stap = 1; stap <= 3; ++stap) {
         w.ZetStap(stap);
-        w.ui->mnuHelpStap->trigger();
+        Delen(w).mnuHelpStap->trigger();
     }
     EXPECT_EQ(gestart, (std::vector<std::string>{map + "index.html", map + "index04.html", map + "index01.html",
                                                  map + "index02.html", map + "index03.html"}));
-    EXPECT_EQ(w.ui->mnuHelpStap->text(), "Stap &3. Instellingen");
+    EXPECT_EQ(Delen(w).mnuHelpStap->text(), "Stap &3. Instellingen");
     EXPECT_TRUE(meldingen.getoond.empty());
 }
 
@@ -63,13 +63,13 @@ TEST_F(HelpTest, PagesOnTheHelpHostAndTheMessageWithoutOne) {
     app::Publics().HelpType = ".php";
     app::Publics().HelpHostname = "";
     auto& w = MaakVenster();
-    w.ui->mnuHelpVelmoraHelp->trigger();
+    Delen(w).mnuHelpVelmoraHelp->trigger();
     EXPECT_EQ(meldingen.Teksten(),
               (std::vector<std::string>{"Hostname niet (goed) gedefinieerd!\r\nHelppagina kan niet worden gestart."}));
     EXPECT_TRUE(gestart.empty());
     app::Publics().HelpHostname = "https://help.example/velmora/";
     w.ZetStap(2);
-    w.ui->mnuHelpStap->trigger();
+    Delen(w).mnuHelpStap->trigger();
     EXPECT_EQ(gestart, (std::vector<std::string>{"https://help.example/velmora/index02.php"}));
 }
 

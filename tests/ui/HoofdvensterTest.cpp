@@ -32,24 +32,23 @@ QStringList Items(const QComboBox* c) {
 TEST_F(HoofdvensterTest, LoadedWindowIsOnStepOneWithItsListsPreset) {
     auto& w = MaakVenster();
     EXPECT_EQ(w.windowTitle(), "Velmora");
-    EXPECT_EQ(w.Stap, 1);
-    EXPECT_TRUE(w.EersteActivering);
-    EXPECT_EQ(w.TitelLengte, 7);
-    EXPECT_EQ(w.ui->stpStappen->currentWidget(), w.ui->fraAlgemeen->parentWidget());
-    for (QPushButton* b : {w.ui->cmdVorige, w.ui->cmdVolgende, w.ui->cmdVoltooien, w.ui->cmdFotoOmhoog, w.ui->cmdFotoOmlaag})
+    EXPECT_EQ(Stap(w), 1);
+    EXPECT_EQ(w.windowTitle().size(), 7);  // the fixed part a script path is appended to
+    EXPECT_EQ(Delen(w).stpStappen->currentWidget(), Delen(w).fraAlgemeen->parentWidget());
+    for (QPushButton* b : {Delen(w).cmdVorige, Delen(w).cmdVolgende, Delen(w).cmdVoltooien, Delen(w).cmdFotoOmhoog, Delen(w).cmdFotoOmlaag})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(w.ui->mnuBestandScriptOpenen->isEnabled());
-    EXPECT_FALSE(w.ui->mnuBestandScriptOpslaan->isEnabled());
-    EXPECT_FALSE(w.ui->mnuBestandScriptOpslaanAls->isEnabled());
-    EXPECT_FALSE(w.ui->mnuBestandLaatste->isVisible());
-    EXPECT_FALSE(w.ui->mnuBewerken->menuAction()->isEnabled());
-    EXPECT_EQ(w.ui->mnuHelpStap->text(), "Stap &1. Algemeen");
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "1");
-    EXPECT_TRUE(w.ui->lblAantalFotosPerPagina2->text().isEmpty());
+    EXPECT_TRUE(Delen(w).mnuBestandScriptOpenen->isEnabled());
+    EXPECT_FALSE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
+    EXPECT_FALSE(Delen(w).mnuBestandScriptOpslaanAls->isEnabled());
+    EXPECT_FALSE(Delen(w).mnuBestandLaatste->isVisible());
+    EXPECT_FALSE(Delen(w).mnuBewerken->menuAction()->isEnabled());
+    EXPECT_EQ(Delen(w).mnuHelpStap->text(), "Stap &1. Algemeen");
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "1");
+    EXPECT_TRUE(Delen(w).lblAantalFotosPerPagina2->text().isEmpty());
 
     // The template sets of the program folder, in listing order, without "backup" or dot folders.
-    EXPECT_EQ(Items(w.ui->cboSjabloon), (QStringList{"Klassiek", "Modern"}));
-    EXPECT_EQ(w.ui->cboSjabloon->currentIndex(), 0);
+    EXPECT_EQ(Items(Delen(w).cboSjabloon), (QStringList{"Klassiek", "Modern"}));
+    EXPECT_EQ(Delen(w).cboSjabloon->currentIndex(), 0);
 
     // The lists of the script format, in their order: the stored indexes select these items.
     struct Lijst { QComboBox* cbo; QStringList items; int keuze; };
@@ -60,21 +59,21 @@ TEST_F(HoofdvensterTest, LoadedWindowIsOnStepOneWithItsListsPreset) {
     };
     namespace k = script::keuzelijst;
     for (const Lijst& l : std::vector<Lijst>{
-             {w.ui->cboPresentatie, items(k::Presentatie), 0},
-             {w.ui->cboPositieFotos, items(k::PositieFotos), 0},
-             {w.ui->cboPositieBijschriften, items(k::PositieBijschriften), 0},
-             {w.ui->cboFotosZonderBijschrift, items(k::FotosZonderBijschrift), 0},
-             {w.ui->cboLetterTypeTitels, items(k::LetterType), 0},
-             {w.ui->cboLetterTypeBijschriften, items(k::LetterType), 0},
-             {w.ui->cboLetterGrootteBijschriften, items(k::LetterGrootte), 1},
-             {w.ui->cboLetterStijlBijschriften, items(k::LetterStijl), 0}}) {
+             {Delen(w).cboPresentatie, items(k::Presentatie), 0},
+             {Delen(w).cboPositieFotos, items(k::PositieFotos), 0},
+             {Delen(w).cboPositieBijschriften, items(k::PositieBijschriften), 0},
+             {Delen(w).cboFotosZonderBijschrift, items(k::FotosZonderBijschrift), 0},
+             {Delen(w).cboLetterTypeTitels, items(k::LetterType), 0},
+             {Delen(w).cboLetterTypeBijschriften, items(k::LetterType), 0},
+             {Delen(w).cboLetterGrootteBijschriften, items(k::LetterGrootte), 1},
+             {Delen(w).cboLetterStijlBijschriften, items(k::LetterStijl), 0}}) {
         EXPECT_EQ(Items(l.cbo), l.items) << l.cbo->objectName().toStdString();
         EXPECT_EQ(l.cbo->currentIndex(), l.keuze) << l.cbo->objectName().toStdString();
     }
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 0);
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 16777215);
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 0);
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 13421772);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld01), 0);
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld01), 16777215);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld02), 0);
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld02), 13421772);
 }
 
 TEST_F(HoofdvensterTest, InstallationColoursReplaceTheSamplesWhereSet) {
@@ -84,10 +83,10 @@ TEST_F(HoofdvensterTest, InstallationColoursReplaceTheSamplesWhereSet) {
     pub.StdKleurTekstInKader = "0000ff";         // blue
     pub.StdKleurKader = "geen kleur";             // rejected: unchanged
     auto& w = MaakVenster();
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 255);
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 16777215);
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 0xFF0000);
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 13421772);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld01), 255);
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld01), 16777215);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld02), 0xFF0000);
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld02), 13421772);
 }
 
 TEST_F(HoofdvensterTest, EditMenuFollowsTheEngineAndTheInstallation) {
@@ -112,12 +111,13 @@ TEST_F(HoofdvensterTest, EditMenuFollowsTheEngineAndTheInstallation) {
         o.FotoProgramma = g.editor;
         SchrijfOpties(o);
         auto& w = MaakVenster();
-        EXPECT_EQ(w.WindowsVersie == "XP", g.gdiMarker);
-        EXPECT_EQ(w.ui->mnuBewerkenFotoRoterenLinks->isEnabled(), g.roteren);
-        EXPECT_EQ(w.ui->mnuBewerkenFotoRoterenRechts->isEnabled(), g.roteren);
-        EXPECT_EQ(w.ui->mnuBewerkenFotoVerkleinen->isEnabled(), g.verkleinItem);
-        EXPECT_EQ(w.ui->mnuBewerkenFotoExternBewerken->isEnabled(), g.externItem);
-        EXPECT_FALSE(w.ui->mnuBewerkenFotoVernieuwen->isEnabled());
+        // The marker selects GDI+, which resizing needs.
+        EXPECT_EQ(Delen(w).mnuBewerkenFotoVerkleinen->isEnabled(), g.gdiMarker && g.verkleinen);
+        EXPECT_EQ(Delen(w).mnuBewerkenFotoRoterenLinks->isEnabled(), g.roteren);
+        EXPECT_EQ(Delen(w).mnuBewerkenFotoRoterenRechts->isEnabled(), g.roteren);
+        EXPECT_EQ(Delen(w).mnuBewerkenFotoVerkleinen->isEnabled(), g.verkleinItem);
+        EXPECT_EQ(Delen(w).mnuBewerkenFotoExternBewerken->isEnabled(), g.externItem);
+        EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
         platform::ZetProgrammaMap("");
     }
 }
@@ -128,10 +128,10 @@ TEST_F(HoofdvensterTest, LastScriptItemShowsAnExistingScriptOnly) {
              {"T:\\album\\zomer.vms", true}, {"T:\\album\\weg.vms", false}, {"T:\\a", false}}) {
         SchrijfInstelling("Recent", "ScriptFile", waarde);
         auto& w = MaakVenster();
-        EXPECT_EQ(w.ui->mnuBestandLaatste->isVisible(), zichtbaar) << waarde;
-        EXPECT_EQ(w.ui->mnuBestandScheiding3->isVisible(), zichtbaar) << waarde;
+        EXPECT_EQ(Delen(w).mnuBestandLaatste->isVisible(), zichtbaar) << waarde;
+        EXPECT_EQ(Delen(w).mnuBestandScheiding3->isVisible(), zichtbaar) << waarde;
         if (zichtbaar) {
-            EXPECT_EQ(w.ui->mnuBestandLaatste->text().toStdString(), "T:\\album\\zomer.vms");
+            EXPECT_EQ(Delen(w).mnuBestandLaatste->text().toStdString(), "T:\\album\\zomer.vms");
         }
     }
 }
@@ -146,27 +146,27 @@ TEST_F(HoofdvensterTest, StepTableSetsFramesButtonsMenusAndHelpCaption) {
              {3, 2, true, false, true, false, false, "Stap &3. Instellingen"},
              {1, 0, false, true, false, true, false, "Stap &1. Algemeen"}}) {
         w.ZetStap(r.stap);
-        EXPECT_EQ(w.Stap, r.stap);
-        EXPECT_EQ(w.ui->stpStappen->currentIndex(), r.frame);
-        EXPECT_EQ(w.ui->cmdVorige->isEnabled(), r.vorige) << r.stap;
-        EXPECT_EQ(w.ui->cmdVolgende->isEnabled(), r.volgende) << r.stap;
-        EXPECT_EQ(w.ui->cmdVoltooien->isEnabled(), r.voltooien) << r.stap;
-        EXPECT_EQ(w.ui->mnuBestandScriptOpenen->isEnabled(), r.openen) << r.stap;
-        EXPECT_EQ(w.ui->mnuBestandLaatste->isEnabled(), r.openen) << r.stap;
-        EXPECT_EQ(w.ui->mnuBewerken->menuAction()->isEnabled(), r.bewerken) << r.stap;
-        EXPECT_EQ(w.ui->mnuHelpStap->text().toStdString(), r.help);
+        EXPECT_EQ(Stap(w), r.stap);
+        EXPECT_EQ(Delen(w).stpStappen->currentIndex(), r.frame);
+        EXPECT_EQ(Delen(w).cmdVorige->isEnabled(), r.vorige) << r.stap;
+        EXPECT_EQ(Delen(w).cmdVolgende->isEnabled(), r.volgende) << r.stap;
+        EXPECT_EQ(Delen(w).cmdVoltooien->isEnabled(), r.voltooien) << r.stap;
+        EXPECT_EQ(Delen(w).mnuBestandScriptOpenen->isEnabled(), r.openen) << r.stap;
+        EXPECT_EQ(Delen(w).mnuBestandLaatste->isEnabled(), r.openen) << r.stap;
+        EXPECT_EQ(Delen(w).mnuBewerken->menuAction()->isEnabled(), r.bewerken) << r.stap;
+        EXPECT_EQ(Delen(w).mnuHelpStap->text().toStdString(), r.help);
     }
 }
 
 TEST_F(HoofdvensterTest, GoingBackChecksNothingAndLosesNothing) {
     auto& w = MaakVenster();
     w.ZetStap(3);
-    w.ui->txtTitel->setText("Zomer");
+    Delen(w).txtTitel->setText("Zomer");
     w.cmdVorige_Click();
-    EXPECT_EQ(w.Stap, 2);
+    EXPECT_EQ(Stap(w), 2);
     w.cmdVorige_Click();
-    EXPECT_EQ(w.Stap, 1);
-    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_EQ(Stap(w), 1);
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     EXPECT_TRUE(meldingen.getoond.empty());
 }
 
@@ -180,12 +180,11 @@ TEST_F(HoofdvensterTest, FirstActivationWarnsWhenThereAreNoTemplateSets) {
                                    "Het is daarom niet mogelijk om een velmora aan te maken.");
     w.Form_Activate();  // only once
     EXPECT_EQ(meldingen.getoond.size(), 1u);
-    EXPECT_FALSE(w.EersteActivering);
 }
 
 TEST_F(HoofdvensterTest, CommandLineOfAnotherTypeIsRefusedWithItsText) {
     auto& w = MaakVenster();
-    w.Opdrachtregel = "\"T:\\album\\album.txt\"";
+    w.ZetOpdrachtregel("\"T:\\album\\album.txt\"");
     w.Form_Activate();
     EXPECT_EQ(meldingen.Laatste(), "Bestand 'T:\\album\\album.txt' heeft onjuist type.\r\n"
                                    "Het bestandstype moet '.vms' zijn.");
@@ -194,7 +193,7 @@ TEST_F(HoofdvensterTest, CommandLineOfAnotherTypeIsRefusedWithItsText) {
 TEST_F(HoofdvensterTest, FirstShowRunsTheFirstActivationOnceEvenWithoutActivation) {
     // A desktop may show the window without activating it; the command line is handled all the same.
     auto& w = MaakVenster();
-    w.Opdrachtregel = "T:\\album\\album.txt";
+    w.ZetOpdrachtregel("T:\\album\\album.txt");
     w.show();
     QCoreApplication::processEvents();
     w.Form_Activate();  // a later activation does not repeat it
@@ -210,10 +209,10 @@ TEST_F(HoofdvensterTest, CommandLineOpensAScriptWhoseFileNameIsLongerThanFiveCha
         std::string fout;
         ASSERT_TRUE(script::BewaarScript("T:\\" + naam, s, fout)) << fout;
         auto& w = MaakVenster();
-        w.Opdrachtregel = "T:\\" + naam;
+        w.ZetOpdrachtregel("T:\\" + naam);
         w.Form_Activate();
         EXPECT_EQ(w.Galerij().ScriptPad() == "T:\\" + naam, geopend) << naam;
-        EXPECT_EQ(w.ui->txtTitel->text().toStdString() == s.Titel, geopend) << naam;
+        EXPECT_EQ(Delen(w).txtTitel->text().toStdString() == s.Titel, geopend) << naam;
     }
 }
 
@@ -257,7 +256,7 @@ TEST_F(HoofdvensterTest, EveryWayOfClosingRunsTheUnloadHandlerOnce) {
         meldingen.getoond.clear();
         meldingen.antwoorden = {Antwoord::Nee};
         if (std::string(weg) == "menu")
-            w.ui->mnuBestandAfsluiten->trigger();
+            Delen(w).mnuBestandAfsluiten->trigger();
         else {
             QCloseEvent sluit;
             QCoreApplication::sendEvent(&w, &sluit);

@@ -36,9 +36,9 @@ protected:
 
 TEST_F(InstellingenTest, PhotosPerPageTypingAndThePresentationChoice) {
     auto& w = MaakVenster();
-    QLineEdit* veld = w.ui->txtAantalFotosPerPagina;
-    QComboBox* presentatie = w.ui->cboPresentatie;
-    w.ui->cboPresentatie->setCurrentIndex(1);
+    QLineEdit* veld = Delen(w).txtAantalFotosPerPagina;
+    QComboBox* presentatie = Delen(w).cboPresentatie;
+    Delen(w).cboPresentatie->setCurrentIndex(1);
     EXPECT_TRUE(presentatie->isEnabled());
 
     struct Stap {
@@ -62,13 +62,13 @@ TEST_F(InstellingenTest, PhotosPerPageTypingAndThePresentationChoice) {
 
 TEST_F(InstellingenTest, LeavingAnEmptyOrZeroFieldGivesOne) {
     auto& w = MaakVenster();
-    QLineEdit* veld = w.ui->txtAantalFotosPerPagina;
+    QLineEdit* veld = Delen(w).txtAantalFotosPerPagina;
     for (const char* tekst : {"", "0", "00", "000"}) {
         veld->setText(tekst);
-        EXPECT_FALSE(w.ui->cboPresentatie->isEnabled()) << tekst;
+        EXPECT_FALSE(Delen(w).cboPresentatie->isEnabled()) << tekst;
         Verlaat(veld);
         EXPECT_EQ(veld->text(), "1") << tekst;
-        EXPECT_TRUE(w.ui->cboPresentatie->isEnabled()) << tekst;
+        EXPECT_TRUE(Delen(w).cboPresentatie->isEnabled()) << tekst;
     }
     veld->setText("20");
     Verlaat(veld);
@@ -80,35 +80,35 @@ TEST_F(InstellingenTest, LeavingAnEmptyOrZeroFieldGivesOne) {
 
 TEST_F(InstellingenTest, FocusSelectsTheWholeText) {
     auto& w = MaakVenster();
-    w.ui->txtAantalFotosPerPagina->setText("25");
-    w.ui->txtAantalFotosPerPagina->deselect();
+    Delen(w).txtAantalFotosPerPagina->setText("25");
+    Delen(w).txtAantalFotosPerPagina->deselect();
     w.txtAantalFotosPerPagina_GotFocus();
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->selectedText(), "25");
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->selectedText(), "25");
     // Typing then replaces it.
-    Typ(w.ui->txtAantalFotosPerPagina, "4");
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "4");
+    Typ(Delen(w).txtAantalFotosPerPagina, "4");
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "4");
 }
 
 TEST_F(InstellingenTest, SamplesAndTheColourMenu) {
     auto& w = MaakVenster();
-    EXPECT_EQ(w.ui->lblKleurVoorbeeld01->toolTip(), "Tekst op achtergrond");
-    EXPECT_EQ(w.ui->lblKleurVoorbeeld02->toolTip(), "Tekst in fotokader");
-    EXPECT_EQ(w.ui->lblKleurVoorbeeld01->text(), "Tekst");
-    EXPECT_EQ(w.ui->cmdKleurGebruik->text(), "...");
+    EXPECT_EQ(Delen(w).lblKleurVoorbeeld01->toolTip(), "Tekst op achtergrond");
+    EXPECT_EQ(Delen(w).lblKleurVoorbeeld02->toolTip(), "Tekst in fotokader");
+    EXPECT_EQ(Delen(w).lblKleurVoorbeeld01->text(), "Tekst");
+    EXPECT_EQ(Delen(w).cmdKleurGebruik->text(), "...");
     QStringList items;
-    for (QAction* a : w.ui->mnuKleurGebruik->actions()) items << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : Delen(w).mnuKleurGebruik->actions()) items << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(items, (QStringList{"&Tekst op achtergrond", "&Achtergrond", "-", "Tekst in &fotokader", "&Fotokader"}));
-    for (QAction* a : w.menuBar()->actions()) EXPECT_NE(a, w.ui->mnuKleurGebruik->menuAction()) << "not in the menu bar";
+    for (QAction* a : w.menuBar()->actions()) EXPECT_NE(a, Delen(w).mnuKleurGebruik->menuAction()) << "not in the menu bar";
 
     w.cmdKleurGebruik_Click();
-    EXPECT_TRUE(w.ui->mnuKleurGebruik->isVisible());
-    w.ui->mnuKleurGebruik->hide();
+    EXPECT_TRUE(Delen(w).mnuKleurGebruik->isVisible());
+    Delen(w).mnuKleurGebruik->hide();
 }
 
 TEST_F(InstellingenTest, ChoosingColoursAndTheFourWarnings) {
     auto& w = MaakVenster();
-    QLabel* v1 = w.ui->lblKleurVoorbeeld01;
-    QLabel* v2 = w.ui->lblKleurVoorbeeld02;
+    QLabel* v1 = Delen(w).lblKleurVoorbeeld01;
+    QLabel* v2 = Delen(w).lblKleurVoorbeeld02;
     const long wit = 16777215, grijs = 13421772, rood = 255, blauw = 16711680;
     struct Geval {
         const char* naam;
@@ -164,8 +164,8 @@ TEST_F(InstellingenTest, OnlyThePairOfOneSampleIsCompared) {
     w.mnuKleurGebruikTekstOpAchtergrond_Click();  // light grey text while the frame is light grey
     w.mnuKleurGebruikTekstInKader_Click();        // white text in the frame on a white page
     EXPECT_TRUE(meldingen.getoond.empty());
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), grijs);
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), wit);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld01), grijs);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld02), wit);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/Functies.h"
 #include "imaging/Codec.h"
 #include "ui/Kleuren.h"
+#include "ui/Opties.h"
 #include "ui/QtTekst.h"
 
 namespace velmora::ui::test {
@@ -50,20 +51,33 @@ protected:
         velmora::test::SchrijfHost(station.Host(relatief), Regels(regels));
         return station.Pad(relatief);
     }
+    // The reader has ended (only while it reads do the folder fields leave the focus alone): an
+    // accepted input folder left while the output folder field is empty moves the focus on to it.
+    static bool LezenVoorbij(frmVelmora& w) {
+        Delen(w).txtUitvoerDir->clear();
+        Delen(w).txtInvoerDir->clear();
+        w.txtInvoerDir_GotFocus();
+        Delen(w).txtSubtitel->setFocus();
+        Delen(w).txtInvoerDir->setText("T:\\in");
+        w.txtInvoerDir_LostFocus();
+        return w.InvoerMapGoed() && w.focusWidget() == Delen(w).txtUitvoerDir;
+    }
     static std::vector<std::string> Fotos(const frmVelmora& w) {
         std::vector<std::string> f;
-        for (int i = 0; i < w.ui->lstFotos->count(); ++i) f.push_back(A(w.ui->lstFotos->item(i)->text()));
+        for (int i = 0; i < Delen(w).lstFotos->count(); ++i) f.push_back(A(Delen(w).lstFotos->item(i)->text()));
         return f;
     }
     // The window with complete data for a new gallery (what the folder checks would enable).
     frmVelmora& NieuweGalerij() {
         Album();
         auto& w = MaakVenster();
-        w.ui->txtInvoerDir->setText("T:\\in");
-        w.ui->txtUitvoerDir->setText("T:\\uit");
-        w.InvoerDirOK = w.UitvoerDirOK = true;
-        w.ui->txtTitel->setText("Nieuw");
-        w.ui->mnuBestandScriptOpslaanAls->setEnabled(true);
+        // The two folders typed and accepted.
+        Delen(w).txtInvoerDir->setText("T:\\in");
+        w.txtInvoerDir_LostFocus();
+        Delen(w).txtUitvoerDir->setText("T:\\uit");
+        w.txtUitvoerDir_LostFocus();
+        Delen(w).txtTitel->setText("Nieuw");
+        Delen(w).mnuBestandScriptOpslaanAls->setEnabled(true);
         return w;
     }
 };
@@ -79,37 +93,40 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.bak")), Regels(StandaardScript()));
     EXPECT_EQ(w.windowTitle(), "Velmora - T:\\album\\zomer.vms");
     EXPECT_EQ(w.Galerij().ScriptPad(), pad);
-    EXPECT_EQ(w.LaatsteDir, "T:\\Album");
     EXPECT_EQ(LeesInstelling("Recent", "LastDir", ""), "T:\\Album");
-    EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
+    EXPECT_TRUE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
+    // The next script dialog opens in the script's folder.
+    dialogen.openen = {{}};
+    w.mnuBestandScriptOpenen_Click();
+    EXPECT_EQ(dialogen.gevraagd.back().startMap, "T:\\Album");
 
-    EXPECT_TRUE(w.InvoerDirOK);
-    EXPECT_TRUE(w.UitvoerDirOK);
-    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
-    EXPECT_EQ(w.ui->txtSubtitel->text(), "Aan zee");
-    EXPECT_EQ(w.ui->txtDatum->text(), "juni 2026");
-    EXPECT_EQ(w.ui->txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
-    EXPECT_TRUE(w.ui->chkThumbnails->isChecked());
+    EXPECT_TRUE(w.InvoerMapGoed());
+    EXPECT_TRUE(w.UitvoerMapGoed());
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
+    EXPECT_EQ(Delen(w).txtSubtitel->text(), "Aan zee");
+    EXPECT_EQ(Delen(w).txtDatum->text(), "juni 2026");
+    EXPECT_EQ(Delen(w).txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
+    EXPECT_TRUE(Delen(w).chkThumbnails->isChecked());
     EXPECT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Het strand", "De zee"}));
-    EXPECT_EQ(w.ui->lstFotos->currentRow(), 0);
-    EXPECT_EQ(w.ui->lblAantalFotos->text(), "2 foto('s)");
-    EXPECT_EQ(w.ui->cboSjabloon->currentText(), "Modern");
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "4");
-    EXPECT_FALSE(w.ui->cboPresentatie->isEnabled());  // the change handler ran
-    EXPECT_EQ(w.ui->cboPresentatie->currentIndex(), 1);
-    EXPECT_EQ(w.ui->cboPositieFotos->currentIndex(), 2);
-    EXPECT_EQ(w.ui->cboPositieBijschriften->currentIndex(), 1);
-    EXPECT_EQ(w.ui->cboFotosZonderBijschrift->currentIndex(), 1);
-    EXPECT_EQ(w.ui->cboLetterTypeTitels->currentIndex(), 5);
-    EXPECT_EQ(w.ui->cboLetterTypeBijschriften->currentIndex(), 6);
-    EXPECT_EQ(w.ui->cboLetterGrootteBijschriften->currentIndex(), 4);
-    EXPECT_EQ(w.ui->cboLetterStijlBijschriften->currentIndex(), 3);
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 255);
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 65280);
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 16711680);
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 8421504);
-    EXPECT_FALSE(w.ScriptLaden);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
+    EXPECT_EQ(Delen(w).lblAantalFotos->text(), "2 foto('s)");
+    EXPECT_EQ(Delen(w).cboSjabloon->currentText(), "Modern");
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "4");
+    EXPECT_FALSE(Delen(w).cboPresentatie->isEnabled());  // the change handler ran
+    EXPECT_EQ(Delen(w).cboPresentatie->currentIndex(), 1);
+    EXPECT_EQ(Delen(w).cboPositieFotos->currentIndex(), 2);
+    EXPECT_EQ(Delen(w).cboPositieBijschriften->currentIndex(), 1);
+    EXPECT_EQ(Delen(w).cboFotosZonderBijschrift->currentIndex(), 1);
+    EXPECT_EQ(Delen(w).cboLetterTypeTitels->currentIndex(), 5);
+    EXPECT_EQ(Delen(w).cboLetterTypeBijschriften->currentIndex(), 6);
+    EXPECT_EQ(Delen(w).cboLetterGrootteBijschriften->currentIndex(), 4);
+    EXPECT_EQ(Delen(w).cboLetterStijlBijschriften->currentIndex(), 3);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld01), 255);
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld01), 65280);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld02), 16711680);
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld02), 8421504);
+    EXPECT_TRUE(LezenVoorbij(w));
 }
 
 // A script from a Linux editor (line feeds, UTF-8) opens as it reads; characters Windows-1252
@@ -128,9 +145,9 @@ TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters
     ASSERT_FALSE(meldingen.getoond.empty());
     EXPECT_EQ(meldingen.Teksten().front(), "T:\\Album\\zomer.vms is als UTF-8 gelezen; tekens die Windows-1252 niet "
                                            "kent, zijn \"?\" geworden in regel 8.");
-    EXPECT_EQ(A(w.ui->txtTitel->text()), "Caf\xE9 ? zee");
+    EXPECT_EQ(A(Delen(w).txtTitel->text()), "Caf\xE9 ? zee");
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Het strand", "De zee bij \xE9\xE9n paal"}));
-    EXPECT_EQ(w.ui->cboSjabloon->currentText(), "Modern");
+    EXPECT_EQ(Delen(w).cboSjabloon->currentText(), "Modern");
 
     // The same script in Windows-1252 opens without a word.
     meldingen.getoond.clear();
@@ -161,7 +178,7 @@ TEST_F(ScriptCommandosTest, AFailedOpenChangesNothingButSays) {
         EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Uitroepteken);
         EXPECT_EQ(w.Galerij().ScriptPad(), goed);
         EXPECT_EQ(w.windowTitle(), titel);
-        EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+        EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     }
     platform::ZetFoutHaak({});
 }
@@ -188,29 +205,29 @@ TEST_F(ScriptCommandosTest, OpenGoesOnWithoutABackup) {
 
 TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     auto& w = NieuweGalerij();
-    w.ui->txtSubtitel->setText("Sub");
-    w.ui->txtDatum->setText("18-12-2026");
-    w.ui->txtBeschrijving->setPlainText("Regel een\nRegel <b>twee</b>\n\ndrie");
-    w.ui->chkThumbnails->setChecked(true);
+    Delen(w).txtSubtitel->setText("Sub");
+    Delen(w).txtDatum->setText("18-12-2026");
+    Delen(w).txtBeschrijving->setPlainText("Regel een\nRegel <b>twee</b>\n\ndrie");
+    Delen(w).chkThumbnails->setChecked(true);
     // The photos of the output folder on step 2, the first with a caption.
     w.ZetStap(2);
     w.LeesFotolijst();
     ASSERT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
     TypBijschrift(w, 0, "Caf\xE9 op het strand");
     w.ZetStap(1);
-    w.ui->cboSjabloon->setCurrentIndex(1);
-    w.ui->txtAantalFotosPerPagina->setText("2");
-    w.ui->cboPositieBijschriften->setCurrentIndex(2);
-    w.ui->cboLetterGrootteBijschriften->setCurrentIndex(6);
-    ZetTekstKleur(w.ui->lblKleurVoorbeeld02, 123456);
+    Delen(w).cboSjabloon->setCurrentIndex(1);
+    Delen(w).txtAantalFotosPerPagina->setText("2");
+    Delen(w).cboPositieBijschriften->setCurrentIndex(2);
+    Delen(w).cboLetterGrootteBijschriften->setCurrentIndex(6);
+    ZetTekstKleur(Delen(w).lblKleurVoorbeeld02, 123456);
 
     dialogen.opslaan = {station.Pad("uit\\Galerij.vms")};
     w.mnuBestandScriptOpslaanAls_Click();
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("uit\\Galerij.vms"));
     EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + station.Pad("uit\\galerij.vms")));
-    EXPECT_EQ(A(w.ui->mnuBestandLaatste->text()), station.Pad("uit\\galerij.vms"));
-    EXPECT_TRUE(w.ui->mnuBestandScriptOpslaan->isEnabled());
+    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Pad("uit\\galerij.vms"));
+    EXPECT_TRUE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
     EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", ""), station.Pad("uit\\Galerij.vms"));
     const std::string tekst = velmora::test::LeesHost(station.Host("Uit/Galerij.vms"));
     EXPECT_NE(tekst.find("\r\nFoto=img_001.jpg\r\n"), std::string::npos);
@@ -221,18 +238,18 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     auto& v = MaakVenster();
     v.LaadScript(station.Pad("uit\\Galerij.vms"));
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
-    EXPECT_EQ(v.ui->txtTitel->text(), "Nieuw");
-    EXPECT_EQ(v.ui->txtSubtitel->text(), "Sub");
-    EXPECT_EQ(v.ui->txtDatum->text(), "18-12-2026");
-    EXPECT_EQ(v.ui->txtBeschrijving->toPlainText(), "Regel een\nRegel <b>twee</b>\n\ndrie");
-    EXPECT_TRUE(v.ui->chkThumbnails->isChecked());
+    EXPECT_EQ(Delen(v).txtTitel->text(), "Nieuw");
+    EXPECT_EQ(Delen(v).txtSubtitel->text(), "Sub");
+    EXPECT_EQ(Delen(v).txtDatum->text(), "18-12-2026");
+    EXPECT_EQ(Delen(v).txtBeschrijving->toPlainText(), "Regel een\nRegel <b>twee</b>\n\ndrie");
+    EXPECT_TRUE(Delen(v).chkThumbnails->isChecked());
     EXPECT_EQ(Fotos(v), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
     EXPECT_EQ(Bijschriften(v), (std::vector<std::string>{"Caf\xE9 op het strand", ""}));
-    EXPECT_EQ(v.ui->cboSjabloon->currentIndex(), 1);
-    EXPECT_EQ(v.ui->txtAantalFotosPerPagina->text(), "2");
-    EXPECT_EQ(v.ui->cboPositieBijschriften->currentIndex(), 2);
-    EXPECT_EQ(v.ui->cboLetterGrootteBijschriften->currentIndex(), 6);
-    EXPECT_EQ(TekstKleur(v.ui->lblKleurVoorbeeld02), 123456);
+    EXPECT_EQ(Delen(v).cboSjabloon->currentIndex(), 1);
+    EXPECT_EQ(Delen(v).txtAantalFotosPerPagina->text(), "2");
+    EXPECT_EQ(Delen(v).cboPositieBijschriften->currentIndex(), 2);
+    EXPECT_EQ(Delen(v).cboLetterGrootteBijschriften->currentIndex(), 6);
+    EXPECT_EQ(TekstKleur(Delen(v).lblKleurVoorbeeld02), 123456);
     // Nothing changed since it was read.
     v.VraagOpslaan("voordat u Velmora afsluit");
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
@@ -240,18 +257,16 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
 
 TEST_F(ScriptCommandosTest, ATypedBreakTagComesBackAsALineBreak) {
     auto& w = NieuweGalerij();
-    w.ui->txtBeschrijving->setPlainText("Een\nTwee<br>Drie");
+    Delen(w).txtBeschrijving->setPlainText("Een\nTwee<br>Drie");
     dialogen.opslaan = {station.Pad("uit\\br.vms")};
     w.mnuBestandScriptOpslaanAls_Click();
     EXPECT_NE(velmora::test::LeesHost(station.Host("Uit/br.vms")).find("\r\nBeschrijving=Een<br>Twee<br>Drie\r\n"),
               std::string::npos);
     w.LaadScript(station.Pad("uit\\br.vms"));
-    EXPECT_EQ(w.ui->txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
+    EXPECT_EQ(Delen(w).txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
 }
 
 TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
-    auto& w = NieuweGalerij();
-    w.LaatsteDir = "T:\\Scripts";
     struct Geval {
         const char* naam;
         std::string scriptBestand;
@@ -265,14 +280,19 @@ TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
+        // The options and the last script folder as the window finds them when it starts.
+        OptiesRecord opties;
+        opties.OpslaanLaatste = g.opslaanLaatste;
+        SchrijfOpties(opties);
+        SchrijfInstelling("Recent", "LastDir", "T:\\Scripts");
+        venster.reset();
+        auto& w = NieuweGalerij();
         if (!g.scriptBestand.empty()) {
             Script("Album/zomer.vms", StandaardScript());
             w.LaadScript(g.scriptBestand);
-            w.LaatsteDir = "T:\\Scripts";
             meldingen.getoond.clear();
         }
         const QString titel = w.windowTitle();
-        w.Opties.OpslaanLaatste = g.opslaanLaatste;
         dialogen.gevraagd.clear();
         dialogen.opslaan = {""};  // cancelled
         w.mnuBestandScriptOpslaanAls_Click();
@@ -297,7 +317,7 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
     const std::string ander = Script("Album/ander.vms", {"[Algemeen]", "Titel=Ander"});
     auto& w = MaakVenster();
     w.LaadScript(pad);
-    w.ui->txtTitel->setText("Gewijzigd");
+    Delen(w).txtTitel->setText("Gewijzigd");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
         return op == platform::Operatie::Schrijf ? std::optional<long>(61) : std::nullopt;
     });
@@ -355,7 +375,7 @@ TEST_F(ScriptCommandosTest, ChangeCheckBeforeDataIsReplaced) {
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
 
     // Changed, answered No: nothing is written.
-    w.ui->txtTitel->setText("Herfst");
+    Delen(w).txtTitel->setText("Herfst");
     meldingen.antwoorden = {Antwoord::Nee};
     w.VraagOpslaan(reden);
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Wilt u de gewijzigde gegevens opslaan\r\n" + reden + "?"}));
@@ -375,11 +395,11 @@ TEST_F(ScriptCommandosTest, ChangeCheckBeforeDataIsReplaced) {
 TEST_F(ScriptCommandosTest, ChangeCheckOfANewGallery) {
     auto& w = NieuweGalerij();
     // Incomplete (save-as disabled): nothing asked.
-    w.ui->mnuBestandScriptOpslaanAls->setEnabled(false);
+    Delen(w).mnuBestandScriptOpslaanAls->setEnabled(false);
     w.VraagOpslaan("voordat u Velmora afsluit");
     EXPECT_TRUE(meldingen.getoond.empty());
     // Complete: asked; Yes goes to save-as.
-    w.ui->mnuBestandScriptOpslaanAls->setEnabled(true);
+    Delen(w).mnuBestandScriptOpslaanAls->setEnabled(true);
     meldingen.antwoorden = {Antwoord::Ja};
     dialogen.opslaan = {station.Pad("uit\\nieuw.vms")};
     w.VraagOpslaan("voordat u Velmora afsluit");
@@ -395,7 +415,7 @@ TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
     const std::string ander = Script("Album/winter.vms", StandaardScript());
     auto& w = MaakVenster();
     w.LaadScript(pad);
-    w.ui->txtTitel->setText("Herfst");
+    Delen(w).txtTitel->setText("Herfst");
 
     meldingen.antwoorden = {Antwoord::Nee};
     dialogen.openen = {{}};  // cancelled
@@ -406,14 +426,14 @@ TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
     EXPECT_EQ(dialogen.gevraagd[0].startMap, "T:\\Album");
     EXPECT_EQ(dialogen.gevraagd[0].naam, "");
     EXPECT_EQ(meldingen.Teksten().size(), 1u);
-    EXPECT_EQ(w.ui->txtTitel->text(), "Herfst");
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Herfst");
     EXPECT_EQ(w.Galerij().ScriptPad(), pad);
 
     meldingen.antwoorden = {Antwoord::Nee};
     dialogen.openen = {{ander}};
     w.mnuBestandScriptOpenen_Click();
     EXPECT_EQ(w.Galerij().ScriptPad(), ander);
-    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
 }
 
 TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
@@ -424,14 +444,14 @@ TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
     dialogen.opslaan = {station.Pad("Foto & Film\\kopie.vms")};
     w.mnuBestandScriptOpslaanAls_Click();
     EXPECT_EQ(w.LaatsteScript(), station.Pad("foto & film\\kopie.vms"));
-    EXPECT_EQ(w.ui->mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
+    EXPECT_EQ(Delen(w).mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
 
     // One click would otherwise replace unsaved data: the save question comes first; No opens.
-    w.ui->txtTitel->setText("Niet bewaard");
+    Delen(w).txtTitel->setText("Niet bewaard");
     meldingen.antwoorden = {platform::Antwoord::Nee};
     w.mnuBestandLaatste_Click();
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Wilt u de gewijzigde gegevens opslaan\r\nvoordat u een ander script opent?"}));
-    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("foto & film\\kopie.vms"));
 }
 
@@ -451,19 +471,19 @@ TEST_F(ScriptCommandosTest, OldFormatMissingPhotosAndAnUnknownTemplate) {
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{
         "Van de 4 foto's in het script zijn nog slechts 2\r\nfotobestanden aanwezig in de uitvoerdirectory.\r\n\r\n"
         "De ontbrekende foto's zijn verwijderd uit de velmora.",
-        "Het gebruikte sjabloon 'modern' is niet (meer) aanwezig\r\nonder directory " + w.SjabloonDir +
+        "Het gebruikte sjabloon 'modern' is niet (meer) aanwezig\r\nonder directory " + common::ZonderBackslash(app::Publics().SjabloonLocatie) +
             ".\r\nHet eerste sjabloon zal worden gebruikt."}));
-    EXPECT_EQ(w.ui->cboSjabloon->currentIndex(), 0);
+    EXPECT_EQ(Delen(w).cboSjabloon->currentIndex(), 0);
     // Outside its list: entry 0. A half rounds to the even neighbour.
-    EXPECT_EQ(w.ui->cboPresentatie->currentIndex(), 0);
-    EXPECT_EQ(w.ui->cboPositieFotos->currentIndex(), 0);
-    EXPECT_EQ(w.ui->cboLetterGrootteBijschriften->currentIndex(), 2);
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld01), 16711680);     // the older key
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld01), 65280);  // #00FF00
-    EXPECT_EQ(TekstKleur(w.ui->lblKleurVoorbeeld02), 80);           // a decimal number
-    EXPECT_EQ(AchtergrondKleur(w.ui->lblKleurVoorbeeld02), 13421772);
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "1");
-    EXPECT_TRUE(w.ui->cboPresentatie->isEnabled());
+    EXPECT_EQ(Delen(w).cboPresentatie->currentIndex(), 0);
+    EXPECT_EQ(Delen(w).cboPositieFotos->currentIndex(), 0);
+    EXPECT_EQ(Delen(w).cboLetterGrootteBijschriften->currentIndex(), 2);
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld01), 16711680);     // the older key
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld01), 65280);  // #00FF00
+    EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld02), 80);           // a decimal number
+    EXPECT_EQ(AchtergrondKleur(Delen(w).lblKleurVoorbeeld02), 13421772);
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "1");
+    EXPECT_TRUE(Delen(w).cboPresentatie->isEnabled());
 }
 
 TEST_F(ScriptCommandosTest, AnOutputFolderWithoutPhotos) {
@@ -475,9 +495,9 @@ TEST_F(ScriptCommandosTest, AnOutputFolderWithoutPhotos) {
         "Uitvoerdirectory T:\\uit\r\nbevat (nog) geen fotobestanden (*.JPG).",
         "De fotobijschriften die dit nu script bevat,\r\ngaan verloren indien u dit script nogmaals opslaat."}));
     EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Informatie);
-    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    EXPECT_EQ(Delen(w).lstFotos->count(), 0);
     EXPECT_TRUE(w.Galerij().Fotos().empty());
-    EXPECT_TRUE(w.InvoerDirOK) << "the input folder was checked again and holds a photo";
+    EXPECT_TRUE(w.InvoerMapGoed()) << "the input folder was checked again and holds a photo";
 
     // No captions: only the information.
     auto regels = StandaardScript();
@@ -502,9 +522,9 @@ TEST_F(ScriptCommandosTest, TextFromAScriptIsNeverShortened) {
     }
     auto& w = MaakVenster();
     w.LaadScript(Script("Album/lang.vms", regels));
-    EXPECT_EQ(w.ui->txtTitel->text().size(), 3000);
-    EXPECT_EQ(w.ui->txtBeschrijving->toPlainText().size(), 40 * 100 + 39);
-    EXPECT_EQ(w.ui->txtAantalFotosPerPagina->text(), "000012");
+    EXPECT_EQ(Delen(w).txtTitel->text().size(), 3000);
+    EXPECT_EQ(Delen(w).txtBeschrijving->toPlainText().size(), 40 * 100 + 39);
+    EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "000012");
     EXPECT_EQ(w.Galerij().Bijschrift(0), lang);
     // And written back whole.
     w.mnuBestandScriptOpslaan_Click();
@@ -521,12 +541,12 @@ TEST_F(ScriptCommandosTest, GarbageGivesMessagesAndAUsableWindow) {
     auto& w = MaakVenster();
     meldingen.antwoorden = std::deque<Antwoord>(20, Antwoord::Nee);
     w.LaadScript(station.Pad("Album\\rommel.vms"));
-    EXPECT_FALSE(w.ScriptLaden);
-    EXPECT_EQ(w.ui->lstFotos->count(), 0);
+    EXPECT_TRUE(LezenVoorbij(w));
+    EXPECT_EQ(Delen(w).lstFotos->count(), 0);
     // The window goes on: a valid script opens after it.
     meldingen.getoond.clear();
     w.LaadScript(Script("Album/zomer.vms", StandaardScript()));
-    EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     EXPECT_EQ(Fotos(w).size(), 2u);
 }
 
@@ -552,7 +572,7 @@ TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
         auto& w = MaakVenster();
         meldingen.getoond.clear();
         meldingen.antwoorden = std::deque<Antwoord>(10, Antwoord::Nee);
-        w.Opdrachtregel = g.regel;
+        w.ZetOpdrachtregel(g.regel);
         w.Form_Activate();
         if (!g.geopend) {
             ASSERT_EQ(meldingen.getoond.size(), 1u);
@@ -561,11 +581,11 @@ TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
         } else {
             EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("Album\\rommelig.vms"));
         }
-        EXPECT_FALSE(w.ScriptLaden);
+        EXPECT_TRUE(LezenVoorbij(w));
         // The window goes on working: a good script opens through the menu.
         dialogen.openen = {{Script("Album/goed.vms", StandaardScript())}};
         w.mnuBestandScriptOpenen_Click();
-        EXPECT_EQ(w.ui->txtTitel->text(), "Zomer");
+        EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     }
     platform::ZetFoutHaak({});
 }
@@ -584,8 +604,8 @@ TEST_F(ScriptCommandosTest, FocusAfterReading) {
                                         "UitvoerDir=" + g.uitvoer, "Titel=" + g.titel};
     };
     const Geval gevallen[] = {
-        {"T:\\in", "T:\\uit", "", w.ui->txtTitel},
-        {"T:\\in", "T:\\weg", "Titel", w.ui->txtUitvoerDir},
+        {"T:\\in", "T:\\uit", "", Delen(w).txtTitel},
+        {"T:\\in", "T:\\weg", "Titel", Delen(w).txtUitvoerDir},
     };
     for (const Geval& g : gevallen) {
         w.LaadScript(Script("Album/f.vms", regels(g)));

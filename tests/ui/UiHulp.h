@@ -3,7 +3,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,7 +31,6 @@
 #include "ui/QtTekst.h"
 #include "ui/frmVelmora.h"
 #include "ui/frmVoortgang.h"
-#include "ui_frmVelmora.h"
 
 namespace velmora::ui::test {
 
@@ -87,6 +97,128 @@ public:
     }
 };
 
+// A widget or action of the main window found by its objectName, as the tests reach them.
+template <class T>
+T* Zoek(const QObject& venster, const char* naam) {
+    T* deel = venster.findChild<T*>(QString::fromLatin1(naam));
+    if (!deel) ADD_FAILURE() << "no " << naam << " in the window";
+    return deel;
+}
+
+// The main window's widgets and actions the tests work with, each found by its objectName.
+struct Vensterdelen {
+    QComboBox* cboFotosZonderBijschrift;
+    QComboBox* cboLetterGrootteBijschriften;
+    QComboBox* cboLetterStijlBijschriften;
+    QComboBox* cboLetterTypeBijschriften;
+    QComboBox* cboLetterTypeTitels;
+    QComboBox* cboPositieBijschriften;
+    QComboBox* cboPositieFotos;
+    QComboBox* cboPresentatie;
+    QComboBox* cboSjabloon;
+    QCheckBox* chkThumbnails;
+    QPushButton* cmdFotoOmhoog;
+    QPushButton* cmdFotoOmlaag;
+    QPushButton* cmdKleurGebruik;
+    QPushButton* cmdVolgende;
+    QPushButton* cmdVoltooien;
+    QPushButton* cmdVorige;
+    QGroupBox* fraAlgemeen;
+    QLabel* imgFoto;
+    QLabel* lblAantalFotos;
+    QLabel* lblAantalFotosPerPagina2;
+    QLabel* lblFotoInfo;
+    QLabel* lblKleurVoorbeeld01;
+    QLabel* lblKleurVoorbeeld02;
+    QListWidget* lstFotos;
+    QAction* mnuBestandAfsluiten;
+    QAction* mnuBestandLaatste;
+    QAction* mnuBestandScheiding3;
+    QAction* mnuBestandScriptOpenen;
+    QAction* mnuBestandScriptOpslaan;
+    QAction* mnuBestandScriptOpslaanAls;
+    QMenu* mnuBewerken;
+    QAction* mnuBewerkenFotoExternBewerken;
+    QAction* mnuBewerkenFotoRoterenLinks;
+    QAction* mnuBewerkenFotoRoterenRechts;
+    QAction* mnuBewerkenFotoToevoegen;
+    QAction* mnuBewerkenFotoVerkleinen;
+    QAction* mnuBewerkenFotoVernieuwen;
+    QAction* mnuBewerkenFotoVerwijderenTotaal;
+    QAction* mnuExtraOpties;
+    QAction* mnuHelpSjablonen;
+    QAction* mnuHelpStap;
+    QAction* mnuHelpVelmoraHelp;
+    QMenu* mnuKleurGebruik;
+    QStackedWidget* stpStappen;
+    QLineEdit* txtAantalFotosPerPagina;
+    QPlainTextEdit* txtBeschrijving;
+    QPlainTextEdit* txtBijschrift;
+    QLineEdit* txtDatum;
+    QLineEdit* txtInvoerDir;
+    QLineEdit* txtSubtitel;
+    QLineEdit* txtTitel;
+    QLineEdit* txtUitvoerDir;
+
+    explicit Vensterdelen(const QObject& w)
+        : cboFotosZonderBijschrift(Zoek<QComboBox>(w, "cboFotosZonderBijschrift")),
+          cboLetterGrootteBijschriften(Zoek<QComboBox>(w, "cboLetterGrootteBijschriften")),
+          cboLetterStijlBijschriften(Zoek<QComboBox>(w, "cboLetterStijlBijschriften")),
+          cboLetterTypeBijschriften(Zoek<QComboBox>(w, "cboLetterTypeBijschriften")),
+          cboLetterTypeTitels(Zoek<QComboBox>(w, "cboLetterTypeTitels")),
+          cboPositieBijschriften(Zoek<QComboBox>(w, "cboPositieBijschriften")),
+          cboPositieFotos(Zoek<QComboBox>(w, "cboPositieFotos")),
+          cboPresentatie(Zoek<QComboBox>(w, "cboPresentatie")),
+          cboSjabloon(Zoek<QComboBox>(w, "cboSjabloon")),
+          chkThumbnails(Zoek<QCheckBox>(w, "chkThumbnails")),
+          cmdFotoOmhoog(Zoek<QPushButton>(w, "cmdFotoOmhoog")),
+          cmdFotoOmlaag(Zoek<QPushButton>(w, "cmdFotoOmlaag")),
+          cmdKleurGebruik(Zoek<QPushButton>(w, "cmdKleurGebruik")),
+          cmdVolgende(Zoek<QPushButton>(w, "cmdVolgende")),
+          cmdVoltooien(Zoek<QPushButton>(w, "cmdVoltooien")),
+          cmdVorige(Zoek<QPushButton>(w, "cmdVorige")),
+          fraAlgemeen(Zoek<QGroupBox>(w, "fraAlgemeen")),
+          imgFoto(Zoek<QLabel>(w, "imgFoto")),
+          lblAantalFotos(Zoek<QLabel>(w, "lblAantalFotos")),
+          lblAantalFotosPerPagina2(Zoek<QLabel>(w, "lblAantalFotosPerPagina2")),
+          lblFotoInfo(Zoek<QLabel>(w, "lblFotoInfo")),
+          lblKleurVoorbeeld01(Zoek<QLabel>(w, "lblKleurVoorbeeld01")),
+          lblKleurVoorbeeld02(Zoek<QLabel>(w, "lblKleurVoorbeeld02")),
+          lstFotos(Zoek<QListWidget>(w, "lstFotos")),
+          mnuBestandAfsluiten(Zoek<QAction>(w, "mnuBestandAfsluiten")),
+          mnuBestandLaatste(Zoek<QAction>(w, "mnuBestandLaatste")),
+          mnuBestandScheiding3(Zoek<QAction>(w, "mnuBestandScheiding3")),
+          mnuBestandScriptOpenen(Zoek<QAction>(w, "mnuBestandScriptOpenen")),
+          mnuBestandScriptOpslaan(Zoek<QAction>(w, "mnuBestandScriptOpslaan")),
+          mnuBestandScriptOpslaanAls(Zoek<QAction>(w, "mnuBestandScriptOpslaanAls")),
+          mnuBewerken(Zoek<QMenu>(w, "mnuBewerken")),
+          mnuBewerkenFotoExternBewerken(Zoek<QAction>(w, "mnuBewerkenFotoExternBewerken")),
+          mnuBewerkenFotoRoterenLinks(Zoek<QAction>(w, "mnuBewerkenFotoRoterenLinks")),
+          mnuBewerkenFotoRoterenRechts(Zoek<QAction>(w, "mnuBewerkenFotoRoterenRechts")),
+          mnuBewerkenFotoToevoegen(Zoek<QAction>(w, "mnuBewerkenFotoToevoegen")),
+          mnuBewerkenFotoVerkleinen(Zoek<QAction>(w, "mnuBewerkenFotoVerkleinen")),
+          mnuBewerkenFotoVernieuwen(Zoek<QAction>(w, "mnuBewerkenFotoVernieuwen")),
+          mnuBewerkenFotoVerwijderenTotaal(Zoek<QAction>(w, "mnuBewerkenFotoVerwijderenTotaal")),
+          mnuExtraOpties(Zoek<QAction>(w, "mnuExtraOpties")),
+          mnuHelpSjablonen(Zoek<QAction>(w, "mnuHelpSjablonen")),
+          mnuHelpStap(Zoek<QAction>(w, "mnuHelpStap")),
+          mnuHelpVelmoraHelp(Zoek<QAction>(w, "mnuHelpVelmoraHelp")),
+          mnuKleurGebruik(Zoek<QMenu>(w, "mnuKleurGebruik")),
+          stpStappen(Zoek<QStackedWidget>(w, "stpStappen")),
+          txtAantalFotosPerPagina(Zoek<QLineEdit>(w, "txtAantalFotosPerPagina")),
+          txtBeschrijving(Zoek<QPlainTextEdit>(w, "txtBeschrijving")),
+          txtBijschrift(Zoek<QPlainTextEdit>(w, "txtBijschrift")),
+          txtDatum(Zoek<QLineEdit>(w, "txtDatum")),
+          txtInvoerDir(Zoek<QLineEdit>(w, "txtInvoerDir")),
+          txtSubtitel(Zoek<QLineEdit>(w, "txtSubtitel")),
+          txtTitel(Zoek<QLineEdit>(w, "txtTitel")),
+          txtUitvoerDir(Zoek<QLineEdit>(w, "txtUitvoerDir")) {}
+};
+inline Vensterdelen Delen(const QObject& w) { return Vensterdelen(w); }
+
+// The wizard step shown (1 to 3): the frame of the stack that is visible.
+inline int Stap(const QObject& w) { return Delen(w).stpStappen->currentIndex() + 1; }
+
 // The captions of the gallery, in gallery order.
 inline std::vector<std::string> Bijschriften(const frmVelmora& w) {
     std::vector<std::string> b;
@@ -97,8 +229,8 @@ inline std::vector<std::string> Bijschriften(const frmVelmora& w) {
 // A caption typed for photo p: the photo selected, the text typed into the caption editor, the
 // editor left.
 inline void TypBijschrift(frmVelmora& w, int p, const std::string& tekst) {
-    w.ui->lstFotos->setCurrentRow(p);
-    w.ui->txtBijschrift->setPlainText(Q(tekst));
+    Delen(w).lstFotos->setCurrentRow(p);
+    Delen(w).txtBijschrift->setPlainText(Q(tekst));
     w.txtBijschrift_LostFocus();
 }
 
@@ -123,10 +255,30 @@ protected:
     }
     void TearDown() override {
         venster.reset();
+        ZetSysteem("");
         platform::ZetMeldingHandler({});
         ZetDialoogdienst(nullptr);
         ZetInstellingenMap("");
         app::ResetPublics();
+    }
+
+    // The system the next window finds (its WindowsVersie): "XP", "Vista", "Windows7", "2000",
+    // "Server 2003"; "" restores the real query. The program folder is then one without the GDI+
+    // marker ("GDIplus.txt"), which would make every system "XP".
+    void ZetSysteem(const std::string& naam) {
+        static const std::vector<std::pair<std::string, platform::WindowsVersie>> systemen = {
+            {"2000", {2, 5, 0, true, ""}}, {"XP", {2, 5, 1, true, ""}}, {"Server 2003", {2, 5, 2, true, ""}},
+            {"Vista", {2, 6, 0, true, ""}}, {"Windows7", {2, 6, 1, true, ""}}};
+        static platform::WindowsVersie gekozen;
+        platform::ZetWindowsVersie(nullptr);
+        platform::ZetProgrammaMap("");
+        for (const auto& [n, v] : systemen) {
+            if (n != naam) continue;
+            gekozen = v;
+            platform::ZetWindowsVersie(&gekozen);
+            std::filesystem::create_directories(station.Host("programma"));
+            platform::ZetProgrammaMap(station.Pad("programma"));
+        }
     }
 
     // A main window, loaded (not shown, not activated).

@@ -107,7 +107,7 @@ TEST_F(VoltooienTest, YesOpensTheGalleryInTheBrowserAsAFileAddress) {
     d.Start = [&](const std::vector<std::string>& args, int&) { gestart.push_back(args); return true; };
     common::ZetBrowserDiensten(d);
     auto& w = MaakVenster();
-    w.ui->txtUitvoerDir->setText("T:\\album");
+    Delen(w).txtUitvoerDir->setText("T:\\album");
     meldingen.antwoorden.push_back(Antwoord::Ja);
     w.ToonResultaat(false, false);
     common::ResetBrowser();
@@ -134,7 +134,7 @@ TEST_F(VoltooienTest, AnOpenedGallerySavesItsScriptRunsAndOffersTheResult) {
     auto& w = MaakVenster();
     w.LaadScript(script);
     ASSERT_EQ(w.Galerij().ScriptPad(), script);
-    w.ui->txtTitel->setText("Zomer aan zee");  // a change that the save takes along
+    Delen(w).txtTitel->setText("Zomer aan zee");  // a change that the save takes along
     w.ZetStap(3);
     meldingen.getoond.clear();
     meldingen.antwoorden = {Antwoord::Ja};
@@ -155,15 +155,15 @@ TEST_F(VoltooienTest, ANewGalleryIsSavedAsFirstAndNotRunWhenTheSaveIsCancelled) 
         std::filesystem::remove(station.Host("album/nieuw.vms"));
         // A gallery never saved: typed on step 1, its photos listed on step 2.
         auto& w = MaakVenster();
-        w.ui->txtInvoerDir->setText("T:\\album");
+        Delen(w).txtInvoerDir->setText("T:\\album");
         w.txtInvoerDir_LostFocus();
-        w.ui->txtUitvoerDir->setText("T:\\album");
+        Delen(w).txtUitvoerDir->setText("T:\\album");
         w.txtUitvoerDir_LostFocus();
-        w.ui->txtTitel->setText("Zomer");
-        w.ui->cboSjabloon->setCurrentText("Modern");
+        Delen(w).txtTitel->setText("Zomer");
+        Delen(w).cboSjabloon->setCurrentText("Modern");
         w.cmdVolgende_Click();
         w.cmdVolgende_Click();
-        ASSERT_EQ(w.Stap, 3);
+        ASSERT_EQ(Stap(w), 3);
         ASSERT_EQ(w.Galerij().Aantal(), 3);
         meldingen.getoond.clear();
         meldingen.antwoorden = {Antwoord::Ja, Antwoord::Nee};  // save now; do not view the result
