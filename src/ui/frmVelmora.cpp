@@ -297,19 +297,16 @@ void frmVelmora::ZetStap(int stap) {
 void frmVelmora::cmdVolgende_Click() {
     bool verder = true;
     if (Stap == 1) {
-        const std::string invoer = A(ui->txtInvoerDir->text());
         const std::string uitvoer = A(ui->txtUitvoerDir->text());
-        const bool zelfde = platform::KleineLetters(invoer) == platform::KleineLetters(uitvoer);
-        const bool geenFotos = platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty();
-        if (geenFotos && !zelfde) {
-            if (Vraag(app::KopieerVraag()) == Antwoord::Ja)
+        const app::Voorbereiding v = app::Galerij::BepaalVoorbereiding(
+            A(ui->txtInvoerDir->text()), uitvoer, !platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty());
+        if (v.vraagKopieren) {
+            if (Vraag(v.vraag) == Antwoord::Ja)
                 KopieerFotos(verder);
             else
                 verder = false;
         }
-        // Photos already in another output folder get their lower-case names as well: the pages
-        // link the names in lower case.
-        if (zelfde || !geenFotos) HernoemFotos(verder);
+        if (v.hernoemen) HernoemFotos(verder);
     }
     if (!verder) return;
     ZetStap(Stap + 1);
