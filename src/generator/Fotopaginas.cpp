@@ -111,12 +111,8 @@ Fotopaginas::Fotopaginas(const std::string& sjabloon, const GalerijInstellingen&
                          MaakClassAttribuut(nl_.LinkOverzichtClass) + ">" + nl_.LinkOverzichtTekst + "</a>";
 
     const std::string uitlijning = Uitlijning(g.positieFotos);
-    const std::string subtitelOfTitel = IsLeeg(g.subtitel) ? g.titel : g.subtitel;
     regios_ = BereidPaginaSjabloonVoor(regels_, [&](std::string& regel) {
-        VulVeld(regel, "AANTALFOTOS", aantal_);
-        VulVeld(regel, "TITEL", g.titel);
-        VulVeld(regel, "SUBTITEL", subtitelOfTitel);
-        VulVeld(regel, "DATUM", g.datum);
+        VulTitelvelden(regel, aantal_, g);
         VulKleuren(regel, g.kleuren);
         VulVeld(regel, "LINKHOME", homeLink_);
         VulVeld(regel, "LINKOVERZICHT", overzichtLink_);
@@ -245,12 +241,15 @@ FotoMaat Fotopaginas::LeesMaat(const std::string& pad) const {
     return m;
 }
 
+// The links to the previous and the next page, each under its two names.
+void VulBladerlinks(std::string& regel, const PaginaWaarden& w) {
+    for (const char* veld : {"LINKVORIGEPAGINA2", "LINKVORIGEPAGINA"}) VulVeld(regel, veld, w.vorige);
+    for (const char* veld : {"LINKVOLGENDEPAGINA2", "LINKVOLGENDEPAGINA"}) VulVeld(regel, veld, w.volgende);
+}
+
 void Fotopaginas::VulKopVoet(std::string& regel, const PaginaWaarden& w, const FotoMaat& maat) const {
     VulVeld(regel, "AANTALFOTOS", aantal_);
-    VulVeld(regel, "LINKVORIGEPAGINA2", w.vorige);
-    VulVeld(regel, "LINKVORIGEPAGINA", w.vorige);
-    VulVeld(regel, "LINKVOLGENDEPAGINA2", w.volgende);
-    VulVeld(regel, "LINKVOLGENDEPAGINA", w.volgende);
+    VulBladerlinks(regel, w);
     VulVeld(regel, "LINKOVERZICHT2", w.overzicht2);
     VulVeld(regel, "LINKALLEPAGINAS", w.paginaLijst);
     VulVeld(regel, "FOTONAMENLIJST", namenLijst_);
@@ -292,10 +291,7 @@ void Fotopaginas::Foto(Pagina& pagina, long p, long c, int k, const PaginaWaarde
             VulVeld(regel, "AANTALFOTOS", aantal_);
             VulVeld(regel, "FOTONAMENLIJST", namenLijst_);
             VulVeld(regel, "FOTOBIJSCHRIFTENLIJST", bijschriftenLijst_);
-            VulVeld(regel, "LINKVORIGEPAGINA2", w.vorige);
-            VulVeld(regel, "LINKVORIGEPAGINA", w.vorige);
-            VulVeld(regel, "LINKVOLGENDEPAGINA2", w.volgende);
-            VulVeld(regel, "LINKVOLGENDEPAGINA", w.volgende);
+            VulBladerlinks(regel, w);
             VulVeld(regel, "LINKHOME", homeLink_);
             VulVeld(regel, "LINKOVERZICHT2", w.overzicht2);
             VulVeld(regel, "LINKOVERZICHT", overzichtLink_);

@@ -63,12 +63,8 @@ Overzicht::Overzicht(const GalerijInstellingen& g, common::RegelLijst& regels)
       q_(app::Publics().Aanhalingsteken),
       aantal_(std::to_string(g.aantal)) {
     const std::string uitlijning = Uitlijning(g.positieFotos);
-    const std::string subtitelOfTitel = IsLeeg(g.subtitel) ? g.titel : g.subtitel;
     regios_ = BereidPaginaSjabloonVoor(regels_, [&](std::string& regel) {
-        VulVeld(regel, "AANTALFOTOS", aantal_);
-        VulVeld(regel, "TITEL", g.titel);
-        VulVeld(regel, "SUBTITEL", subtitelOfTitel);
-        VulVeld(regel, "DATUM", g.datum);
+        VulTitelvelden(regel, aantal_, g);
         VulVeld(regel, "BESCHRIJVING", g.beschrijving);
         VulKleuren(regel, g.kleuren);
         VulVeld(regel, "POSITIEFOTOS", uitlijning);

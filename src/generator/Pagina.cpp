@@ -72,6 +72,13 @@ void VulKleuren(std::string& regel, const Kleuren& kleuren) {
     VulVeld(regel, "KLEURTEKST", kleuren.TekstOpAchtergrond);
 }
 
+void VulTitelvelden(std::string& regel, const std::string& aantal, const GalerijInstellingen& g) {
+    VulVeld(regel, "AANTALFOTOS", aantal);
+    VulVeld(regel, "TITEL", g.titel);
+    VulVeld(regel, "SUBTITEL", IsLeeg(g.subtitel) ? g.titel : g.subtitel);
+    VulVeld(regel, "DATUM", g.datum);
+}
+
 PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
                                       const std::function<void(std::string&)>& vulVelden) {
     PaginaRegios regios;

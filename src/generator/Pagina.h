@@ -71,6 +71,9 @@ struct GalerijInstellingen {
 // Fills KLEURTEKSTOPACHTERGROND, KLEURACHTERGROND, KLEURTEKSTINKADER, KLEURKADER and KLEURTEKST
 // (the colour of text on the background), in that order.
 void VulKleuren(std::string& regel, const Kleuren& kleuren);
+// Fills AANTALFOTOS (`aantal`), TITEL, SUBTITEL (the title when the subtitle is blank) and DATUM,
+// in that order: the first fields of the overview page and the photo pages.
+void VulTitelvelden(std::string& regel, const std::string& aantal, const GalerijInstellingen& g);
 
 // The three regions of a page template that is written as head, repeated part and foot (the
 // overview page and the photo pages). Head: lines 1..begin; repeated part: begin+1..einde-1;
