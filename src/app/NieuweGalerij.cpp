@@ -187,7 +187,12 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     // The photos of the existing script still in the output folder, in its order with its
     // captions; then the others in name order, up to the maximum.
     std::vector<script::ScriptFoto> fotos;
-    if (bestaand) fotos = script::ZoekScriptFotos(bestaand->Fotos, uitvoer).fotos;
+    if (bestaand) {
+        script::GevondenFotos g = script::ZoekScriptFotos(bestaand->Fotos, uitvoer);
+        fotos = std::move(g.fotos);
+        r.inScript = g.inScript;
+        r.gevonden = static_cast<int>(fotos.size());
+    }
     std::set<std::string> opgenomen;
     for (const auto& f : fotos) opgenomen.insert(platform::KleineLetters(f.Naam));
     for (const auto& naam : namen) {

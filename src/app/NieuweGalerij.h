@@ -45,6 +45,7 @@ struct NieuweGalerijResultaat {
     int weggelaten = 0;  // photos of the input folder not in the gallery (the maximum was reached)
     std::vector<std::pair<std::string, std::string>> hernoemd;  // the same folder: old name, new name
     std::string backup;             // the copy of the existing script, "" when none was made
+    int inScript = 0, gevonden = 0;  // the existing script's photos, and how many of them are still there
     std::string vervangenSjabloon;  // the existing script's template set, no longer there
 };
 

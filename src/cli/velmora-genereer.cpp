@@ -72,8 +72,8 @@ std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
 }
 
 // What the new gallery did to the user's files or left out, for standard error: the photos
-// renamed in place (a count line, then each rename), the photos above the maximum, a template
-// set of the existing script that is gone.
+// renamed in place (a count line, then each rename), the existing script's photos that are gone
+// (as opening the script words it), the photos above the maximum, a template set that is gone.
 std::vector<std::string> Opmerkingen(const app::NieuweGalerijResultaat& r) {
     std::vector<std::string> regels;
     if (!r.hernoemd.empty()) {
@@ -81,6 +81,10 @@ std::vector<std::string> Opmerkingen(const app::NieuweGalerijResultaat& r) {
         regels.push_back(melding.substr(0, melding.find('\r')));
         for (const auto& [oud, nieuw] : r.hernoemd) regels.push_back("  " + oud + " -> " + nieuw);
     }
+    if (r.inScript > r.gevonden)
+        regels.push_back("Van de " + std::to_string(r.inScript) + " foto's in het script zijn nog slechts " +
+                         std::to_string(r.gevonden) + " fotobestanden aanwezig in de uitvoerdirectory; de ontbrekende "
+                         "foto's zijn verwijderd uit de velmora.");
     if (r.weggelaten > 0) {
         // The folder chooser's warning, with the count.
         const std::string melding = app::MeldingMaximum(app::Publics().MaximumAantal);

@@ -499,7 +499,8 @@ TEST_F(NieuwTest, OverwritingKeepsWhatWasTypedIntoTheGallery) {
     };
     Uitkomst u = Nieuw({Host("camera"), Host("album"), "--overschrijf", "--bijschriften-uit-foto"});
     ASSERT_EQ(u.code, 0) << u.uit << u.fout;
-    EXPECT_TRUE(u.fout.empty()) << u.fout;
+    EXPECT_EQ(u.fout, "velmora-genereer: Van de 3 foto's in het script zijn nog slechts 2 fotobestanden aanwezig in de "
+                      "uitvoerdirectory; de ontbrekende foto's zijn verwijderd uit de velmora.\n");
     EXPECT_NE(u.uit.find("Het bestaande script is bewaard als t:\\album\\album.bak."), std::string::npos) << u.uit;
     EXPECT_EQ(Script("album/album.bak"), bewerktTekst);
     script::GalerijScript verwacht = bewerkt;
