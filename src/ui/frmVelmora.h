@@ -41,6 +41,36 @@ public:
     void ZetOpdrachtregel(const std::string& regel) { Opdrachtregel = regel; }
 
 
+    // ---- What the tests drive directly: the focus and key events of the fields, and the steps
+    // and procedures of the handlers that a test sets up or checks on its own.
+    void Form_Activate();
+    void ZetStap(int stap);  // applies the step table and the help menu caption
+    void ToonResultaat(bool fout, bool afgebroken);  // the questions after a run
+    void ControleerToevoegen();  // "Foto toevoegen" while the list is below MaximumAantal
+    void txtInvoerDir_GotFocus();
+    void txtInvoerDir_LostFocus();
+    void txtUitvoerDir_GotFocus();
+    void txtUitvoerDir_LostFocus();
+    void LeesFotolijst();
+    void Check_OmhoogOmlaag();
+    void txtBijschrift_LostFocus();
+    bool txtBijschrift_KeyDown(int toets, int shift);  // true: the key was consumed
+    void txtBijschrift_KeyPress(int& teken);            // sets teken to 0 to refuse the key
+    void VerwijderFoto();     // removes the selected photo from the gallery without asking
+    void LaadScript(const std::string& pad);
+    // Offers to save changed or new data; false when the user wanted it saved and the save failed
+    // or was cancelled (the caller then does not go on).
+    bool VraagOpslaan(const std::string& reden);
+    std::string LaatsteScript() const;
+    void txtAantalFotosPerPagina_GotFocus();
+    void mnuBewerkenFotoRoterenRechts_Click();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+    bool event(QEvent* ev) override;
+
+private:
     // ==== Window and steps: frmVelmora.cpp
     void Form_Load();
     // The load handler's steps: the window fields (1-4), the colour samples (5), the menus (9-10),
@@ -51,15 +81,12 @@ public:
     void LaadLegeVelden();
     void LaadSjablonen();
     void LaadKeuzelijsten();
-    void Form_Activate();
     bool Form_Unload();  // false: the closing is cancelled
     void cmdVorige_Click();
     void cmdVolgende_Click();
     void cmdVoltooien_Click();
     void mnuBestandAfsluiten_Click();
     void mnuHelpInfo_Click();
-    void ZetStap(int stap);  // applies the step table and the help menu caption
-    void ToonResultaat(bool fout, bool afgebroken);  // the questions after a run
     void OpenResultaat(const std::string& adres);     // the gallery in the browser
     void ToonLogbestand(const std::string& log);      // the log in the desktop's text viewer
 
@@ -67,16 +94,11 @@ public:
     void VerbindMappen();
     bool FilterMappen(QObject* obj, QEvent* ev);
     void ControleerVolgende();   // the Next button and the two save items
-    void ControleerToevoegen();  // "Foto toevoegen" while the list is below MaximumAantal
     void VerwerkNieuweInvoerDir();
     void VerwerkNieuweUitvoerDir();
     void txtTitel_Change();
     void txtInvoerDir_Change();
-    void txtInvoerDir_GotFocus();
-    void txtInvoerDir_LostFocus();
     void txtUitvoerDir_Change();
-    void txtUitvoerDir_GotFocus();
-    void txtUitvoerDir_LostFocus();
     void cmdInvoer_Click();
     void cmdUitvoer_Click();
 
@@ -85,29 +107,19 @@ public:
     bool FilterFotos(QObject* obj, QEvent* ev);
     void KopieerFotos(bool& verder);
     void HernoemFotos(bool& verder);
-    void LeesFotolijst();
     void lstFotos_Click();  // runs on every change of the selected photo, also one made by code
     void lstFotos_GotFocus();
-    void Check_OmhoogOmlaag();
     void cmdFotoOmhoog_Click();
     void cmdFotoOmlaag_Click();
     // After a move from position van to naar: both entries shown anew, the moved photo selected.
     void VerplaatstNaar(int van, int naar);
     void txtBijschrift_GotFocus();
-    void txtBijschrift_LostFocus();
-    bool txtBijschrift_KeyDown(int toets, int shift);  // true: the key was consumed
-    void txtBijschrift_KeyPress(int& teken);            // sets teken to 0 to refuse the key
-    void VerwijderFoto();     // removes the selected photo from the gallery without asking
     void ZetAantalFotos();    // lblAantalFotos: the number of photos + " foto('s)"
     // lstFotos shows the model's photos again, nothing selected (the preview is then out of date).
     void ToonFotolijst();
 
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();
-    void LaadScript(const std::string& pad);
-    // Offers to save changed or new data; false when the user wanted it saved and the save failed
-    // or was cancelled (the caller then does not go on).
-    bool VraagOpslaan(const std::string& reden);
     void mnuBestandScriptOpenen_Click();
     void mnuBestandLaatste_Click();
     void mnuBestandScriptOpslaan_Click();
@@ -132,12 +144,10 @@ public:
     void OnthoudScriptMap(const std::string& pad);
     // The caption of mnuBestandLaatste: a path shown as is (a "&" is no mnemonic there).
     void ZetLaatsteScript(const std::string& pad);
-    std::string LaatsteScript() const;
 
     // ==== Page settings: frmVelmoraInstellingen.cpp
     void VerbindInstellingen();
     bool FilterInstellingen(QObject* obj, QEvent* ev);
-    void txtAantalFotosPerPagina_GotFocus();
     void txtAantalFotosPerPagina_LostFocus();
     void txtAantalFotosPerPagina_KeyPress(int& tekenCode);  // sets the code to 0 to refuse the key
     void txtAantalFotosPerPagina_Change();
@@ -156,7 +166,6 @@ public:
     void mnuBewerkenFotoVerwijderenGalerij_Click();
     void mnuBewerkenFotoVerwijderenTotaal_Click();
     void mnuBewerkenFotoRoterenLinks_Click();
-    void mnuBewerkenFotoRoterenRechts_Click();
     void mnuBewerkenFotoVerkleinen_Click();
     void mnuBewerkenFotoExternBewerken_Click();
     void mnuBewerkenFotoVernieuwen_Click();
@@ -172,12 +181,6 @@ public:
     void mnuHelpSjablonen_Click();
     void mnuExtraOpties_Click();
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-    void closeEvent(QCloseEvent* ev) override;
-    bool event(QEvent* ev) override;
-
-private:
     std::unique_ptr<Ui::frmVelmora> ui;
     app::Galerij galerij_;
 

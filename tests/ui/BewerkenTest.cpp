@@ -60,7 +60,7 @@ TEST_F(BewerkenTest, AddCopiesFromElsewhereUnderTheLowerCaseNameAndRemembersTheF
     auto& w = OpStap2();
     Delen(w).txtBijschrift->setPlainText("  Zee ");  // being typed: kept by the add command
     dialogen.openen = {{"T:\\camera\\IMG_0001.JPG"}, {"T:\\camera\\img.2010.jpg"}};
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     ASSERT_EQ(dialogen.gevraagd.size(), 1u);
     EXPECT_EQ(dialogen.gevraagd[0].titel, "Velmora - Foto toevoegen");
     EXPECT_EQ(dialogen.gevraagd[0].filter, "Fotobestand (*.jpg)");
@@ -75,7 +75,7 @@ TEST_F(BewerkenTest, AddCopiesFromElsewhereUnderTheLowerCaseNameAndRemembersTheF
     EXPECT_TRUE(meldingen.getoond.empty());
 
     // Two dots: the base name up to the first dot, the extension from the last.
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(dialogen.gevraagd[1].startMap, "t:\\camera");
     EXPECT_EQ(Namen(w), (QStringList{"zee.jpg", "img_0001.jpg", "img.jpg"}));
     EXPECT_EQ(Lees("uit/img.jpg"), Lees("camera/img.2010.jpg"));
@@ -87,13 +87,13 @@ TEST_F(BewerkenTest, AddRefusesADuplicateByNameIgnoringCase) {
     Foto("camera/IMG_0001.JPG", 80, 60);
     auto& w = OpStap2();
     dialogen.openen = {{"T:\\camera\\IMG_0001.JPG"}};
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Foto Img_0001.jpg komt reeds voor\r\nin deze velmora."}));
     EXPECT_EQ(Namen(w), (QStringList{"img_0001.jpg"}));
     EXPECT_NE(Lees("uit/img_0001.jpg"), Lees("camera/IMG_0001.JPG"));
     // Nothing was added: the next add dialog opens in the output folder again.
     dialogen.openen = {{}};
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(dialogen.gevraagd.back().startMap, "T:\\uit");
 }
 
@@ -109,11 +109,11 @@ TEST_F(BewerkenTest, AddAsksBeforeReplacingAPhotoOfTheOutputFolder) {
         "Foto Zee.jpg komt reeds voor\r\nin de uitvoerdirectory.\r\nWilt u deze foto vervangen?";
     dialogen.openen = {{"T:\\camera\\zee.jpg"}, {"T:\\camera\\zee.jpg"}};
     meldingen.antwoorden = {Antwoord::Nee, Antwoord::Ja};
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(meldingen.Laatste(), vraag);
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg"}));
     EXPECT_EQ(Lees("uit/zee.jpg"), oud);
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(meldingen.getoond.size(), 2u);
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "zee.jpg"}));
     EXPECT_EQ(Lees("uit/zee.jpg"), Lees("camera/zee.jpg"));
@@ -125,7 +125,7 @@ TEST_F(BewerkenTest, AddFromTheOutputFolderCopiesNothingAndListsTheFileByItsOwnN
     Foto("uit/NIEUW.JPG");
     Foto("uit/img.2010.jpg");
     dialogen.openen = {{"T:\\uit\\NIEUW.JPG", "T:\\uit\\img.2010.jpg"}};
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "nieuw.jpg", "img.2010.jpg"}));
     // The upper-case photo got its lower-case name, as leaving step 1 gives every photo.
     EXPECT_TRUE(fs::exists(station.Host("uit/nieuw.jpg")));
@@ -141,7 +141,7 @@ TEST_F(BewerkenTest, AddBatchStopsAtTheMaximumAndAtTheFirstFailure) {
     for (const char* n : {"b.jpg", "c.jpg", "d.jpg", "e.jpg"}) Foto(std::string("camera/") + n);
     auto& w = OpStap2();
     dialogen.openen = {{"T:\\camera\\b.jpg", "T:\\camera\\c.jpg", "T:\\camera\\d.jpg", "T:\\camera\\e.jpg"}};
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(meldingen.Teksten(),
               (std::vector<std::string>{"De velmora heeft het grootste aantal foto's (3) bereikt.\r\nEr zijn 2 foto('s) niet toegevoegd."}));
@@ -157,7 +157,7 @@ TEST_F(BewerkenTest, AddBatchStopsAtTheMaximumAndAtTheFirstFailure) {
         return std::nullopt;
     });
     dialogen.openen = {{"T:\\camera\\d.jpg", "T:\\camera\\e.jpg"}};
-    v.mnuBewerkenFotoToevoegen_Click();
+    Kies(v, "mnuBewerkenFotoToevoegen");
     platform::ZetFoutHaak({});
     EXPECT_EQ(Namen(v), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     EXPECT_FALSE(fs::exists(station.Host("uit/e.jpg")));
@@ -168,7 +168,7 @@ TEST_F(BewerkenTest, CancelledAddChangesNothing) {
     Foto("uit/a.jpg");
     auto& w = OpStap2();
     dialogen.openen = {{}};
-    w.mnuBewerkenFotoToevoegen_Click();
+    Kies(w, "mnuBewerkenFotoToevoegen");
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg"}));
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
 }
@@ -181,7 +181,7 @@ TEST_F(BewerkenTest, RemovingTheLastAndTheOnlyPhoto) {
     for (int i = 0; i < 3; ++i) TypBijschrift(w, i, std::string(1, char('A' + i)));
     Delen(w).lstFotos->setCurrentRow(2);
     meldingen.antwoorden = {Antwoord::Ja};
-    w.mnuBewerkenFotoVerwijderenGalerij_Click();
+    Kies(w, "mnuBewerkenFotoVerwijderenGalerij");
     EXPECT_EQ(meldingen.Laatste(), "Wilt u de getoonde foto verwijderen\r\nuit de velmora?");
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"A", "B"}));
@@ -189,12 +189,12 @@ TEST_F(BewerkenTest, RemovingTheLastAndTheOnlyPhoto) {
     EXPECT_TRUE(fs::exists(station.Host("uit/c.jpg")));  // still on disk
 
     meldingen.antwoorden = {Antwoord::Nee};
-    w.mnuBewerkenFotoVerwijderenGalerij_Click();
+    Kies(w, "mnuBewerkenFotoVerwijderenGalerij");
     EXPECT_EQ(Namen(w).size(), 2);
 
     for (int i = 0; i < 2; ++i) {
         meldingen.antwoorden = {Antwoord::Ja};
-        w.mnuBewerkenFotoVerwijderenGalerij_Click();
+        Kies(w, "mnuBewerkenFotoVerwijderenGalerij");
     }
     EXPECT_EQ(Delen(w).lstFotos->count(), 0);
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), -1);
@@ -211,11 +211,11 @@ TEST_F(BewerkenTest, RemovingFromDiskDeletesThePhotoAndLeavesAReadOnlyThumbnail)
     platform::ZetAlleenLezen("T:\\uit\\b_tn.jpg", true);
     auto& w = OpStap2();
     meldingen.antwoorden = {Antwoord::Ja, Antwoord::Ja};
-    w.mnuBewerkenFotoVerwijderenTotaal_Click();
+    Kies(w, "mnuBewerkenFotoVerwijderenTotaal");
     EXPECT_EQ(meldingen.Laatste(), "Wilt u de getoonde foto verwijderen\r\nuit de velmora en OOK verwijderen\r\nvan schijf?");
     EXPECT_FALSE(fs::exists(station.Host("uit/a.jpg")));
     EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.jpg")));
-    w.mnuBewerkenFotoVerwijderenTotaal_Click();
+    Kies(w, "mnuBewerkenFotoVerwijderenTotaal");
     EXPECT_FALSE(fs::exists(station.Host("uit/b.jpg")));
     EXPECT_TRUE(fs::exists(station.Host("uit/b_tn.jpg")));
     EXPECT_EQ(Delen(w).lstFotos->count(), 0);
@@ -227,7 +227,7 @@ TEST_F(BewerkenTest, APhotoThatCannotBeDeletedStaysInTheGallery) {
     auto& w = OpStap2();
     platform::ZetAlleenLezen("T:\\uit\\a.jpg", true);
     meldingen.antwoorden = {Antwoord::Ja};
-    w.mnuBewerkenFotoVerwijderenTotaal_Click();
+    Kies(w, "mnuBewerkenFotoVerwijderenTotaal");
     ASSERT_EQ(meldingen.getoond.size(), 2u);
     EXPECT_EQ(meldingen.Laatste(), "Fout 75 bij verwijderen van a.jpg\r\n(" + platform::FoutBeschrijving(75) + ")");
     EXPECT_EQ(meldingen.getoond[1].pictogram, platform::Pictogram::Uitroepteken);
@@ -248,7 +248,7 @@ TEST_F(BewerkenTest, RotatingWithAndWithoutBackupShowsTheTurnedPhoto) {
         auto& w = OpStap2();
         EXPECT_NE(Info(w).find("(64x48;"), std::string::npos);
         meldingen.antwoorden = {Antwoord::Ja};
-        w.mnuBewerkenFotoRoterenLinks_Click();
+        Kies(w, "mnuBewerkenFotoRoterenLinks");
         EXPECT_EQ(meldingen.Laatste(), "Foto linksom roteren?");
         EXPECT_EQ(imaging::BepaalAfmetingen("T:\\uit\\zee.jpg"), "48x64");
         EXPECT_NE(Info(w).find("(48x64;"), std::string::npos) << Info(w);
@@ -267,9 +267,10 @@ TEST_F(BewerkenTest, RotatingNoOrWithABackupFileInTheWayLeavesThePhoto) {
     const std::string origineel = Lees("uit/zee.jpg");
     auto& w = OpStap2();
     meldingen.antwoorden = {Antwoord::Nee};
-    w.mnuBewerkenFotoRoterenRechts_Click();
+    Kies(w, "mnuBewerkenFotoRoterenRechts");
     EXPECT_EQ(meldingen.Laatste(), "Foto rechtsom roteren?");
     meldingen.antwoorden = {Antwoord::Ja};
+    // Without the library in the system folder the item is off; the command itself is the same.
     w.mnuBewerkenFotoRoterenRechts_Click();
     ASSERT_EQ(meldingen.getoond.size(), 3u);
     EXPECT_NE(meldingen.Laatste().find("Error creating backup."), std::string::npos) << meldingen.Laatste();
@@ -283,6 +284,7 @@ TEST_F(BewerkenTest, RotatingWithTheIjlEngine) {
     SchrijfOpties({1, 1, 1, 0, ""});  // no backup
     auto& w = OpStap2();
     meldingen.antwoorden = {Antwoord::Ja};
+    // Without the library in the system folder the item is off; the command itself is the same.
     w.mnuBewerkenFotoRoterenRechts_Click();
     EXPECT_EQ(imaging::BepaalAfmetingen("T:\\uit\\zee.jpg"), "48x64");
     EXPECT_FALSE(fs::exists(station.Host("uit/zee.jpg_tmp")));
@@ -303,7 +305,7 @@ TEST_F(BewerkenTest, ResizeThroughTheDialogReloadsThePreviewAndCancelDoesNot) {
         d.findChild<QPushButton*>("cmdOK")->click();
         return d.result();
     });
-    w.mnuBewerkenFotoVerkleinen_Click();
+    Kies(w, "mnuBewerkenFotoVerkleinen");
     EXPECT_EQ(imaging::BepaalAfmetingen("T:\\uit\\zee.jpg"), "200x150");
     EXPECT_NE(Info(w).find("(200x150;"), std::string::npos) << Info(w);
     EXPECT_EQ(app::VerkleinWaarden().Breedte, 200);  // proposed again next time
@@ -314,7 +316,7 @@ TEST_F(BewerkenTest, ResizeThroughTheDialogReloadsThePreviewAndCancelDoesNot) {
         d.findChild<QPushButton*>("cmdAnnuleren")->click();
         return d.result();
     });
-    w.mnuBewerkenFotoVerkleinen_Click();
+    Kies(w, "mnuBewerkenFotoVerkleinen");
     EXPECT_EQ(app::VerkleinWaarden().Breedte, 200);
     EXPECT_NE(Info(w).find("(200x150;"), std::string::npos) << Info(w);
 }
@@ -335,7 +337,7 @@ TEST_F(BewerkenTest, ExternalEditorGetsThePhotoAsOneArgumentWhateverItsName) {
     auto& w = OpStap2();
     EXPECT_TRUE(Delen(w).mnuBewerkenFotoExternBewerken->isEnabled());
     ASSERT_EQ(Delen(w).lstFotos->item(0)->text().toStdString(), naam);
-    w.mnuBewerkenFotoExternBewerken_Click();
+    Kies(w, "mnuBewerkenFotoExternBewerken");
     EXPECT_TRUE(meldingen.getoond.empty());
     EXPECT_TRUE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
     for (int i = 0; i < 500 && !fs::exists(uitvoer); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -350,7 +352,7 @@ TEST_F(BewerkenTest, EditorThatCannotBeStartedIsReported) {
     Foto("uit/zee.jpg");
     SchrijfOpties({1, 1, 1, 1, "T:\\bin\\weg"});
     auto& w = OpStap2();
-    w.mnuBewerkenFotoExternBewerken_Click();
+    Kies(w, "mnuBewerkenFotoExternBewerken");
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Fout 53 bij openen extern fotoprogramma \r\nT:\\bin\\weg\r\n(" +
                                                              platform::FoutBeschrijving(53) + ")"}));
     EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
@@ -387,11 +389,12 @@ TEST_F(BewerkenTest, OptionsDialogDecidesTheEditorCommand) {
         Delen(w).mnuExtraOpties->trigger();
         EXPECT_EQ(Delen(w).mnuBewerkenFotoExternBewerken->isEnabled(), extern_);
         EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
+        if (!extern_) continue;
+        // The window's editor is the one chosen: starting it names it.
+        meldingen.getoond.clear();
+        Kies(w, "mnuBewerkenFotoExternBewerken");
+        EXPECT_NE(meldingen.Laatste().find("\r\nT:\\bin\\gimp\r\n"), std::string::npos) << meldingen.Laatste();
     }
-    // The window's editor is the one chosen: starting it names it.
-    meldingen.getoond.clear();
-    w.mnuBewerkenFotoExternBewerken_Click();
-    EXPECT_NE(meldingen.Laatste().find("\r\nT:\\bin\\gimp\r\n"), std::string::npos) << meldingen.Laatste();
 }
 
 }  // namespace

@@ -83,12 +83,16 @@ TEST_F(FotosTest, LeavingStepOneCopiesThePhotosWhenAskedAndFillsTheList) {
     Foto("in/strand_tn.jpg");
     Foto("in/strand.jpeg");
     for (const Antwoord antwoord : {Antwoord::Nee, Antwoord::Ja}) {
+        // Both folders typed and accepted, a title: "Volgende" is on.
         auto& w = MaakVenster();
         Delen(w).txtInvoerDir->setText("T:\\in");
+        w.txtInvoerDir_LostFocus();
         Delen(w).txtUitvoerDir->setText("T:\\uit");
+        w.txtUitvoerDir_LostFocus();
+        Delen(w).txtTitel->setText("Zomer");
         meldingen.getoond.clear();
         meldingen.antwoorden = {antwoord};
-        w.cmdVolgende_Click();
+        Kies(w, "cmdVolgende");
         ASSERT_EQ(meldingen.Teksten().size(), 1u);
         EXPECT_EQ(meldingen.getoond[0].tekst,
                   "Om een velmora aan te maken dienen alle\r\nfoto's in de uitvoerdirectory te staan.\r\n\r\n"
@@ -113,14 +117,13 @@ TEST_F(FotosTest, AFailedCopyWarnsAndStaysOnStepOneKeepingTheCopiesMade) {
     Foto("in/b.jpg");
     Foto("in/c.jpg");
     auto& w = MaakVenster();
-    Delen(w).txtInvoerDir->setText("T:\\in");
-    Delen(w).txtUitvoerDir->setText("T:\\uit");
+    VulStap1(w, "T:\\in", "T:\\uit");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
         if (op == platform::Operatie::Kopieer && pad.ends_with("c.jpg")) return platform::FoutSchijfVol;
         return std::nullopt;
     });
     meldingen.antwoorden = {Antwoord::Ja};
-    w.cmdVolgende_Click();
+    Kies(w, "cmdVolgende");
     platform::ZetFoutHaak({});
     EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(meldingen.Laatste(), "Fout 61 tijdens kopieren van foto's(Schijf vol)");
@@ -131,8 +134,7 @@ TEST_F(FotosTest, AFailedCopyWarnsAndStaysOnStepOneKeepingTheCopiesMade) {
 TEST_F(FotosTest, ALongCopyShowsItsProgressAndAnnulerenStopsAfterTheCurrentPhotoWithoutAWarning) {
     for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) Foto(std::string("in/") + n);
     auto& w = MaakVenster();
-    Delen(w).txtInvoerDir->setText("T:\\in");
-    Delen(w).txtUitvoerDir->setText("T:\\uit");
+    VulStap1(w, "T:\\in", "T:\\uit");
     int kopie = 0;
     bool getoond = false;
     platform::ZetFoutHaak([&](platform::Operatie op, const std::string&) -> std::optional<long> {
@@ -150,7 +152,7 @@ TEST_F(FotosTest, ALongCopyShowsItsProgressAndAnnulerenStopsAfterTheCurrentPhoto
         return std::nullopt;
     });
     meldingen.antwoorden = {Antwoord::Ja};
-    w.cmdVolgende_Click();
+    Kies(w, "cmdVolgende");
     platform::ZetFoutHaak({});
     EXPECT_TRUE(getoond);
     EXPECT_EQ(Stap(w), 1);
@@ -166,10 +168,9 @@ TEST_F(FotosTest, TheSameFolderGetsItsPhotosRenamedToLowerCaseInEitherWay) {
         Foto("in/b.jpg");
         ZetSysteem(versie);
         auto& w = MaakVenster();
-        Delen(w).txtInvoerDir->setText("T:\\in");
-        Delen(w).txtUitvoerDir->setText("t:\\IN");
+        VulStap1(w, "T:\\in", "t:\\IN");
         meldingen.getoond.clear();
-        w.cmdVolgende_Click();
+        Kies(w, "cmdVolgende");
         EXPECT_EQ(Stap(w), 2);
         ASSERT_EQ(meldingen.Teksten().size(), 1u);
         EXPECT_EQ(meldingen.Laatste(),
@@ -186,9 +187,8 @@ TEST_F(FotosTest, AFailedRenameWarnsAndStaysOnStepOne) {
     Foto("in/temp_c.jpg");
     ZetSysteem("Vista");
     auto& w = MaakVenster();
-    Delen(w).txtInvoerDir->setText("T:\\in");
-    Delen(w).txtUitvoerDir->setText("T:\\in");
-    w.cmdVolgende_Click();
+    VulStap1(w, "T:\\in", "T:\\in");
+    Kies(w, "cmdVolgende");
     EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(meldingen.Laatste(), "Fout 58 tijdens hernoemen van foto's(Bestand bestaat al)");
     EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"C.JPG", "temp_c.jpg"}));
@@ -199,9 +199,8 @@ TEST_F(FotosTest, UpperCasePhotosAlreadyInAnotherOutputFolderAreRenamedToo) {
     Foto("uit/IMG_1.JPG");
     Foto("uit/duin.jpg");
     auto& w = MaakVenster();
-    Delen(w).txtInvoerDir->setText("T:\\in");
-    Delen(w).txtUitvoerDir->setText("T:\\uit");
-    w.cmdVolgende_Click();
+    VulStap1(w, "T:\\in", "T:\\uit");
+    Kies(w, "cmdVolgende");
     EXPECT_EQ(Stap(w), 2);
     ASSERT_EQ(meldingen.Teksten().size(), 1u);
     EXPECT_EQ(meldingen.Laatste().substr(0, 25), "Van 1 fotobestand(en) is ");
@@ -246,21 +245,21 @@ TEST_F(FotosTest, GoingBackAndForthKeepsTheOrderAndTheCaptionsUntilTheOutputFold
     auto& w = OpStap2();
     Delen(w).txtBijschrift->setPlainText("Eerste");
     w.txtBijschrift_LostFocus();
-    w.cmdFotoOmlaag_Click();
+    Kies(w, "cmdFotoOmlaag");
     Delen(w).lstFotos->setCurrentRow(2);
     Delen(w).txtBijschrift->setPlainText("Laatste");
     w.txtBijschrift_LostFocus();
     ASSERT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
 
-    w.cmdVorige_Click();
-    w.cmdVolgende_Click();
+    Kies(w, "cmdVorige");
+    Kies(w, "cmdVolgende");
     EXPECT_EQ(Stap(w), 2);
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"", "Eerste", "Laatste"}));
 
-    w.cmdVorige_Click();
+    Kies(w, "cmdVorige");
     Delen(w).txtUitvoerDir->setText("T:\\ander");
-    w.cmdVolgende_Click();
+    Kies(w, "cmdVolgende");
     EXPECT_EQ(Namen(w), (QStringList{"x.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{""}));
 }
@@ -385,7 +384,7 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
     Delen(w).lstFotos->setCurrentRow(1);
     EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 11), "2. f01.jpg ");
     Delen(w).cmdFotoOmhoog->setFocus();
-    w.cmdFotoOmhoog_Click();
+    Kies(w, "cmdFotoOmhoog");
     // The photo shown stays; its info line names its new position.
     EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 11), "1. f01.jpg ");
     EXPECT_EQ(Delen(w).lstFotos->item(0)->text(), "f01.jpg");
@@ -401,7 +400,7 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
     EXPECT_TRUE(Delen(w).cmdFotoOmlaag->hasFocus());
 
     Delen(w).lstFotos->setCurrentRow(10);
-    w.cmdFotoOmlaag_Click();
+    Kies(w, "cmdFotoOmlaag");
     EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 12), "12. f10.jpg ");
     EXPECT_EQ(Delen(w).lstFotos->item(11)->text(), "f10.jpg");
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), 11);

@@ -28,6 +28,7 @@ protected:
         }
         std::string fout;
         EXPECT_TRUE(script::BewaarScript("T:\\album\\zomer.vms", s, fout)) << fout;
+        SchrijfInstelling("Recent", "ScriptFile", "T:\\album\\zomer.vms");  // the last script, offered in the menu
         OptiesRecord o;
         o.Controlevraag = 0;
         SchrijfOpties(o);
@@ -78,7 +79,7 @@ TEST_F(GegevensBehoudTest, AFailedSaveStopsOpeningTheLastScript) {
     Delen(w).txtTitel->setText("Zomer");
     SchrijvenFaalt();
     meldingen.antwoorden = {Antwoord::Ja};
-    w.mnuBestandLaatste_Click();
+    Kies(w, "mnuBestandLaatste");
     EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");  // not replaced by the script on disk
     EXPECT_EQ(meldingen.getoond.front().tekst, "Wilt u de gewijzigde gegevens opslaan\r\nvoordat u een ander script opent?");
 }
@@ -87,7 +88,7 @@ TEST_F(GegevensBehoudTest, VoltooienDoesNotGenerateAfterAFailedSave) {
     auto& w = OpenAlbum();
     w.ZetStap(3);
     SchrijvenFaalt();
-    w.cmdVoltooien_Click();
+    Kies(w, "cmdVoltooien");
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(station.Host("album/index.html")));

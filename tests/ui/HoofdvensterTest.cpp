@@ -162,9 +162,9 @@ TEST_F(HoofdvensterTest, GoingBackChecksNothingAndLosesNothing) {
     auto& w = MaakVenster();
     w.ZetStap(3);
     Delen(w).txtTitel->setText("Zomer");
-    w.cmdVorige_Click();
+    Kies(w, "cmdVorige");
     EXPECT_EQ(Stap(w), 2);
-    w.cmdVorige_Click();
+    Kies(w, "cmdVorige");
     EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     EXPECT_TRUE(meldingen.getoond.empty());
@@ -301,7 +301,7 @@ TEST_F(HoofdvensterTest, AboutLinkOpensTheAddressWithItsOwnScheme) {
 TEST_F(HoofdvensterTest, InfoMenuShowsTheAboutBoxModally) {
     auto& w = MaakVenster();
     dialogen.modaal.push_back([](QDialog& d) { return d.windowTitle() == "Info" ? QDialog::Accepted : QDialog::Rejected; });
-    w.mnuHelpInfo_Click();
+    Kies(w, "mnuHelpInfo");
     EXPECT_EQ(dialogen.modaalGetoond, (std::vector<std::string>{"frmAbout"}));
 }
 

@@ -100,7 +100,7 @@ TEST_F(InstellingenTest, SamplesAndTheColourMenu) {
     EXPECT_EQ(items, (QStringList{"&Tekst op achtergrond", "&Achtergrond", "-", "Tekst in &fotokader", "&Fotokader"}));
     for (QAction* a : w.menuBar()->actions()) EXPECT_NE(a, Delen(w).mnuKleurGebruik->menuAction()) << "not in the menu bar";
 
-    w.cmdKleurGebruik_Click();
+    Kies(w, "cmdKleurGebruik");
     EXPECT_TRUE(Delen(w).mnuKleurGebruik->isVisible());
     Delen(w).mnuKleurGebruik->hide();
 }
@@ -119,13 +119,13 @@ TEST_F(InstellingenTest, ChoosingColoursAndTheFourWarnings) {
         std::string waarschuwing;
     };
     const Geval gevallen[] = {
-        {"text on background", [&] { w.mnuKleurGebruikTekstOpAchtergrond_Click(); }, v1, true, wit,
+        {"text on background", [&] { Kies(w, "mnuKleurGebruikTekstOpAchtergrond"); }, v1, true, wit,
          "De gekozen tekstkleur is gelijk aan de\r\nachtergrondkleur. Dit is niet mogelijk."},
-        {"background", [&] { w.mnuKleurGebruikAchtergrond_Click(); }, v1, false, 0,
+        {"background", [&] { Kies(w, "mnuKleurGebruikAchtergrond"); }, v1, false, 0,
          "De gekozen achtergrondkleur is gelijk aan\r\nde tekstkleur. Dit is niet mogelijk."},
-        {"text in frame", [&] { w.mnuKleurGebruikTekstInKader_Click(); }, v2, true, grijs,
+        {"text in frame", [&] { Kies(w, "mnuKleurGebruikTekstInKader"); }, v2, true, grijs,
          "De gekozen tekstkleur is gelijk aan de\r\nkaderkleur. Dit is niet mogelijk."},
-        {"frame", [&] { w.mnuKleurGebruikKader_Click(); }, v2, false, 0,
+        {"frame", [&] { Kies(w, "mnuKleurGebruikKader"); }, v2, false, 0,
          "De gekozen kaderkleur is gelijk aan\r\nde tekstkleur. Dit is niet mogelijk."},
     };
     auto kleur = [](QLabel* l, bool tekst) { return tekst ? TekstKleur(l) : AchtergrondKleur(l); };
@@ -161,8 +161,8 @@ TEST_F(InstellingenTest, OnlyThePairOfOneSampleIsCompared) {
     auto& w = MaakVenster();
     const long grijs = 13421772, wit = 16777215;
     dialogen.kleuren = {grijs, wit};
-    w.mnuKleurGebruikTekstOpAchtergrond_Click();  // light grey text while the frame is light grey
-    w.mnuKleurGebruikTekstInKader_Click();        // white text in the frame on a white page
+    Kies(w, "mnuKleurGebruikTekstOpAchtergrond");  // light grey text while the frame is light grey
+    Kies(w, "mnuKleurGebruikTekstInKader");        // white text in the frame on a white page
     EXPECT_TRUE(meldingen.getoond.empty());
     EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld01), grijs);
     EXPECT_EQ(TekstKleur(Delen(w).lblKleurVoorbeeld02), wit);

@@ -97,7 +97,7 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     EXPECT_TRUE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
     // The next script dialog opens in the script's folder.
     dialogen.openen = {{}};
-    w.mnuBestandScriptOpenen_Click();
+    Kies(w, "mnuBestandScriptOpenen");
     EXPECT_EQ(dialogen.gevraagd.back().startMap, "T:\\Album");
 
     EXPECT_TRUE(w.InvoerMapGoed());
@@ -222,7 +222,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     ZetTekstKleur(Delen(w).lblKleurVoorbeeld02, 123456);
 
     dialogen.opslaan = {station.Pad("uit\\Galerij.vms")};
-    w.mnuBestandScriptOpslaanAls_Click();
+    Kies(w, "mnuBestandScriptOpslaanAls");
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("uit\\Galerij.vms"));
     EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + station.Pad("uit\\galerij.vms")));
@@ -259,7 +259,7 @@ TEST_F(ScriptCommandosTest, ATypedBreakTagComesBackAsALineBreak) {
     auto& w = NieuweGalerij();
     Delen(w).txtBeschrijving->setPlainText("Een\nTwee<br>Drie");
     dialogen.opslaan = {station.Pad("uit\\br.vms")};
-    w.mnuBestandScriptOpslaanAls_Click();
+    Kies(w, "mnuBestandScriptOpslaanAls");
     EXPECT_NE(velmora::test::LeesHost(station.Host("Uit/br.vms")).find("\r\nBeschrijving=Een<br>Twee<br>Drie\r\n"),
               std::string::npos);
     w.LaadScript(station.Pad("uit\\br.vms"));
@@ -295,7 +295,7 @@ TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
         const QString titel = w.windowTitle();
         dialogen.gevraagd.clear();
         dialogen.opslaan = {""};  // cancelled
-        w.mnuBestandScriptOpslaanAls_Click();
+        Kies(w, "mnuBestandScriptOpslaanAls");
         ASSERT_EQ(dialogen.gevraagd.size(), 1u);
         const BestandsKeuze& k = dialogen.gevraagd[0];
         EXPECT_EQ(k.titel, "Velmora - Script opslaan als");
@@ -322,13 +322,13 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
         return op == platform::Operatie::Schrijf ? std::optional<long>(61) : std::nullopt;
     });
 
-    w.mnuBestandScriptOpslaan_Click();
+    Kies(w, "mnuBestandScriptOpslaan");
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + pad + "\r\n", 0), 0u) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.vms")), Regels(StandaardScript()));
 
     dialogen.opslaan = {ander};
-    w.mnuBestandScriptOpslaanAls_Click();
+    Kies(w, "mnuBestandScriptOpslaanAls");
     platform::ZetFoutHaak({});
     ASSERT_EQ(meldingen.getoond.size(), 2u);
     EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan als " + ander + "\r\n", 0), 0u) << meldingen.Laatste();
@@ -357,7 +357,7 @@ TEST_F(ScriptCommandosTest, AGalleryTooLargeForAScriptIsNotWritten) {
     w.LaadScript(pad);
     ASSERT_GT(w.Galerij().Aantal(), 300);  // as many as the script's lines hold
     meldingen.getoond.clear();
-    w.mnuBestandScriptOpslaan_Click();
+    Kies(w, "mnuBestandScriptOpslaan");
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + pad + "\r\nError 26001", 0), 0u) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/groot.vms")), Regels(regels));
@@ -419,7 +419,7 @@ TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
 
     meldingen.antwoorden = {Antwoord::Nee};
     dialogen.openen = {{}};  // cancelled
-    w.mnuBestandScriptOpenen_Click();
+    Kies(w, "mnuBestandScriptOpenen");
     ASSERT_EQ(dialogen.gevraagd.size(), 1u);
     EXPECT_EQ(dialogen.gevraagd[0].titel, "Velmora - Script openen");
     EXPECT_EQ(dialogen.gevraagd[0].filter, "Velmora script (*.vms)");
@@ -431,7 +431,7 @@ TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
 
     meldingen.antwoorden = {Antwoord::Nee};
     dialogen.openen = {{ander}};
-    w.mnuBestandScriptOpenen_Click();
+    Kies(w, "mnuBestandScriptOpenen");
     EXPECT_EQ(w.Galerij().ScriptPad(), ander);
     EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
 }
@@ -439,17 +439,18 @@ TEST_F(ScriptCommandosTest, OpenCommandAsksFirstAndCancelsSilently) {
 TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
     Album();
     const std::string pad = Script("Foto & Film/zomer.vms", StandaardScript());
+    SchrijfInstelling("Recent", "ScriptFile", pad);  // a last script: the menu offers it from the start
     auto& w = MaakVenster();
     w.LaadScript(pad);
     dialogen.opslaan = {station.Pad("Foto & Film\\kopie.vms")};
-    w.mnuBestandScriptOpslaanAls_Click();
+    Kies(w, "mnuBestandScriptOpslaanAls");
     EXPECT_EQ(w.LaatsteScript(), station.Pad("foto & film\\kopie.vms"));
     EXPECT_EQ(Delen(w).mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
 
     // One click would otherwise replace unsaved data: the save question comes first; No opens.
     Delen(w).txtTitel->setText("Niet bewaard");
     meldingen.antwoorden = {platform::Antwoord::Nee};
-    w.mnuBestandLaatste_Click();
+    Kies(w, "mnuBestandLaatste");
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Wilt u de gewijzigde gegevens opslaan\r\nvoordat u een ander script opent?"}));
     EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("foto & film\\kopie.vms"));
@@ -527,7 +528,7 @@ TEST_F(ScriptCommandosTest, TextFromAScriptIsNeverShortened) {
     EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "000012");
     EXPECT_EQ(w.Galerij().Bijschrift(0), lang);
     // And written back whole.
-    w.mnuBestandScriptOpslaan_Click();
+    Kies(w, "mnuBestandScriptOpslaan");
     const std::string tekst = velmora::test::LeesHost(station.Host("Album/lang.vms"));
     EXPECT_NE(tekst.find("\r\nTitel=" + lang + "\r\n"), std::string::npos);
     EXPECT_NE(tekst.find("\r\nBeschrijving=" + beschrijving + "\r\n"), std::string::npos);
@@ -584,7 +585,7 @@ TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
         EXPECT_TRUE(LezenVoorbij(w));
         // The window goes on working: a good script opens through the menu.
         dialogen.openen = {{Script("Album/goed.vms", StandaardScript())}};
-        w.mnuBestandScriptOpenen_Click();
+        Kies(w, "mnuBestandScriptOpenen");
         EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     }
     platform::ZetFoutHaak({});

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,6 +216,31 @@ struct Vensterdelen {
           txtUitvoerDir(Zoek<QLineEdit>(w, "txtUitvoerDir")) {}
 };
 inline Vensterdelen Delen(const QObject& w) { return Vensterdelen(w); }
+
+// What a person does with a button or a menu item of the window, found by its objectName: a click
+// or a choice. Only an enabled one can be used.
+inline void Kies(QObject& w, const char* naam) {
+    if (auto* a = w.findChild<QAction*>(QString::fromLatin1(naam))) {
+        if (!a->isEnabled()) ADD_FAILURE() << naam << " is disabled";
+        a->trigger();
+        return;
+    }
+    if (auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(naam))) {
+        if (!b->isEnabled()) ADD_FAILURE() << naam << " is disabled";
+        b->click();
+        return;
+    }
+    ADD_FAILURE() << "no " << naam << " in the window";
+}
+
+// Step 1 as a person fills it: both folders typed and left (so they are checked), and a title.
+inline void VulStap1(frmVelmora& w, const std::string& invoer, const std::string& uitvoer) {
+    Delen(w).txtInvoerDir->setText(Q(invoer));
+    w.txtInvoerDir_LostFocus();
+    Delen(w).txtUitvoerDir->setText(Q(uitvoer));
+    w.txtUitvoerDir_LostFocus();
+    if (Delen(w).txtTitel->text().isEmpty()) Delen(w).txtTitel->setText("Zomer");
+}
 
 // The wizard step shown (1 to 3): the frame of the stack that is visible.
 inline int Stap(const QObject& w) { return Delen(w).stpStappen->currentIndex() + 1; }

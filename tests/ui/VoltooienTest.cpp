@@ -139,7 +139,7 @@ TEST_F(VoltooienTest, AnOpenedGallerySavesItsScriptRunsAndOffersTheResult) {
     meldingen.getoond.clear();
     meldingen.antwoorden = {Antwoord::Ja};
     dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
-    w.cmdVoltooien_Click();
+    Kies(w, "cmdVoltooien");
     common::ResetBrowser();
     EXPECT_EQ(meldingen.Laatste(), "De velmora is aangemaakt.\r\nWilt u het resultaat nu bekijken?");
     EXPECT_NE(velmora::test::LeesHost(station.Host("album/zomer.vms")).find("Titel=Zomer aan zee"), std::string::npos);
@@ -161,15 +161,15 @@ TEST_F(VoltooienTest, ANewGalleryIsSavedAsFirstAndNotRunWhenTheSaveIsCancelled) 
         w.txtUitvoerDir_LostFocus();
         Delen(w).txtTitel->setText("Zomer");
         Delen(w).cboSjabloon->setCurrentText("Modern");
-        w.cmdVolgende_Click();
-        w.cmdVolgende_Click();
+        Kies(w, "cmdVolgende");
+        Kies(w, "cmdVolgende");
         ASSERT_EQ(Stap(w), 3);
         ASSERT_EQ(w.Galerij().Aantal(), 3);
         meldingen.getoond.clear();
         meldingen.antwoorden = {Antwoord::Ja, Antwoord::Nee};  // save now; do not view the result
         dialogen.opslaan.push_back(opslaan ? "T:\\album\\nieuw.vms" : "");
         if (opslaan) dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
-        w.cmdVoltooien_Click();
+        Kies(w, "cmdVoltooien");
         EXPECT_EQ(std::filesystem::exists(station.Host("album/nieuw.vms")), opslaan);
         EXPECT_EQ(std::filesystem::exists(station.Host("album/nieuw.log")), opslaan);
         EXPECT_EQ(w.Galerij().ScriptPad(), opslaan ? "T:\\album\\nieuw.vms" : "");
@@ -197,7 +197,7 @@ TEST_F(VoltooienTest, AFailedRunOffersTheLogTheRunWroteInTheTextViewer) {
         meldingen.getoond.clear();
         meldingen.antwoorden = {Antwoord::Ja};
         dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
-        w.cmdVoltooien_Click();
+        Kies(w, "cmdVoltooien");
         QDesktopServices::unsetUrlHandler("file");
         EXPECT_EQ(meldingen.Laatste(), "Fout tijdens aanmaken velmora.\r\nWilt u het logbestand bekijken?");
         EXPECT_EQ(meldingen.getoond.back().pictogram, Pictogram::Uitroepteken);
@@ -217,7 +217,7 @@ TEST_F(VoltooienTest, DecliningToSaveANewGalleryRunsNothing) {
     auto& w = MaakVenster();
     w.ZetStap(3);
     meldingen.antwoorden.push_back(Antwoord::Nee);
-    w.cmdVoltooien_Click();
+    Kies(w, "cmdVoltooien");
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     EXPECT_EQ(meldingen.Laatste(), "Om een nieuwe velmora aan te maken, moeten\r\n"
                                    "de ingevoerde gegevens eerst als script worden opgeslagen.\r\n\r\n"
