@@ -120,7 +120,7 @@ std::string MeldingVerwijderFout(const platform::VbFout& fout) {
 
 bool HeeftFotos(const std::string& map) {
     try {
-        return !platform::Lijst(MetBackslash(map) + "*.jpg", platform::Soort::Bestanden).empty();
+        return HeeftJpgBestanden(map);
     } catch (const std::exception&) {
         return false;
     }

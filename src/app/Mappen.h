@@ -53,7 +53,7 @@ extern const char* const MeldingAndereUitvoer;
 std::string MeldingVerwijderFout(const platform::VbFout& fout);
 
 // ---- changing the input or output folder -------------------------------------------------------
-// At least one "*.jpg" in the folder (false when it cannot be read).
+// HeeftJpgBestanden, false when the folder cannot be read.
 bool HeeftFotos(const std::string& map);
 // Whether choosing another input folder asks to empty the output folder: it holds photos and is
 // neither the new input folder nor the input folder as it stood before.

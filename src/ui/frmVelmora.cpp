@@ -299,7 +299,7 @@ void frmVelmora::cmdVolgende_Click() {
     if (Stap == 1) {
         const std::string uitvoer = A(ui->txtUitvoerDir->text());
         const app::Voorbereiding v = app::Galerij::BepaalVoorbereiding(
-            A(ui->txtInvoerDir->text()), uitvoer, !platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty());
+            A(ui->txtInvoerDir->text()), uitvoer, app::HeeftJpgBestanden(uitvoer));
         if (v.vraagKopieren) {
             if (Vraag(v.vraag) == Antwoord::Ja)
                 KopieerFotos(verder);

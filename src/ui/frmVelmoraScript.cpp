@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "app/Mappen.h"
 #include "app/Publics.h"
 #include "app/Sjablonen.h"
 #include "common/Functies.h"
@@ -255,13 +256,7 @@ std::optional<std::string> frmVelmora::LeesScriptMappen(const script::GalerijScr
     // 5. Photos in the output folder? Then the photos of the list lie in that folder.
     if (!UitvoerDirOK) return std::nullopt;
     const std::string uitvoer = A(ui->txtUitvoerDir->text());
-    bool jpgs = false;
-    try {
-        jpgs = !platform::Lijst(common::MetBackslash(uitvoer) + "*.jpg").empty();
-    } catch (const platform::VbFout&) {
-        // a folder that cannot be listed holds no photos
-    }
-    if (jpgs) return common::ZonderBackslash(uitvoer);
+    if (app::HeeftFotos(uitvoer)) return common::ZonderBackslash(uitvoer);
     Informeer("Uitvoerdirectory " + uitvoer + CrLf + "bevat (nog) geen fotobestanden (*.JPG).");
     OudeInvoerDir.clear();
     txtInvoerDir_LostFocus();  // now the input folder is checked
