@@ -1,8 +1,6 @@
 // Step 2: preparing the photos of the output folder, the photo list with its parallel captions,
 // the preview and info line of the selected photo, moving photos and the caption editor.
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QImage>
@@ -11,11 +9,8 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <atomic>
-#include <limits>
 #include <new>
 
 #include "app/Fotoinfo.h"
@@ -31,6 +26,7 @@
 #include "platform/Meldingen.h"
 #include "platform/Tekst.h"
 #include "ui/Berichten.h"
+#include "ui/Fotokopie.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
 #include "ui/TypLimiet.h"
@@ -139,49 +135,8 @@ bool frmVelmora::FilterFotos(QObject* obj, QEvent* ev) {
 // ---- preparing the photos when step 1 is left ------------------------------------------------
 
 void frmVelmora::KopieerFotos(bool& verder) {
-    const std::string invoer = common::ZonderBackslash(A(ui->txtInvoerDir->text()));
-    const std::string uitvoer = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
-    app::KopieerResultaat r;
-    {
-        Zandloper zandloper;
-        // Shown once the copying has taken half a second; "Annuleren" stops after the current photo.
-        QProgressDialog venster(this);
-        venster.setObjectName("dlgFotosKopieren");
-        venster.setWindowTitle(Q(ApplicatieTitel()));
-        venster.setCancelButtonText("Annuleren");
-        venster.setWindowModality(Qt::WindowModal);
-        venster.setMinimumDuration(std::numeric_limits<int>::max());
-        venster.setAutoReset(false);
-        venster.setAutoClose(false);
-        std::atomic<bool> stop{false};
-        connect(&venster, &QProgressDialog::canceled, &venster, [&stop] { stop = true; });
-        QElapsedTimer klok;
-        klok.start();
-        r = app::KopieerFotosNaarUitvoer(
-            invoer, uitvoer, app::Publics().MaximumAantal,
-            [&](int gedaan, int totaal, const std::string& naam) {
-                if (!venster.isVisible() && klok.elapsed() < 500) return;
-                venster.setMaximum(std::max(1, totaal));
-                venster.setLabelText(Q("Foto " + std::to_string(gedaan + 1) + " van " + std::to_string(totaal) +
-                                       " wordt gekopieerd:\n" + naam));
-                if (!venster.isVisible()) {
-                    venster.show();
-                    // Busy, but "Annuleren" can be clicked.
-                    QApplication::changeOverrideCursor(Qt::BusyCursor);
-                }
-                venster.setValue(gedaan);
-                QApplication::processEvents();
-            },
-            &stop);
-        venster.hide();
-    }
-    if (r.fout) {
-        Waarschuw(app::KopieerFoutTekst(*r.fout));
-        verder = false;
-        return;
-    }
-    // A stop keeps the copies made and leaves the wizard on step 1 without a warning.
-    verder = !r.gestopt;
+    verder = KopieerFotosMetVoortgang(common::ZonderBackslash(A(ui->txtInvoerDir->text())),
+                                      common::ZonderBackslash(A(ui->txtUitvoerDir->text())), this);
 }
 
 void frmVelmora::HernoemFotos(bool& verder) {

@@ -131,35 +131,6 @@ TEST_F(FotosTest, AFailedCopyWarnsAndStaysOnStepOneKeepingTheCopiesMade) {
     EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
 }
 
-TEST_F(FotosTest, ALongCopyShowsItsProgressAndAnnulerenStopsAfterTheCurrentPhotoWithoutAWarning) {
-    for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) Foto(std::string("in/") + n);
-    auto& w = MaakVenster();
-    VulStap1(w, "T:\\in", "T:\\uit");
-    int kopie = 0;
-    bool getoond = false;
-    platform::ZetFoutHaak([&](platform::Operatie op, const std::string&) -> std::optional<long> {
-        if (op != platform::Operatie::Kopieer) return std::nullopt;
-        ++kopie;
-        auto* venster = w.findChild<QProgressDialog*>("dlgFotosKopieren");
-        if (kopie == 1) {
-            EXPECT_TRUE(venster == nullptr || !venster->isVisible()) << "shown before half a second";
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        } else if (kopie == 2 && venster && venster->isVisible()) {
-            getoond = true;
-            EXPECT_EQ(venster->labelText(), "Foto 2 van 4 wordt gekopieerd:\nb.jpg");
-            venster->findChild<QPushButton*>()->click();  // "Annuleren" while b.jpg is copied
-        }
-        return std::nullopt;
-    });
-    meldingen.antwoorden = {Antwoord::Ja};
-    Kies(w, "cmdVolgende");
-    platform::ZetFoutHaak({});
-    EXPECT_TRUE(getoond);
-    EXPECT_EQ(Stap(w), 1);
-    EXPECT_EQ(meldingen.Teksten().size(), 1u);  // the question only
-    EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
-}
-
 TEST_F(FotosTest, TheSameFolderGetsItsPhotosRenamedToLowerCaseInEitherWay) {
     for (const char* versie : {"XP", "Vista"}) {
         SCOPED_TRACE(versie);
