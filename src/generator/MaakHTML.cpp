@@ -18,6 +18,7 @@
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
 #include "generator/SjabloonBestanden.h"
+#include "generator/Terugzetpunt.h"
 #include "generator/Titelpagina.h"
 #include "imaging/Thumbnails.h"
 #include "platform/Bestanden.h"
@@ -118,73 +119,10 @@ void ControleerSjabloon(const std::string& pad, const std::string& voor, bool ge
     fout = true;
 }
 
-// The previous overview and photo pages are not deleted outright: they are moved into a folder of
-// their own and only deleted when the run has succeeded. A run that fails after this step puts back
-// every old page that no new page replaced, so a failed run never leaves the gallery without pages.
-constexpr const char* OudePaginaMap = ".velmora-oud";
-
-struct OudePaginas {
-    std::string map;                 // where the old pages wait; "" when none were moved
-    std::vector<std::string> namen;  // their file names
-};
-
-// Pages a run left aside when it was interrupted go back where no page of that name stands.
-void HerstelAchtergelatenPaginas(const std::string& uitvoerDir) {
-    const std::string map = uitvoerDir + OudePaginaMap;
-    if (!platform::IsMap(map)) return;
-    for (const std::string& naam : platform::Lijst(map + "\\*.*")) {
-        const std::string oud = map + "\\" + naam;
-        if (platform::Bestaat(uitvoerDir + naam)) platform::Verwijder(oud);
-        else platform::Hernoem(oud, uitvoerDir + naam);
-    }
-    platform::VerwijderMap(map);
-}
-
-void VerwijderOudePaginas(const std::string& uitvoerDir, OudePaginas& oud, bool& fout) {
-    const std::string patroon = uitvoerDir + "vm*" + app::Publics().SjabloonType;
-    try {
-        HerstelAchtergelatenPaginas(uitvoerDir);
-        const std::vector<std::string> namen = platform::Lijst(patroon);
-        if (namen.empty()) return;
-        common::SchrijfLog("Verwijderen oude fotopagina's...");
-        oud.map = uitvoerDir + OudePaginaMap;
-        platform::MaakMap(oud.map);
-        for (const std::string& naam : namen) {
-            platform::Hernoem(uitvoerDir + naam, oud.map + "\\" + naam);
-            oud.namen.push_back(naam);
-        }
-        common::SchrijfLog("Oude fotopagina's verwijderd.");
-    } catch (const platform::VbFout& e) {
-        LogFout(e, fout);
-    }
-}
-
-// After the run: the old pages are deleted when it succeeded; after a failure each goes back unless
-// a new page took its name. Best effort: what cannot be tidied up stays in the folder and goes back
-// at the next run.
-void RuimOudePaginasOp(const std::string& uitvoerDir, const OudePaginas& oud, bool fout) {
-    if (oud.map.empty()) return;
-    for (const std::string& naam : oud.namen) {
-        const std::string pad = oud.map + "\\" + naam;
-        try {
-            if (fout && !platform::Bestaat(uitvoerDir + naam)) {
-                platform::Hernoem(pad, uitvoerDir + naam);
-            } else {
-                if (platform::IsAlleenLezen(pad)) platform::ZetAlleenLezen(pad, false);
-                platform::Verwijder(pad);
-            }
-        } catch (const platform::VbFout&) {
-        }
-    }
-    try {
-        platform::VerwijderMap(oud.map);
-    } catch (const platform::VbFout&) {
-    }
-}
-
 // The producing steps, each only while nothing has failed; a stop asked for ends the run before
 // the next step (and inside the thumbnails and photo pages before the next photo or page).
-void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, const common::RunToezicht& toezicht) {
+void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, const common::RunToezicht& toezicht,
+          Terugzetpunt& terugzet) {
     const bool metOverzicht = g.thumbnails == "1";
 
     toezicht.ControleerStop();
@@ -206,9 +144,9 @@ void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, cons
 
     toezicht.ControleerStop();
     if (!fout) {
-        KopieerAfbeeldingen(s.map, g.uitvoerDir);
-        KopieerScripts(s.map, g.uitvoerDir);
-        KopieerStylesheets(s.map, g.uitvoerDir);
+        KopieerAfbeeldingen(s.map, g.uitvoerDir, &terugzet);
+        KopieerScripts(s.map, g.uitvoerDir, &terugzet);
+        KopieerStylesheets(s.map, g.uitvoerDir, &terugzet);
     }
 }
 
@@ -240,15 +178,22 @@ void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigati
     w.g.navigatie = navigatie;
     if (!fout) LeesNavigatieLinks(s.ini, w.g.navigatie);
 
-    OudePaginas oud;
-    if (!fout) VerwijderOudePaginas(w.g.uitvoerDir, oud, fout);
+    // The previous pages are set aside rather than deleted (step 10), and so is every file the
+    // run replaces: a run that fails or is stopped puts the previous gallery back whole.
+    Terugzetpunt terugzet;
+    const bool zetten = !fout;
     try {
-        Maak(s, w.g, fout, toezicht);
+        if (zetten) terugzet.Zet(w.g.uitvoerDir, app::Publics().SjabloonType);
+        Maak(s, w.g, fout, toezicht, terugzet);
+    } catch (const platform::VbFout& e) {
+        LogFout(e, fout);
     } catch (...) {
-        RuimOudePaginasOp(w.g.uitvoerDir, oud, true);
+        if (zetten) terugzet.ZetTerug();
         throw;
     }
-    RuimOudePaginasOp(w.g.uitvoerDir, oud, fout);
+    if (!zetten) return;
+    if (fout) terugzet.ZetTerug();
+    else terugzet.Bevestig();
 }
 
 }  // namespace

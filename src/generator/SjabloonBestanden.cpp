@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "generator/Terugzetpunt.h"
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
 #include "platform/Tekst.h"
@@ -26,7 +27,7 @@ bool EindigtOp(const std::string& tekst, const std::string& einde) {
     return tekst.size() >= einde.size() && tekst.compare(tekst.size() - einde.size(), einde.size(), einde) == 0;
 }
 
-void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::string& uitvoerDir) {
+void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
     std::vector<std::string> namen;
     for (std::size_t i = 0; i < soort.patronen.size() && namen.size() < MaxNamen; ++i) {
         std::vector<std::string> lijst;
@@ -47,15 +48,22 @@ void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::stri
     int kopieen = 0;
     for (const std::string& naam : namen) {
         const std::string bron = sjabloonDir + naam;
-        const std::string doel = uitvoerDir + platform::KleineLetters(naam);
+        const std::string klein = platform::KleineLetters(naam);
+        const std::string doel = uitvoerDir + klein;
         try {
             if (platform::IsBestand(doel) &&
                 platform::LeesTijden(doel).gewijzigd == platform::LeesTijden(bron).gewijzigd)
                 continue;
-            platform::Kopieer(bron, doel);
+            if (terugzet) terugzet->VoorVervangen(klein);
+            try {
+                platform::Kopieer(bron, doel);
+            } catch (const platform::VbFout&) {
+                if (terugzet) terugzet->Herstel(klein);
+                throw;
+            }
             ++kopieen;
         } catch (const platform::VbFout& e) {
-            // A copy that fails leaves the gallery without this asset; the run goes on.
+            // A copy that fails leaves the asset as it was (or missing); the run goes on.
             common::SchrijfLog(e.LogRegel());
         }
     }
@@ -64,7 +72,7 @@ void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::stri
 
 }  // namespace
 
-void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitvoerDir) {
+void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
     static const Soort s{{"*.gif", "*.jpg"},
                          {".gif", ".jpg"},
                          "",
@@ -72,10 +80,10 @@ void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitv
                          "Geen afbeeldingen gevonden in sjabloondirectory.",
                          " Afbeelding(en) gekopieerd naar uitvoerdirectory.",
                          "Geen afbeeldingen gekopieerd naar uitvoerdirectory."};
-    Kopieer(s, sjabloonDir, uitvoerDir);
+    Kopieer(s, sjabloonDir, uitvoerDir, terugzet);
 }
 
-void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDir) {
+void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
     static const Soort s{{"*.js"},
                          {".js"},
                          "",
@@ -83,10 +91,10 @@ void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDi
                          "Geen scripts gevonden in sjabloondirectory.",
                          " Script(s) gekopieerd naar uitvoerdirectory.",
                          "Geen scripts gekopieerd naar uitvoerdirectory."};
-    Kopieer(s, sjabloonDir, uitvoerDir);
+    Kopieer(s, sjabloonDir, uitvoerDir, terugzet);
 }
 
-void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvoerDir) {
+void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
     static const Soort s{{"*.css"},
                          {".css"},
                          "vm.css",
@@ -94,7 +102,7 @@ void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvo
                          "Geen extra stylesheets gevonden in sjabloondirectory.",
                          " Extra stylesheet(s) gekopieerd naar uitvoerdirectory.",
                          "Geen extra stylesheets gekopieerd naar uitvoerdirectory."};
-    Kopieer(s, sjabloonDir, uitvoerDir);
+    Kopieer(s, sjabloonDir, uitvoerDir, terugzet);
 }
 
 }  // namespace velmora::generator

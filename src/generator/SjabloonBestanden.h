@@ -4,10 +4,13 @@
 
 namespace velmora::generator {
 
+class Terugzetpunt;
+
 // Both folders end in a backslash. These never fail the run: a file that cannot be copied is
-// logged ("<nummer> <beschrijving>") and skipped.
-void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitvoerDir);
-void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDir);
-void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvoerDir);
+// logged ("<nummer> <beschrijving>") and skipped, and keeps its previous version. Every file they
+// replace or create is announced to `terugzet` first, when there is one.
+void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet = nullptr);
+void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet = nullptr);
+void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet = nullptr);
 
 }  // namespace velmora::generator

@@ -333,7 +333,8 @@ TEST_F(MaakHTMLTest, MislukteRunZetDeOudePaginasTerug) {
 
 TEST_F(MaakHTMLTest, PaginasVanEenAfgebrokenRunKomenTerug) {
     MaakFotos(DrieFotos());
-    // A run that was killed after setting the old pages aside left them in their folder.
+    // A run that was killed after setting the old pages aside left them in their folder, and had
+    // written a page of its own: the previous gallery comes back whole before the next run.
     Schrijf("album/.velmora-oud/vm001.html", "oud 1");
     Schrijf("album/.velmora-oud/vmovz.html", "oud overzicht");
     Schrijf("album/vm001.html", "nieuwer 1");
@@ -342,7 +343,7 @@ TEST_F(MaakHTMLTest, PaginasVanEenAfgebrokenRunKomenTerug) {
         return std::nullopt;
     });
     EXPECT_TRUE(RunAlbum(Script(DrieFotos(), {"Sjabloon=Test"})));
-    EXPECT_EQ(Lees("album/vm001.html"), "nieuwer 1");
+    EXPECT_EQ(Lees("album/vm001.html"), "oud 1");
     EXPECT_EQ(Lees("album/vmovz.html"), "oud overzicht");
     EXPECT_FALSE(Bestaat("album/.velmora-oud"));
 }
@@ -391,8 +392,9 @@ TEST_F(MaakHTMLTest, FoutHalverwegeDeFotopaginas) {
     ASSERT_GE(log_.size(), 2u);
     EXPECT_EQ(log_.back(), "Abnormaal einde.");
     EXPECT_EQ(log_[log_.size() - 2], "61 Schijf vol");
-    EXPECT_TRUE(Bestaat("album/vm001.html"));
-    EXPECT_FALSE(Bestaat("album/vm002.html"));
+    // A first run that fails takes away what it wrote: no gallery, as before it.
+    for (const char* naam : {"index.html", "vm.css", "vmicon.gif", "vm001.html", "vm002.html"})
+        EXPECT_FALSE(Bestaat(std::string("album/") + naam)) << naam;
     EXPECT_FALSE(Bestaat("album/knop.gif"));  // the assets come after the photo pages
     EXPECT_TRUE(TemporaireBestanden("album").empty());
 }
@@ -451,7 +453,8 @@ TEST_F(MaakHTMLTest, MisluktThumbnailSlaatDeRestOver) {
     ASSERT_GE(log_.size(), 2u);
     EXPECT_EQ(log_.back(), "Abnormaal einde.");
     EXPECT_EQ(std::find(log_.begin(), log_.end(), "Inlezen sjabloon " + set + "vmovz.html..."), log_.end());
-    EXPECT_TRUE(Bestaat("album/index.html"));
+    EXPECT_FALSE(Bestaat("album/index.html"));  // written, and taken away with the failure
+    EXPECT_TRUE(Bestaat("album/img_001_tn.jpg"));  // a thumbnail made stays: it is right for its photo
     EXPECT_FALSE(Bestaat("album/vmovz.html"));
     EXPECT_FALSE(Bestaat("album/vm.css"));
     EXPECT_FALSE(Bestaat("album/vm001.html"));

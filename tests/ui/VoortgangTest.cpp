@@ -168,9 +168,8 @@ TEST_F(VoortgangTest, StoppenBreektDeRunTussenTweeFotopaginasAf) {
         EXPECT_EQ(stap, "Bezig met afbreken...");
         EXPECT_TRUE(r.fout);
         EXPECT_TRUE(r.afgebroken);
-        for (const char* p : {"vm001.html", "vm002.html", "vm003.html"})
-            EXPECT_TRUE(fs::exists(station.Host(std::string("album/") + p))) << p;
-        for (const char* p : {"vm004.html", "vm005.html"})
+        // The pages the stopped run wrote go again: the album had no gallery before it.
+        for (const char* p : {"index.html", "vm001.html", "vm002.html", "vm003.html", "vm004.html", "vm005.html"})
             EXPECT_FALSE(fs::exists(station.Host(std::string("album/") + p))) << p;
         const std::vector<std::string> log = generator::test::Regels(velmora::test::LeesHost(station.Host("album/zomer.log")));
         ASSERT_GE(log.size(), 3u);
