@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Velmora: an optimised build with Debian's hardening flags in
-# build/pakket (or BOUWMAP), then cpack -G DEB. The last line printed is the path of the .deb.
+# Builds the Debian package of Velmora: installs what the build needs first
+# (scripts/installeer-afhankelijkheden.sh, its output on standard error), then an
+# optimised build with Debian's hardening flags in build/pakket (or BOUWMAP), then cpack -G DEB.
+# The last line printed is the path of the .deb.
 #   pakket.sh [BOUWMAP]
 # Install it with: sudo apt install ./velmora_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/installeer-afhankelijkheden.sh >&2
 bouw=${1:-build/pakket}
 
 # The compiler and linker flags Debian builds its own packages with (fortify, stack

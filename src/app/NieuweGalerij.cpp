@@ -9,6 +9,7 @@
 #include "app/Fotovoorbereiding.h"
 #include "app/Publics.h"
 #include "common/Functies.h"
+#include "common/Kleur.h"
 #include "imaging/Codec.h"
 #include "imaging/Enginekeuze.h"
 #include "imaging/Webformaat.h"
@@ -72,6 +73,22 @@ std::vector<std::string> Sjabloonsets() {
     return sets;
 }
 
+std::string StandaardSjabloonset(const std::vector<std::string>& sets) {
+    for (const auto& s : sets)
+        if (s == "Modern") return s;
+    return sets.empty() ? "" : sets.front();
+}
+
+NieuweKleuren KleurenVanNieuweGalerij() {
+    const PublicsRecord& p = Publics();
+    NieuweKleuren k;
+    k.tekstOpAchtergrond = common::HexNaarKleur(p.StdKleurTekstOpAchtergrond, k.tekstOpAchtergrond);
+    k.achtergrond = common::HexNaarKleur(p.StdKleurAchtergrond, k.achtergrond);
+    k.tekstInKader = common::HexNaarKleur(p.StdKleurTekstInKader, k.tekstInKader);
+    k.kader = common::HexNaarKleur(p.StdKleurKader, k.kader);
+    return k;
+}
+
 NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
                                          const std::function<void(const std::string&)>& melding) {
     const std::string invoer = common::ZonderBackslash(o.invoerMap);
@@ -88,7 +105,7 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     std::string sjabloon = o.sjabloon;
     if (sjabloon.empty()) {
         if (sets.empty()) return Geweigerd(Weigering::GeenSjabloon, Publics().SjabloonLocatie);
-        sjabloon = sets.front();
+        sjabloon = StandaardSjabloonset(sets);
     } else {
         bool gevonden = false;
         for (const auto& s : sets) gevonden = gevonden || s == sjabloon;
@@ -212,6 +229,11 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
         s.Titel = mapNaam;
         s.Thumbnails = true;
         s.AantalFotosPerPagina = "1";
+        const NieuweKleuren kleuren = KleurenVanNieuweGalerij();
+        s.KleurTekstOpAchtergrond = kleuren.tekstOpAchtergrond;
+        s.KleurAchtergrond = kleuren.achtergrond;
+        s.KleurTekstInKader = kleuren.tekstInKader;
+        s.KleurKader = kleuren.kader;
     }
     s.InvoerDir = invoer;
     s.UitvoerDir = uitvoer;

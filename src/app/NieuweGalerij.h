@@ -11,7 +11,7 @@ namespace velmora::app {
 struct NieuweGalerijOpdracht {
     std::string invoerMap, uitvoerMap;  // drive form
     // "" for each of these three: what the existing script has (see overschrijf), else the
-    // output folder's name, the first template set, "1".
+    // output folder's name, StandaardSjabloonset, "1".
     std::string titel;
     std::string sjabloon;
     std::string fotosPerPagina;
@@ -64,12 +64,24 @@ struct NieuweGalerijResultaat {
 //   name order, up to MaximumAantal. A file that is no script is only replaced (after its backup);
 // - captions from the photos' metadata when asked, for photos without one;
 // - the script "<folder name>.vms" in the output folder: title, the template set, photos per
-//   page, the overview page on, everything else as a new gallery has it.
+//   page, the overview page on, for a new gallery the colours of KleurenVanNieuweGalerij,
+//   everything else as a new gallery has it.
 // `melding` is called with each step as it is done.
 NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& opdracht,
                                          const std::function<void(const std::string&)>& melding = {});
 
 // The template sets under the template root, in name order.
 std::vector<std::string> Sjabloonsets();
+// The set a new gallery of the command line takes when none is named: "Modern" when it is among
+// the sets, else the first ("" when there is none).
+std::string StandaardSjabloonset(const std::vector<std::string>& sets);
+
+// The colours a new gallery starts with, as the wizard sets them (Windows colour numbers): black
+// text on a white page, black text in a light grey frame, each replaced by its installation
+// default (Publics' StdKleur...) when that is a colour text.
+struct NieuweKleuren {
+    long tekstOpAchtergrond = 0, achtergrond = 16777215, tekstInKader = 0, kader = 13421772;
+};
+NieuweKleuren KleurenVanNieuweGalerij();
 
 }  // namespace velmora::app

@@ -16,7 +16,8 @@ namespace {
 // Room for the installation settings: later lines of Velmo.ini are not read.
 constexpr int InstallatieRegels = 64;
 
-const char* const StandaardWebadres = "https://velmora.example/";
+// The maker's web address: none unless Velmo.ini names one (no link is written then).
+const char* const StandaardWebadres = "";
 
 std::string MaakVersieTekst() {
     return std::string(ApplicatieTitel) + " " + std::to_string(VersieMajor) + "." +

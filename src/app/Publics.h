@@ -27,7 +27,7 @@ struct PublicsRecord {
     std::string StdKleurTekstInKader = "x", StdKleurKader = "x";
     std::string Aanhalingsteken = "\"";
     std::string VersieTekst;
-    std::string MakerWebadres;  // the program's homepage, [Velmora] Webadres
+    std::string MakerWebadres;  // the program's homepage, [Velmora] Webadres; "" for none
 };
 
 // The resize dialog's last settings, proposed again the next time it opens.

@@ -29,7 +29,7 @@ const char* const Hulptekst =
     "  --programmamap MAP       de programmamap (met Velmo.ini, Sjabloon\\, vmicon.gif, GDIplus.txt)\n"
     "  --nieuw                  een nieuwe galerij van INVOERMAP in UITVOERMAP\n"
     "  --titel T                de titel (standaard de naam van de uitvoermap)\n"
-    "  --sjabloon S             het sjabloon (standaard het eerste)\n"
+    "  --sjabloon S             het sjabloon (standaard Modern, anders het eerste)\n"
     "  --per-pagina N           foto's per pagina (standaard 1)\n"
     "  --bijschriften-uit-foto  bijschriften uit de foto's zelf (XMP, IPTC, EXIF)\n"
     "  --verklein PIXELS        kopieer grotere foto's verkleind tot PIXELS x PIXELS (kwaliteit 90);\n"

@@ -28,15 +28,22 @@ void MaakLinkIcon(std::string& regel, const std::string& uitvoerDir, const std::
         platform::Kopieer(bron, uitvoerDir + platform::KleineLetters(IconNaam));
     }
     const std::string eind = RegelEinde;
-    std::string blok = "<p align='sAlign'>&nbsp;</p>" + eind +
-                       "<table border='0' align='sAlign'>"
-                       "<tr><td><a href='sURL' target='_blank' title='sTitle'>"
-                       "<img src='sIconFile' class='icon' width='18' height='18' border='0' alt='sAlt'>"
-                       "</a></td>" +
-                       eind +
-                       "<td><a href='sURL' class='icon' target='_blank' title='sTitle'>"
-                       "Aangemaakt met Velmora</a></td></tr></table>" +
-                       eind;
+    // Without a web address of the maker the icon and the text link nowhere: no links at all.
+    const bool metLink = !app::Publics().MakerWebadres.empty();
+    std::string blok = "<p align='sAlign'>&nbsp;</p>" + eind;
+    if (metLink)
+        blok += "<table border='0' align='sAlign'>"
+                "<tr><td><a href='sURL' target='_blank' title='sTitle'>"
+                "<img src='sIconFile' class='icon' width='18' height='18' border='0' alt='sAlt'>"
+                "</a></td>" +
+                eind +
+                "<td><a href='sURL' class='icon' target='_blank' title='sTitle'>"
+                "Aangemaakt met Velmora</a></td></tr></table>" +
+                eind;
+    else
+        blok += "<table border='0' align='sAlign'>"
+                "<tr><td><img src='sIconFile' class='icon' width='18' height='18' border='0' alt='sAlt'></td>" +
+                eind + "<td class='icon'>Aangemaakt met Velmora</td></tr></table>" + eind;
     blok = common::Vervang(blok, "sIconFile", IconNaam);
     blok = common::Vervang(blok, "sAlign", uitlijning);
     blok = common::Vervang(blok, "sAlt", "Icon Velmora");

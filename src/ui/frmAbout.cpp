@@ -31,10 +31,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout) {
             adres = adres.substr(std::string(schema).size());
         }
     ui->lblWebsite->setText(Q(adres));
-    ui->lblWebsite->setStyleSheet("color: #0645ad; text-decoration: underline;");
-    ui->lblWebsite->setCursor(Qt::PointingHandCursor);
-    ui->lblWebsite->setFocusPolicy(Qt::TabFocus);
-    ui->lblWebsite->installEventFilter(this);
+    // Without an address there is nothing to link to: the box shows none.
+    ui->lblWebsite->setVisible(!adres.empty());
+    if (!adres.empty()) {
+        ui->lblWebsite->setStyleSheet("color: #0645ad; text-decoration: underline;");
+        ui->lblWebsite->setCursor(Qt::PointingHandCursor);
+        ui->lblWebsite->setFocusPolicy(Qt::TabFocus);
+        ui->lblWebsite->installEventFilter(this);
+    }
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     adjustSize();
     Centreer(this);
@@ -43,6 +47,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout) {
 frmAbout::~frmAbout() { delete ui; }
 
 void frmAbout::lblWebsite_Click() {
+    if (ui->lblWebsite->text().isEmpty()) return;
     std::string dde;
     common::StartBrowser(dde, schema_ + A(ui->lblWebsite->text()), false);
 }

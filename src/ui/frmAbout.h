@@ -1,4 +1,5 @@
-// The About box "Info": name, version and build, the JPEG codec in use, the maker's web address.
+// The About box "Info": name, version and build, the JPEG codec in use, the maker's web address
+// (when there is one), the licence.
 #pragma once
 #include <QDialog>
 #include <string>

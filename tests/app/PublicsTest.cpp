@@ -61,7 +61,7 @@ void ControleerStandaard(const PublicsRecord& p, const std::string& map) {
     EXPECT_EQ(p.StdKleurKader, "x");
     EXPECT_EQ(p.Aanhalingsteken, "\"");
     EXPECT_EQ(p.VersieTekst, VersieTekst);
-    EXPECT_EQ(p.MakerWebadres, "https://velmora.example/");
+    EXPECT_EQ(p.MakerWebadres, "");
 }
 
 TEST_F(PublicsTest, WithoutVelmoIniEverythingHasItsDefault) {
@@ -224,7 +224,7 @@ TEST_F(PublicsTest, ShippedVelmoIniHoldsEveryKeyAtItsDefault) {
         {"Help", "Bestandstype", ".html"}, {"Help", "Hostname", ""},
         {"Instellingen", "KleurTekstOpAchtergrond", "x"}, {"Instellingen", "KleurAchtergrond", "x"},
         {"Instellingen", "KleurTekstInKader", "x"}, {"Instellingen", "KleurKader", "x"},
-        {"Velmora", "Webadres", "https://velmora.example/"},
+        {"Velmora", "Webadres", ""},
     };
     std::set<std::string> bekend;
     for (const auto& s : sleutels) {

@@ -374,7 +374,7 @@ TEST_F(NieuwTest, PlainCopiesTheDefaultsAndTheRefusals) {
     EXPECT_EQ(test::LeesHost(Host("album/img_0001.jpg")), test::LeesHost(Host("camera/IMG_0001.JPG")));
     std::string script = Script("album/album.vms");
     EXPECT_NE(script.find("Titel=album\r\n"), std::string::npos);
-    EXPECT_NE(script.find("Sjabloon=Modern\r\n"), std::string::npos);  // the first set
+    EXPECT_NE(script.find("Sjabloon=Modern\r\n"), std::string::npos);
     EXPECT_NE(script.find("[Foto001]\r\nFoto=img_0001.jpg\r\nBijschrift=\r\n"), std::string::npos);
 
     // Again: the output folder holds photos now, and a script of that name.
@@ -407,6 +407,30 @@ TEST_F(NieuwTest, PlainCopiesTheDefaultsAndTheRefusals) {
     EXPECT_EQ(u.code, 2);
     EXPECT_EQ(u.fout, "velmora-genereer: Onder T:\\leeg\\Sjabloon\\ staat geen sjabloon.\n");
     EXPECT_FALSE(std::filesystem::exists(Host("ander")));
+}
+
+// A new gallery starts with the wizard's colours (black text, light grey frame), with the
+// installation defaults applied; its set is Modern when there is one, else the first.
+TEST_F(NieuwTest, ReadableColoursAndModernFirst) {
+    std::filesystem::copy(std::string(VELMORA_PROGRAMMA) + "/Sjabloon/Modern", Host("prog/Sjabloon/Aa"),
+                          std::filesystem::copy_options::recursive);
+    Uitkomst u = Nieuw({Host("camera"), Host("album")});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    std::string script = Script("album/album.vms");
+    for (const char* regel : {"Sjabloon=Modern\r\n", "KleurTekstOpAchtergrond=0\r\n", "KleurAchtergrond=16777215\r\n",
+                              "KleurTekstInKader=0\r\n", "KleurKader=13421772\r\n"})
+        EXPECT_NE(script.find(regel), std::string::npos) << regel << script;
+
+    // Velmo.ini's colour texts replace the built-in ones; a text that is no colour leaves it.
+    Schrijf("prog/Velmo.ini", "[Instellingen]\r\nKleurAchtergrond=#102030\r\nKleurTekstInKader=onzin\r\n"
+                              "KleurKader=E0E0E0\r\n");
+    std::filesystem::remove_all(Host("prog/Sjabloon/Modern"));
+    u = Nieuw({Host("camera"), Host("ander")});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    script = Script("ander/ander.vms");
+    for (const char* regel : {"Sjabloon=Aa\r\n", "KleurTekstOpAchtergrond=0\r\n",
+                              "KleurAchtergrond=3153936\r\n", "KleurTekstInKader=0\r\n", "KleurKader=14737632\r\n"})
+        EXPECT_NE(script.find(regel), std::string::npos) << regel << script;
 }
 
 TEST_F(NieuwTest, TheSameFolderRenamesToLowerCase) {

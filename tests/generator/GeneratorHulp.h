@@ -91,7 +91,6 @@ protected:
         platform::ZetProgrammaMap("T:\\prog");
         app::ResetPublics();
         app::LeesInstallatie("T:\\prog");
-        app::Publics().MakerWebadres = "https://velmora.example/";
         platform::ZetKlok(platform::DatumTijd{2026, 12, 18, 15, 58, 1});
         common::ZetLogVolger([this](const std::string& regel) {
             log_.push_back(regel);

@@ -92,13 +92,22 @@ TEST_F(TitelpaginaTest, IconVoorMarkeringOfBody) {
 }
 
 TEST_F(TitelpaginaTest, IconBlokInhoud) {
-    const std::string pagina = Maak("</body>\r\n", "", "1", "2");
-    EXPECT_EQ(pagina,
+    // Without the maker's web address (the installation default) the block holds no link.
+    EXPECT_EQ(app::Publics().MakerWebadres, "");
+    EXPECT_EQ(Maak("</body>\r\n", "", "1", "2"),
               "<p align=\"right\">&nbsp;</p>\r\n"
-              "<table border=\"0\" align=\"right\"><tr><td><a href=\"https://velmora.example/\" target=\"_blank\" "
-              "title=\"Meer informatie over Velmora\"><img src=\"vmicon.gif\" class=\"icon\" width=\"18\" "
-              "height=\"18\" border=\"0\" alt=\"Icon Velmora\"></a></td>\r\n"
-              "<td><a href=\"https://velmora.example/\" class=\"icon\" target=\"_blank\" "
+              "<table border=\"0\" align=\"right\"><tr><td><img src=\"vmicon.gif\" class=\"icon\" width=\"18\" "
+              "height=\"18\" border=\"0\" alt=\"Icon Velmora\"></td>\r\n"
+              "<td class=\"icon\">Aangemaakt met Velmora</td></tr></table>\r\n"
+              "\r\n</body>\r\n");
+    // With one, icon and text link to it.
+    app::Publics().MakerWebadres = "https://www.example.org/velmora/";
+    EXPECT_EQ(Maak("</body>\r\n", "", "1", "2"),
+              "<p align=\"right\">&nbsp;</p>\r\n"
+              "<table border=\"0\" align=\"right\"><tr><td><a href=\"https://www.example.org/velmora/\" "
+              "target=\"_blank\" title=\"Meer informatie over Velmora\"><img src=\"vmicon.gif\" class=\"icon\" "
+              "width=\"18\" height=\"18\" border=\"0\" alt=\"Icon Velmora\"></a></td>\r\n"
+              "<td><a href=\"https://www.example.org/velmora/\" class=\"icon\" target=\"_blank\" "
               "title=\"Meer informatie over Velmora\">Aangemaakt met Velmora</a></td></tr></table>\r\n"
               "\r\n</body>\r\n");
 }

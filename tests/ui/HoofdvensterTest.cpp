@@ -267,15 +267,33 @@ TEST_F(HoofdvensterTest, EveryWayOfClosingRunsTheUnloadHandlerOnce) {
 }
 
 TEST_F(HoofdvensterTest, AboutBoxNamesVersionBuildCodecAndAddress) {
+    app::Publics().MakerWebadres = "http://www.velmora.nl";
     frmAbout info;
     EXPECT_EQ(info.windowTitle(), "Info");
     EXPECT_EQ(info.ui->lblApplNaam->text().toStdString(),
               app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
     EXPECT_TRUE(info.ui->lblIJLlibrary->text().startsWith("Velmora gebruikt libjpeg-turbo versie "));
     EXPECT_GT(info.ui->lblIJLlibrary->text().size(), QString("Velmora gebruikt libjpeg-turbo versie ").size());
+    EXPECT_TRUE(info.ui->lblLicentie->text().contains("GPL-3.0-or-later"));
     EXPECT_FALSE(info.ui->lblWebsite->text().startsWith("http://"));
+    EXPECT_FALSE(info.ui->lblWebsite->isHidden());
     EXPECT_EQ(info.ui->lblWebsite->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(info.ui->cmdOK->text(), "&OK");
+}
+
+TEST_F(HoofdvensterTest, AboutBoxWithoutAnAddressShowsNoLink) {
+    app::Publics().MakerWebadres = "";
+    std::vector<std::string> adressen;
+    common::BrowserDiensten d;
+    d.Vraag = [](const std::vector<std::string>&) { return std::string(); };
+    d.Start = [&](const std::vector<std::string>& args, int&) { adressen.push_back(args.back()); return true; };
+    common::ZetBrowserDiensten(d);
+    frmAbout info;
+    EXPECT_TRUE(info.ui->lblWebsite->isHidden());
+    EXPECT_NE(info.ui->lblWebsite->focusPolicy(), Qt::TabFocus);
+    info.lblWebsite_Click();
+    common::ResetBrowser();
+    EXPECT_TRUE(adressen.empty());
 }
 
 TEST_F(HoofdvensterTest, AboutLinkOpensTheAddressWithItsOwnScheme) {
