@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Generates the example album with both template sets in every variant (1 and 4 photos per
 # page, every caption and photo position, the automatic presentation, with and without the
-# overview, all photos on one page, an overview whose last row is not full), validates every
-# page with html-validate and runs axe-core over every page type in Chromium. A gallery from a
-# script written by hand (line feeds, UTF-8) with captions holding every troublesome character
-# checks that the automatic presentation shows each caption as its photo page does.
+# overview, all photos on one page, an overview whose last row is not full) and, with
+# velmora-genereer --nieuw and its default colours, a gallery of 40 photos in each set; validates
+# every page with html-validate and runs axe-core over every page type in Chromium. The 40-photo
+# galleries again with a caption in each of its positions, and all the galleries above, are
+# measured: every photo fits the screen, the page is centred, the page list stays short (see
+# maten-sjablonen.cjs). A gallery from a script written by hand (line feeds, UTF-8) with captions
+# holding every troublesome character checks that the automatic presentation shows each caption
+# as its photo page does.
 # Fails on any error; skips (exit 77) when Node.js, npm or Chromium is missing.
 #   valideer-sjablonen.sh VOORBEELD-PROGRAMMA GENEREER-PROGRAMMA PROGRAMMAMAP WERKMAP
 set -euo pipefail
@@ -85,6 +89,55 @@ for script in "${scripts[@]}"; do
   fi
 done
 
+# A new gallery of 40 photos (40 pages) as velmora-genereer --nieuw makes it, in each set; then
+# the same with a caption on every photo in each caption position (and the photo position that
+# goes with it), measured only.
+veertig="$werk/veertig" maten="$werk/maten"
+rm -rf "$veertig" "$maten"
+mkdir -p "$veertig" "$maten"
+i=0
+while [ $i -lt 40 ]; do
+  for f in "$album"/*.jpg; do
+    case "$f" in *_tn.jpg|*_tn.*.jpg) continue ;; esac
+    i=$((i + 1))
+    [ $i -le 40 ] && ln -s "$f" "$veertig/foto$(printf %02d $i).jpg"
+  done
+done
+for sjabloon in Klassiek Modern; do
+  nieuw="$paginas/nieuw-$sjabloon"
+  if ! "$genereer" --programmamap "$programma" --nieuw "$veertig" "$nieuw" --sjabloon "$sjabloon" \
+      >"$werk/nieuw-$sjabloon.uitvoer" 2>&1; then
+    echo "FOUT: --nieuw met $sjabloon mislukt:" >&2
+    cat "$werk/nieuw-$sjabloon.uitvoer" >&2
+    fouten=1
+    continue
+  fi
+  for positie in 0 1 2; do
+    kopie="$werk/veertig-$sjabloon-$positie"
+    rm -rf "$kopie"
+    mkdir -p "$kopie"
+    for f in "$veertig"/*.jpg; do ln -s "$(readlink "$f")" "$kopie/$(basename "$f")"; done
+    kopieWin="C:$(printf '%s' "$kopie" | tr '/' '\\')"
+    {
+      printf '[Velmora]\nVersie=4.1\n[Algemeen]\n'
+      printf 'InvoerDir=%s\nUitvoerDir=%s\nTitel=Veertig foto%ss\nThumbnails=1\nAantalFotos=40\n' "$kopieWin" "$kopieWin" "'"
+      for i in $(seq 1 40); do
+        printf '[Foto%03d]\nFoto=foto%02d.jpg\nBijschrift=Foto %d, met een bijschrift dat op een telefoon twee regels beslaat\n' \
+          "$i" "$i" "$i"
+      done
+      printf '[Instellingen]\nSjabloon=%s\nAantalFotosPerPagina=1\nPositieFotos=%d\nPositieBijschriften=%d\n' \
+        "$sjabloon" "$positie" "$positie"
+      printf 'KleurTekstOpAchtergrond=0\nKleurAchtergrond=16777215\nKleurTekstInKader=0\nKleurKader=13421772\n'
+    } >"$kopie/veertig.vms"
+    if ! "$genereer" --programmamap "$programma" "$kopie/veertig.vms" >"$werk/veertig.uitvoer" 2>&1; then
+      echo "FOUT: de 40 foto's met bijschriften ($sjabloon, positie $positie) mislukt:" >&2
+      cat "$werk/veertig.uitvoer" >&2
+      fouten=1
+    fi
+    bewaar "$kopie" "$maten/veertig-$sjabloon-$positie"
+  done
+done
+
 for js in "$programma"/Sjabloon/*/*.js; do
   node --check "$js" || { echo "FOUT: $js is geen geldig JavaScript" >&2; fouten=1; }
 done
@@ -129,6 +182,9 @@ for presentatie in 1 0; do
 done
 
 if ! node "$hier/axe-sjablonen.cjs" "$modules" "$chromium" "$paginas" "$werk/lastig-presentatie" "$werk/lastig-handmatig"; then
+  fouten=1
+fi
+if ! node "$hier/maten-sjablonen.cjs" "$modules" "$chromium" "$paginas" "$maten"; then
   fouten=1
 fi
 
