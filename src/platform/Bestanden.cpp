@@ -4,6 +4,7 @@
 #include "platform/Bestanden.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -258,7 +259,7 @@ std::string NaarWindowsPad(const std::string& hostPad) {
             besteLengte = mapDelen.size();
         }
     }
-    if (beste == 0) return hostPad;
+    if (beste == 0) return Utf8NaarCp1252(hostPad);
     std::string uit(1, beste);
     uit += ":\\";
     for (std::size_t i = besteLengte; i < delen.size(); ++i) {
@@ -268,11 +269,61 @@ std::string NaarWindowsPad(const std::string& hostPad) {
     return uit;
 }
 
+std::string PadVoorMens(const std::string& pad) {
+    const auto host = HostPad(pad);
+    if (!host) return pad;
+    std::string uit = Utf8NaarCp1252(*host);
+    if (!pad.empty() && IsScheiding(pad.back()) && uit.back() != '/') uit += '/';
+    return uit;
+}
+
+namespace {
+
+// The home folder of "~": HOME, else the user's entry in the password database.
+std::string ThuisMap() {
+    if (const char* thuis = std::getenv("HOME"); thuis && *thuis) return thuis;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/";
+}
+
+bool IsStationsvorm(const std::string& p) {
+    return p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]));
+}
+
+// A pasted path without the blanks and line ends around it and one pair of quotes.
+std::string Uitgepakt(const std::string& getypt) {
+    const auto wit = [](const std::string& t) {
+        const auto begin = t.find_first_not_of(" \t\r\n");
+        if (begin == std::string::npos) return std::string();
+        return t.substr(begin, t.find_last_not_of(" \t\r\n") - begin + 1);
+    };
+    std::string p = wit(getypt);
+    if (p.size() >= 2 && (p.front() == '"' || p.front() == '\'') && p.back() == p.front())
+        p = wit(p.substr(1, p.size() - 2));
+    return p;
+}
+
+// Drive form of an absolute native path, a trailing separator kept.
+std::string NatiefNaarStation(const std::string& natief) {
+    std::string uit = NaarWindowsPad(natief);
+    if (natief.back() == '/' && !uit.empty() && uit.back() != '\\' && IsStationsvorm(uit)) uit += '\\';
+    return uit;
+}
+
+}  // namespace
+
+std::string PadVanMens(const std::string& getypt) {
+    const std::string p = Uitgepakt(getypt);
+    if (p == "~") return NatiefNaarStation(ThuisMap());
+    if (p.starts_with("~/")) return NatiefNaarStation(ThuisMap() + p.substr(1));
+    if (!p.empty() && p[0] == '/') return NatiefNaarStation(p);
+    return Utf8NaarCp1252(p);
+}
+
 std::string PadVanOpdrachtregel(const std::string& pad) {
-    std::string p = pad;
-    if (p.size() >= 2 && p.front() == '"' && p.back() == '"') p = p.substr(1, p.size() - 2);
-    if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) return Utf8NaarCp1252(p);
-    return NaarWindowsPad(p);
+    const std::string p = Uitgepakt(pad);
+    if (p.empty() || IsStationsvorm(p) || p[0] == '/' || p[0] == '~' || p[0] == '\\') return PadVanMens(p);
+    return NaarWindowsPad(p);  // relative to the current folder
 }
 
 namespace {

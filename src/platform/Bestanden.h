@@ -26,7 +26,20 @@ std::optional<std::string> StationMap(char letter);
 std::optional<std::string> HostPad(const std::string& pad);
 // Drive-form path of a host path ("/tmp/x/album" -> "T:\album" through the longest matching drive).
 std::string NaarWindowsPad(const std::string& hostPad);
-// A path as typed on a command line: native paths become drive form, drive-form paths stay.
+
+// ---- the paths a person reads and types ----------------------------------------------------
+// What a person reads for a drive-form path: the host's own path ("C:\home\anna\x" ->
+// "/home/anna/x", "T:\album" -> the folder of T: + "/album"), every existing component spelled as on
+// disk, a trailing separator kept. Windows-1252 like every text of the core, so that it goes into
+// any message. A path on no drive of the table comes back as it is.
+std::string PadVoorMens(const std::string& pad);
+// What a person typed or pasted (UTF-8) in drive form: an absolute native path, "~" or "~/..." (the
+// home folder), a drive-form path as it is. Blanks and line ends around it and one pair of
+// surrounding quotes are dropped. Anything else ("foto", "\foto", "..") comes back as typed, for
+// the core's own rules.
+std::string PadVanMens(const std::string& getypt);
+// A path given on a command line: PadVanMens, and a relative native name is taken from the
+// current folder, as a shell means it.
 std::string PadVanOpdrachtregel(const std::string& pad);
 
 enum class StationSoort { Onbekend = 0, GeenRoot = 1, Verwisselbaar = 2, Vast = 3, Netwerk = 4, CdRom = 5, RamSchijf = 6 };

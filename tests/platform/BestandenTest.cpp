@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "TestHulp.h"
+#include "platform/Tekst.h"
 
 namespace velmora::platform {
 namespace {
@@ -239,6 +242,70 @@ TEST(Stations, NativePathsBecomeDriveFormThroughTheLongestDrive) {
     EXPECT_EQ(PadVanOpdrachtregel("\"" + t.Host("a b.vms") + "\""), "T:\\a b.vms");
     EXPECT_EQ(PadVanOpdrachtregel("d:\\fotos\\x.vms"), "d:\\fotos\\x.vms");
     EXPECT_EQ(PadVanOpdrachtregel(t.Host("caf\xC3\xA9.vms")), "T:\\caf\xE9.vms");
+    // A relative name on a command line is taken from the current folder.
+    const std::string voor = HuidigeMap();
+    ZetHuidigeMap("T:\\");
+    EXPECT_EQ(PadVanOpdrachtregel("album/zomer.vms"), "T:\\album\\zomer.vms");
+    ZetHuidigeMap(voor);
+}
+
+// What a person reads and what a person types, both ways over one table: the drive form the core
+// keeps, the native path shown (Windows-1252, as the core's texts) and typed back (UTF-8).
+TEST(Stations, APersonReadsAndTypesNativePaths) {
+    TijdelijkeStation t{'T'};
+    const auto ansi = [](const std::string& utf8) { return Utf8NaarCp1252(utf8); };
+    std::filesystem::create_directories(t.Host("Album"));
+    struct Rij {
+        std::string station, natief;
+    };
+    const std::vector<Rij> tabel = {
+        {"C:\\", "/"},
+        {"T:\\", t.Host() + "/"},
+        {"C:\\home\\anna\\velmora-bestaat-niet", "/home/anna/velmora-bestaat-niet"},
+        {"T:\\Album\\zomer 2026\\Foto's van Anna.vms", t.Host("Album/zomer 2026/Foto's van Anna.vms")},
+        {"T:\\Caf\xE9\\Cr\xE8te", t.Host("Caf\xC3\xA9/Cr\xC3\xA8te")},
+        {"T:\\Rock & Roll\\a.jpg", t.Host("Rock & Roll/a.jpg")},
+        {"T:\\Album\\", t.Host("Album/")},
+    };
+    for (const auto& [station, natief] : tabel) {
+        EXPECT_EQ(PadVoorMens(station), ansi(natief)) << station;
+        EXPECT_EQ(PadVanMens(natief), station) << natief;
+        EXPECT_EQ(PadVanMens(Cp1252NaarUtf8(PadVoorMens(station))), station) << station;
+    }
+    // An existing component is shown as it is spelled on disk, so that it works in a terminal.
+    EXPECT_EQ(PadVoorMens("t:\\ALBUM\\x.jpg"), t.Host("Album/x.jpg"));
+    // A native path below a mapped folder takes that drive, as the longest match.
+    EXPECT_EQ(PadVanMens(t.Host("Album")), "T:\\Album");
+    // A drive the table does not know, a relative or drive-relative name: left to the core as they are.
+    for (const std::string zo : {"Q:\\album", "foto", "\\foto", "..", ""}) {
+        EXPECT_EQ(PadVoorMens(zo), zo);
+        EXPECT_EQ(PadVanMens(zo), zo);
+    }
+    // What a paste brings along: blanks, a line end, quotes around it; "~" is the home folder.
+    const char* thuis = std::getenv("HOME");
+    const std::string vorigThuis = thuis ? thuis : "";
+    setenv("HOME", t.Host("anna").c_str(), 1);
+    const std::vector<std::pair<std::string, std::string>> getypt = {
+        {"  " + t.Host("Album") + " \n", "T:\\Album"},
+        {"\"" + t.Host("Album/zomer 2026") + "\"\r\n", "T:\\Album\\zomer 2026"},
+        {"'" + t.Host("Rock & Roll") + "'", "T:\\Rock & Roll"},
+        {"~", "T:\\anna"},
+        {"~/Foto's/Kreta", "T:\\anna\\Foto's\\Kreta"},
+        {" d:\\fotos\\ ", "d:\\fotos\\"},
+    };
+    for (const auto& [tekst, station] : getypt) EXPECT_EQ(PadVanMens(tekst), station) << tekst;
+    setenv("HOME", vorigThuis.c_str(), 1);
+}
+
+// Outside every mapped folder (no C: -> /) a native path has no drive form and stays native.
+TEST(Stations, APathOutsideEveryDriveStaysNative) {
+    TijdelijkeStation t{'T'};
+    WisStation('C');
+    EXPECT_EQ(PadVanMens("/velmora-elders/caf\xC3\xA9"), "/velmora-elders/caf\xE9");
+    EXPECT_EQ(PadVoorMens("/velmora-elders/caf\xE9"), "/velmora-elders/caf\xE9");
+    EXPECT_EQ(PadVoorMens("C:\\x"), "C:\\x");
+    EXPECT_EQ(PadVanMens(t.Host("a")), "T:\\a");
+    HerstelStations();
 }
 
 TEST(Stations, ComeFromTheEnvironment) {
