@@ -137,7 +137,8 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     if (platform::Bestaat(scriptPad)) {
         common::RegelLijst tekst(script::ScriptCapaciteit);
         std::string fout;
-        if (!script::LaadScriptBestand(scriptPad, tekst, fout)) return mislukt("Fout bij openen " + scriptPad + ": " + fout);
+        if (!script::LaadScriptBestand(scriptPad, tekst, fout))
+            return mislukt("Fout bij openen " + platform::PadVoorMens(scriptPad) + ": " + fout);
         if (script::IsVelmoraScript(tekst)) bestaand = script::LeesScriptTekst(tekst, Publics().StartStation);
         if (script::MaakBackup(scriptPad)) {
             r.backup = script::BackupPad(scriptPad);
@@ -157,7 +158,8 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     try {
         if (!platform::IsMap(uitvoer)) platform::MaakMap(uitvoer);
     } catch (const platform::VbFout& e) {
-        return mislukt("De uitvoermap " + uitvoer + " kan niet worden gemaakt (" + e.Beschrijving() + ").");
+        return mislukt("De uitvoermap " + platform::PadVoorMens(uitvoer) + " kan niet worden gemaakt (" +
+                       e.Beschrijving() + ").");
     }
 
     std::vector<std::string> namen;
@@ -179,8 +181,8 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
                 } catch (const imaging::CodecFout&) {
                     stap(naam + " is geen leesbare JPEG en is niet verkleind.");
                 } catch (const platform::VbFout& e) {
-                    return mislukt("Fout " + std::to_string(e.Nummer()) + " bij verkleinen van " + pad + " (" +
-                                   e.Beschrijving() + ").");
+                    return mislukt("Fout " + std::to_string(e.Nummer()) + " bij verkleinen van " +
+                                   platform::PadVoorMens(pad) + " (" + e.Beschrijving() + ").");
                 }
             }
             stap(std::to_string(verkleind) + " foto('s) verkleind tot hoogstens " + std::to_string(o.verklein) + " x " +
@@ -197,7 +199,8 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
         try {
             namen = LeesFotonamen(uitvoer, maximum);
         } catch (const platform::VbFout& e) {
-            return mislukt("De foto's van " + uitvoer + " kunnen niet worden gelezen (" + e.Beschrijving() + ").");
+            return mislukt("De foto's van " + platform::PadVoorMens(uitvoer) + " kunnen niet worden gelezen (" +
+                           e.Beschrijving() + ").");
         }
     }
 
@@ -219,7 +222,7 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     for (const auto& naam : AlleFotonamen(invoer))
         if (opgenomen.count(naam) == 0) ++r.weggelaten;
 
-    if (fotos.empty()) return mislukt("In " + invoer + " staan geen foto's (*.jpg).");
+    if (fotos.empty()) return mislukt("In " + platform::PadVoorMens(invoer) + " staan geen foto's (*.jpg).");
 
     script::GalerijScript s;
     if (bestaand) {
@@ -258,7 +261,8 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
         stap(std::to_string(metBijschrift) + " bijschrift(en) uit de foto's gelezen.");
 
     std::string fout;
-    if (!script::BewaarScript(scriptPad, s, fout)) return mislukt("Fout bij opslaan " + scriptPad + ": " + fout);
+    if (!script::BewaarScript(scriptPad, s, fout))
+        return mislukt("Fout bij opslaan " + platform::PadVoorMens(scriptPad) + ": " + fout);
     stap("Script " + scriptPad + " geschreven.");
     r.gelukt = true;
     r.scriptPad = scriptPad;

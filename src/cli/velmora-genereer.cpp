@@ -46,9 +46,12 @@ std::string VoorTerminal(const std::string& ansi) {
     return uit;
 }
 
+// A path as a person reads it in a message (Windows-1252, the native path of this computer).
+std::string Mens(const std::string& pad) { return platform::PadVoorMens(pad); }
+
 // A refused new gallery in words, naming the option that would allow it (Windows-1252, as the paths).
 std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
-    const std::string& b = r.betreft;
+    const std::string b = r.weigering == app::Weigering::SjabloonOntbreekt ? r.betreft : Mens(r.betreft);
     switch (r.weigering) {
         case app::Weigering::InvoermapOntbreekt: return "De invoermap " + b + " bestaat niet.";
         case app::Weigering::VerkleinInDezelfdeMap:
@@ -58,7 +61,7 @@ std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
         case app::Weigering::SjabloonOntbreekt: {
             std::string sets;
             for (const auto& set : r.sjabloonsets) sets += (sets.empty() ? "" : ", ") + set;
-            return "Het sjabloon '" + b + "' bestaat niet onder " + app::Publics().SjabloonLocatie + "; aanwezig: " +
+            return "Het sjabloon '" + b + "' bestaat niet onder " + Mens(app::Publics().SjabloonLocatie) + "; aanwezig: " +
                    (sets.empty() ? "geen" : sets) + ".";
         }
         case app::Weigering::UitvoermapHeeftFotos:
@@ -95,7 +98,7 @@ std::vector<std::string> Opmerkingen(const app::NieuweGalerijResultaat& r) {
     }
     if (!r.vervangenSjabloon.empty())
         regels.push_back("Het gebruikte sjabloon '" + r.vervangenSjabloon + "' is niet (meer) aanwezig onder directory " +
-                         common::ZonderBackslash(app::Publics().SjabloonLocatie) + ". Het eerste sjabloon zal worden gebruikt.");
+                         Mens(common::ZonderBackslash(app::Publics().SjabloonLocatie)) + ". Het eerste sjabloon zal worden gebruikt.");
     return regels;
 }
 
@@ -104,7 +107,7 @@ bool LeesProgrammaMap(const std::string& alsGetypt) {
     if (!alsGetypt.empty()) {
         const std::string map = platform::PadVanOpdrachtregel(alsGetypt);
         if (!platform::IsMap(map)) {
-            Fout("programmamap " + alsGetypt + " niet gevonden.");
+            Fout("programmamap " + VoorTerminal(Mens(map)) + " niet gevonden.");
             return false;
         }
         platform::ZetProgrammaMap(map);
@@ -137,7 +140,7 @@ TeDraaien NieuweGalerij(const cli::Argumenten& a) {
 TeDraaien BestaandScript(const cli::Argumenten& a) {
     const std::string script = platform::PadVanOpdrachtregel(a.script);
     if (!platform::IsBestand(script)) {
-        Fout("script " + a.script + " niet gevonden.");
+        Fout("script " + VoorTerminal(Mens(script)) + " niet gevonden.");
         return {"", VerkeerdGebruik};
     }
     // A file that is no script is refused before the run writes its log beside it. One that
@@ -145,7 +148,7 @@ TeDraaien BestaandScript(const cli::Argumenten& a) {
     common::RegelLijst tekst(script::ScriptCapaciteit);
     std::string leesfout;
     if (script::LaadScriptBestand(script, tekst, leesfout) && !script::IsVelmoraScript(tekst)) {
-        Fout("Bestand '" + a.script + "' is geen Velmora-script.");
+        Fout("Bestand '" + VoorTerminal(Mens(script)) + "' is geen Velmora-script.");
         return {"", VerkeerdGebruik};
     }
     return {script};

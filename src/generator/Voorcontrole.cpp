@@ -35,7 +35,7 @@ void ControleerTekstBestand(std::vector<std::string>& hints, const std::string& 
         common::LeesBestand(pad, regels, true, codering, &o);
         if (regels.IsFout() || regels.Aantal() < ruimte) break;
     }
-    Voeg(hints, common::VerliesMelding(pad, o));
+    Voeg(hints, common::VerliesMelding(platform::PadVoorMens(pad), o));
 }
 
 void ControleerSjabloonBestand(std::vector<std::string>& hints, const std::string& pad) {
@@ -43,7 +43,7 @@ void ControleerSjabloonBestand(std::vector<std::string>& hints, const std::strin
     common::RegelLijst regels(SjabloonCapaciteit);
     common::Omzetting o;
     LeesSjabloon(pad, regels, &o);
-    Voeg(hints, common::VerliesMelding(pad, o));
+    Voeg(hints, common::VerliesMelding(platform::PadVoorMens(pad), o));
 }
 
 // The sets under the template root, by name.
@@ -86,7 +86,7 @@ void ControleerFotos(std::vector<std::string>& hints, const common::RegelLijst& 
         if (!uitvoerBestaat) continue;
         const auto gevonden = opSchijf.find(platform::KleineLetters(naam));
         if (gevonden == opSchijf.end()) {
-            hints.push_back(sectie + ": " + naam + " staat niet in de uitvoermap " + uitvoerDir +
+            hints.push_back(sectie + ": " + naam + " staat niet in de uitvoermap " + platform::PadVoorMens(uitvoerDir) +
                             "; de pagina toont er geen foto.");
             continue;
         }
@@ -108,7 +108,7 @@ std::vector<std::string> Voorcontrole(const std::string& scriptPad) {
     common::Omzetting o;
     common::LeesBestand(scriptPad, s, false, common::Codering::Tekst, &o);
     if (s.IsFout()) return hints;
-    Voeg(hints, common::VerliesMelding(scriptPad, o));
+    Voeg(hints, common::VerliesMelding(platform::PadVoorMens(scriptPad), o));
     ControleerTekstBestand(hints, common::MetBackslash(platform::ProgrammaMap()) + "Velmo.ini", common::Codering::Tekst);
 
     const app::PublicsRecord& p = app::Publics();
@@ -118,12 +118,13 @@ std::vector<std::string> Voorcontrole(const std::string& scriptPad) {
     const std::string uitvoerDir = common::MetBackslash(uitvoer);
     const bool uitvoerBestaat = !uitvoer.empty() && platform::IsMap(uitvoerDir);
     if (!uitvoerBestaat)
-        hints.push_back("De uitvoermap " + (uitvoer.empty() ? std::string("(leeg)") : uitvoer) + " bestaat niet.");
+        hints.push_back("De uitvoermap " + (uitvoer.empty() ? std::string("(leeg)") : platform::PadVoorMens(uitvoer)) +
+                        " bestaat niet.");
 
     const bool setBestaat = common::IsKaleNaam(sjabloon) && sjabloon != "." && sjabloon != ".." && !sjabloon.empty() &&
                             platform::IsMap(setMap);
     if (!setBestaat) {
-        hints.push_back("Het sjabloon '" + sjabloon + "' bestaat niet onder " + p.SjabloonLocatie +
+        hints.push_back("Het sjabloon '" + sjabloon + "' bestaat niet onder " + platform::PadVoorMens(p.SjabloonLocatie) +
                         "; aanwezig: " + BestaandeSets(p.SjabloonLocatie) + ".");
     } else {
         ControleerTekstBestand(hints, setMap + "sjabloon.ini", common::Codering::Tekst);

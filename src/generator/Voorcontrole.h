@@ -1,5 +1,6 @@
 // What a generation run will skip or break without a word, found before it runs: the hints the
-// command line shows on standard error. The run itself and its log stay as they are.
+// command line shows on standard error, naming paths as a person reads them (platform::PadVoorMens).
+// The run itself and its log stay as they are.
 #pragma once
 #include <string>
 #include <vector>

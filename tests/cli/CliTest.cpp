@@ -167,6 +167,39 @@ TEST_F(CliTest, OnbekendScript) {
     EXPECT_FALSE(std::filesystem::exists(Host("weg")));
 }
 
+// Every hint and error on standard error names a path as this computer writes it, however it was
+// typed: natively, from the home folder ("~/"), or in drive form. The log on standard output keeps
+// the drive form.
+TEST_F(CliTest, ErrorsNameTheNativePathHoweverItWasTyped) {
+    auto omgeving = Stations();
+    omgeving["HOME"] = Host();
+    const struct {
+        std::vector<std::string> args;
+        std::string melding;
+    } gevallen[] = {
+        {{"--programmamap", "T:\\bestaat-niet", ScriptPad()}, "programmamap " + Host("bestaat-niet") + " niet gevonden."},
+        {{"--programmamap", "~/bestaat-niet/", ScriptPad()}, "programmamap " + Host("bestaat-niet/") + " niet gevonden."},
+        {{"--programmamap", "T:\\prog", "T:\\weg\\album.vms"}, "script " + Host("weg/album.vms") + " niet gevonden."},
+        {{"--programmamap", "~/prog", "~/weg/album.vms"}, "script " + Host("weg/album.vms") + " niet gevonden."},
+        {{"--programmamap", "~/prog", "--nieuw", "~/camera", "T:\\album"}, "De invoermap " + Host("camera") + " bestaat niet."},
+    };
+    for (const auto& g : gevallen) {
+        const Uitkomst u = Draai(g.args, omgeving);
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout.substr(0, u.fout.find('\n')), "velmora-genereer: " + g.melding) << g.args.back();
+    }
+    // A folder without photos: the run of a new gallery fails, naming it.
+    std::filesystem::create_directories(Host("leeg"));
+    const Uitkomst leeg = Draai({"--programmamap", Host("prog"), "--nieuw", "~/leeg", "~/album"}, omgeving);
+    EXPECT_EQ(leeg.code, 1);
+    EXPECT_EQ(leeg.fout, "velmora-genereer: In " + Host("leeg") + " staan geen foto's (*.jpg).\n");
+    // The hints name the native output folder, the log lines the drive form.
+    SchrijfScript("Ontbreekt");
+    const Uitkomst hint = Draai({"--programmamap", "~/prog", "~/" + album + "/zomer.vms"}, omgeving);
+    EXPECT_NE(hint.fout.find("bestaat niet onder " + Host("prog/Sjabloon/") + ";"), std::string::npos) << hint.fout;
+    EXPECT_NE(hint.uit.find("Inlezen script T:\\Zomer \xC3\xA9\\zomer.vms..."), std::string::npos) << hint.uit;
+}
+
 // A file that holds none of the script's sections is refused before anything is written: no log
 // beside it, no backup. One section is enough for a script.
 TEST_F(CliTest, AFileThatIsNoScriptIsRefusedBeforeAnythingIsWritten) {
@@ -257,7 +290,7 @@ TEST_F(CliTest, ScriptFromALinuxEditorInUtf8) {
     const Uitkomst u = Draai({"--programmamap", Host("prog"), ScriptPad()});
     ASSERT_EQ(u.code, 0) << u.uit << u.fout;
     EXPECT_EQ(Splits(u.fout, "\n"),
-              std::vector<std::string>{"velmora-genereer: let op: T:\\Zomer \xC3\xA9\\zomer.vms is als UTF-8 gelezen; tekens "
+              std::vector<std::string>{"velmora-genereer: let op: " + ScriptPad() + " is als UTF-8 gelezen; tekens "
                                        "die Windows-1252 niet kent, zijn \"?\" geworden in regel 3."});
     const std::string pagina = test::LeesHost(Host(album + "/vm001.html"));
     EXPECT_NE(pagina.find("src=\"\xE9\xE9n.jpg\" width=\"16\" height=\"12\""), std::string::npos) << pagina;
@@ -290,7 +323,7 @@ TEST_F(CliTest, HintsBeforeTheRun) {
                   p + "Foto005: '..\\geheim.jpg' is geen fotonaam (een bestandsnaam zonder map, in kleine letters, op .jpg) "
                       "en wordt overgeslagen.",
                   p + "Foto006: kapot.jpg is geen leesbare JPEG.",
-                  p + "Foto007: weg.jpg staat niet in de uitvoermap T:\\Zomer \xC3\xA9\\; de pagina toont er geen foto.",
+                  p + "Foto007: weg.jpg staat niet in de uitvoermap " + Host(album) + "/; de pagina toont er geen foto.",
               }));
     // The log holds none of it.
     EXPECT_EQ(test::LeesHost(Host(album + "/zomer.log")).find("let op"), std::string::npos);
@@ -301,8 +334,9 @@ TEST_F(CliTest, HintsBeforeTheRun) {
     const Uitkomst m = Draai({"--programmamap", Host("prog"), ScriptPad()});
     EXPECT_EQ(m.code, 1);
     EXPECT_EQ(Splits(m.fout, "\n"),
-              (std::vector<std::string>{p + "De uitvoermap T:\\Nergens bestaat niet.",
-                                        p + "Het sjabloon 'Ontbreekt' bestaat niet onder T:\\prog\\Sjabloon\\; aanwezig: Test."}));
+              (std::vector<std::string>{p + "De uitvoermap " + Host("Nergens") + " bestaat niet.",
+                                        p + "Het sjabloon 'Ontbreekt' bestaat niet onder " + Host("prog/Sjabloon/") +
+                                            "; aanwezig: Test."}));
 }
 
 // "--nieuw": a folder of camera photos with upper-case names becomes a gallery in one command.
@@ -380,32 +414,32 @@ TEST_F(NieuwTest, PlainCopiesTheDefaultsAndTheRefusals) {
     // Again: the output folder holds photos now, and a script of that name.
     u = Nieuw({Host("camera"), Host("album")});
     EXPECT_EQ(u.code, 2);
-    EXPECT_NE(u.fout.find("De uitvoermap T:\\album bevat al foto's; met --overschrijf worden ze vervangen."),
+    EXPECT_NE(u.fout.find("De uitvoermap " + Host("album") + " bevat al foto's; met --overschrijf worden ze vervangen."),
               std::string::npos) << u.fout;
     std::filesystem::remove(Host("album/img_0001.jpg"));
     std::filesystem::remove(Host("album/img_0002.jpg"));
     std::filesystem::remove(Host("album/img_0003.jpg"));
     u = Nieuw({Host("camera"), Host("album")});
     EXPECT_EQ(u.code, 2);
-    EXPECT_NE(u.fout.find("Het script T:\\album\\album.vms bestaat al"), std::string::npos) << u.fout;
+    EXPECT_NE(u.fout.find("Het script " + Host("album/album.vms") + " bestaat al"), std::string::npos) << u.fout;
     u = Nieuw({Host("camera"), Host("album"), "--overschrijf", "--per-pagina", "2", "--sjabloon", "Modern"});
     EXPECT_EQ(u.code, 0) << u.uit << u.fout;
     EXPECT_NE(Script("album/album.vms").find("AantalFotosPerPagina=2\r\n"), std::string::npos);
 
     u = Nieuw({Host("camera"), Host("ander"), "--sjabloon", "Weg"});
     EXPECT_EQ(u.code, 2);
-    EXPECT_NE(u.fout.find("Het sjabloon 'Weg' bestaat niet onder T:\\prog\\Sjabloon\\; aanwezig: Modern, Test."),
+    EXPECT_NE(u.fout.find("Het sjabloon 'Weg' bestaat niet onder " + Host("prog/Sjabloon/") + "; aanwezig: Modern, Test."),
               std::string::npos) << u.fout;
     u = Nieuw({Host("weg"), Host("ander")});
     EXPECT_EQ(u.code, 2);
-    EXPECT_NE(u.fout.find("De invoermap T:\\weg bestaat niet."), std::string::npos) << u.fout;
+    EXPECT_NE(u.fout.find("De invoermap " + Host("weg") + " bestaat niet."), std::string::npos) << u.fout;
     EXPECT_FALSE(std::filesystem::exists(Host("ander")));
     // A program folder without a template set.
     std::filesystem::create_directories(Host("leeg/Sjabloon"));
     u = velmora::Draai({"--programmamap", Host("leeg"), "--nieuw", Host("camera"), Host("ander")},
                        {{"VELMORA_STATIONS", "T=" + Host()}}, Host());
     EXPECT_EQ(u.code, 2);
-    EXPECT_EQ(u.fout, "velmora-genereer: Onder T:\\leeg\\Sjabloon\\ staat geen sjabloon.\n");
+    EXPECT_EQ(u.fout, "velmora-genereer: Onder " + Host("leeg/Sjabloon/") + " staat geen sjabloon.\n");
     EXPECT_FALSE(std::filesystem::exists(Host("ander")));
 }
 
@@ -546,8 +580,8 @@ TEST_F(NieuwTest, OverwritingKeepsWhatWasTypedIntoTheGallery) {
     ASSERT_TRUE(script::BewaarScript("T:\\album\\album.vms", verwacht, fout)) << fout;
     u = Nieuw({Host("camera"), Host("album"), "--overschrijf"});
     ASSERT_EQ(u.code, 0) << u.uit << u.fout;
-    EXPECT_EQ(u.fout, "velmora-genereer: Het gebruikte sjabloon 'Weg' is niet (meer) aanwezig onder directory "
-                      "T:\\prog\\Sjabloon. Het eerste sjabloon zal worden gebruikt.\n");
+    EXPECT_EQ(u.fout, "velmora-genereer: Het gebruikte sjabloon 'Weg' is niet (meer) aanwezig onder directory " +
+                          Host("prog/Sjabloon") + ". Het eerste sjabloon zal worden gebruikt.\n");
     verwacht.Sjabloon = "Modern";
     EXPECT_EQ(gelezen(), verwacht);
 
