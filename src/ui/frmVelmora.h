@@ -40,29 +40,18 @@ public:
     // The command line handed to the first activation (quotes allowed); "" when none.
     void ZetOpdrachtregel(const std::string& regel) { Opdrachtregel = regel; }
 
-
-    // ---- What the tests drive directly: the focus and key events of the fields, and the steps
-    // and procedures of the handlers that a test sets up or checks on its own.
+    // ---- What the tests call directly: the first activation, the steps and procedures of the
+    // handlers that a test sets up or checks on its own, and rotating without an engine for it.
     void Form_Activate();
     void ZetStap(int stap);  // applies the step table and the help menu caption
     void ToonResultaat(bool fout, bool afgebroken);  // the questions after a run
     void ControleerToevoegen();  // "Foto toevoegen" while the list is below MaximumAantal
-    void txtInvoerDir_GotFocus();
-    void txtInvoerDir_LostFocus();
-    void txtUitvoerDir_GotFocus();
-    void txtUitvoerDir_LostFocus();
     void LeesFotolijst();
-    void Check_OmhoogOmlaag();
-    void txtBijschrift_LostFocus();
-    bool txtBijschrift_KeyDown(int toets, int shift);  // true: the key was consumed
-    void txtBijschrift_KeyPress(int& teken);            // sets teken to 0 to refuse the key
     void VerwijderFoto();     // removes the selected photo from the gallery without asking
     void LaadScript(const std::string& pad);
     // Offers to save changed or new data; false when the user wanted it saved and the save failed
     // or was cancelled (the caller then does not go on).
     bool VraagOpslaan(const std::string& reden);
-    std::string LaatsteScript() const;
-    void txtAantalFotosPerPagina_GotFocus();
     void mnuBewerkenFotoRoterenRechts_Click();
 
 protected:
@@ -71,6 +60,18 @@ protected:
     bool event(QEvent* ev) override;
 
 private:
+    // ---- The focus and key events of the fields (the event filter calls them).
+    void txtInvoerDir_GotFocus();
+    void txtInvoerDir_LostFocus();
+    void txtUitvoerDir_GotFocus();
+    void txtUitvoerDir_LostFocus();
+    void Check_OmhoogOmlaag();
+    void txtBijschrift_LostFocus();
+    bool txtBijschrift_KeyDown(int toets, int shift);  // true: the key was consumed
+    void txtBijschrift_KeyPress(int& teken);            // sets teken to 0 to refuse the key
+    std::string LaatsteScript() const;
+    void txtAantalFotosPerPagina_GotFocus();
+
     // ==== Window and steps: frmVelmora.cpp
     void Form_Load();
     // The load handler's steps: the window fields (1-4), the colour samples (5), the menus (9-10),

@@ -86,9 +86,9 @@ TEST_F(FotosTest, LeavingStepOneCopiesThePhotosWhenAskedAndFillsTheList) {
         // Both folders typed and accepted, a title: "Volgende" is on.
         auto& w = MaakVenster();
         Delen(w).txtInvoerDir->setText("T:\\in");
-        w.txtInvoerDir_LostFocus();
+        Verlaat(Delen(w).txtInvoerDir);
         Delen(w).txtUitvoerDir->setText("T:\\uit");
-        w.txtUitvoerDir_LostFocus();
+        Verlaat(Delen(w).txtUitvoerDir);
         Delen(w).txtTitel->setText("Zomer");
         meldingen.getoond.clear();
         meldingen.antwoorden = {antwoord};
@@ -215,11 +215,11 @@ TEST_F(FotosTest, GoingBackAndForthKeepsTheOrderAndTheCaptionsUntilTheOutputFold
     Foto("ander/x.jpg");
     auto& w = OpStap2();
     Delen(w).txtBijschrift->setPlainText("Eerste");
-    w.txtBijschrift_LostFocus();
+    Verlaat(Delen(w).txtBijschrift);
     Kies(w, "cmdFotoOmlaag");
     Delen(w).lstFotos->setCurrentRow(2);
     Delen(w).txtBijschrift->setPlainText("Laatste");
-    w.txtBijschrift_LostFocus();
+    Verlaat(Delen(w).txtBijschrift);
     ASSERT_EQ(Namen(w), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
 
     Kies(w, "cmdVorige");
@@ -384,7 +384,7 @@ TEST_F(FotosTest, MoveButtonsFollowThePositionAndMovePhotoAndCaptionTogether) {
 TEST_F(FotosTest, ASinglePhotoCannotMove) {
     Foto("uit/a.jpg");
     auto& w = OpStap2();
-    w.Check_OmhoogOmlaag();
+    Binnen(Delen(w).lstFotos);  // the list with the focus sets the move buttons
     EXPECT_FALSE(Delen(w).cmdFotoOmhoog->isEnabled());
     EXPECT_FALSE(Delen(w).cmdFotoOmlaag->isEnabled());
 }
@@ -442,9 +442,12 @@ TEST_F(FotosTest, PageDownAndPageUpStoreTheCaptionAndPageWhileTheEditorKeepsTheF
     EXPECT_TRUE(Delen(w).cmdFotoOmlaag->isEnabled());
     Delen(w).lstFotos->setCurrentRow(1);
 
-    // On the last photo PageDown is the editor's own.
-    EXPECT_FALSE(w.txtBijschrift_KeyDown(34, 0));
+    // On the last photo PageDown is the editor's own: the list stays and nothing is stored.
+    Delen(w).txtBijschrift->setPlainText("Anders");
+    QKeyEvent laatste(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(Delen(w).txtBijschrift, &laatste);
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), 1);
+    EXPECT_EQ(w.Galerij().Bijschrift(1), "b.jpg");
 
     Delen(w).txtBijschrift->setPlainText("Zee");
     QKeyEvent omhoog(QEvent::KeyPress, Qt::Key_PageUp, Qt::ShiftModifier);
@@ -452,7 +455,12 @@ TEST_F(FotosTest, PageDownAndPageUpStoreTheCaptionAndPageWhileTheEditorKeepsTheF
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Duinen", "Zee"}));
     EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "Duinen");
-    EXPECT_FALSE(w.txtBijschrift_KeyDown(33, 0));
+    // On the first photo PageUp is the editor's own.
+    Delen(w).txtBijschrift->setPlainText("Anders");
+    QKeyEvent eerste(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QApplication::sendEvent(Delen(w).txtBijschrift, &eerste);
+    EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
+    EXPECT_EQ(w.Galerij().Bijschrift(0), "Duinen");
 }
 
 TEST_F(FotosTest, TheCaptionIsOneLineOfAtMost240Characters) {
@@ -469,12 +477,12 @@ TEST_F(FotosTest, TheCaptionIsOneLineOfAtMost240Characters) {
         }
     }
     EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "Zee");
-    int teken = 13;
-    w.txtBijschrift_KeyPress(teken);
-    EXPECT_EQ(teken, 0);
-    teken = 'a';
-    w.txtBijschrift_KeyPress(teken);
-    EXPECT_EQ(teken, 'a');
+    // Any other key types as usual.
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(Delen(w).txtBijschrift, &a);
+    EXPECT_EQ(Delen(w).txtBijschrift->toPlainText(), "Zeea");
+    Delen(w).txtBijschrift->setPlainText("Zee");
+    Delen(w).txtBijschrift->moveCursor(QTextCursor::End);
 
     // Pasted or dropped text loses its line breaks.
     Delen(w).txtBijschrift->insertPlainText(" en\nduin");
@@ -503,7 +511,7 @@ TEST_F(FotosTest, ACaptionLongerThanTheTypingLimitIsShownAndKeptWhole) {
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     Delen(w).lstFotos->setCurrentRow(1);
     EXPECT_EQ(Delen(w).txtBijschrift->toPlainText().size(), 300);
-    w.txtBijschrift_LostFocus();
+    Verlaat(Delen(w).txtBijschrift);
     EXPECT_EQ(w.Galerij().Bijschrift(1), lang);
 }
 
@@ -511,7 +519,7 @@ TEST_F(FotosTest, LeavingTheEditorWithoutASelectedPhotoStoresNothing) {
     auto& w = OpStap2();
     ASSERT_EQ(Delen(w).lstFotos->count(), 0);
     Delen(w).txtBijschrift->setPlainText("los");
-    w.txtBijschrift_LostFocus();
+    Verlaat(Delen(w).txtBijschrift);
     EXPECT_TRUE(w.Galerij().Fotos().empty());
 }
 

@@ -82,7 +82,7 @@ TEST_F(InstellingenTest, FocusSelectsTheWholeText) {
     auto& w = MaakVenster();
     Delen(w).txtAantalFotosPerPagina->setText("25");
     Delen(w).txtAantalFotosPerPagina->deselect();
-    w.txtAantalFotosPerPagina_GotFocus();
+    Binnen(Delen(w).txtAantalFotosPerPagina);
     EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->selectedText(), "25");
     // Typing then replaces it.
     Typ(Delen(w).txtAantalFotosPerPagina, "4");

@@ -56,10 +56,10 @@ protected:
     static bool LezenVoorbij(frmVelmora& w) {
         Delen(w).txtUitvoerDir->clear();
         Delen(w).txtInvoerDir->clear();
-        w.txtInvoerDir_GotFocus();
+        Binnen(Delen(w).txtInvoerDir);
         Delen(w).txtSubtitel->setFocus();
         Delen(w).txtInvoerDir->setText("T:\\in");
-        w.txtInvoerDir_LostFocus();
+        Verlaat(Delen(w).txtInvoerDir);
         return w.InvoerMapGoed() && w.focusWidget() == Delen(w).txtUitvoerDir;
     }
     static std::vector<std::string> Fotos(const frmVelmora& w) {
@@ -73,9 +73,9 @@ protected:
         auto& w = MaakVenster();
         // The two folders typed and accepted.
         Delen(w).txtInvoerDir->setText("T:\\in");
-        w.txtInvoerDir_LostFocus();
+        Verlaat(Delen(w).txtInvoerDir);
         Delen(w).txtUitvoerDir->setText("T:\\uit");
-        w.txtUitvoerDir_LostFocus();
+        Verlaat(Delen(w).txtUitvoerDir);
         Delen(w).txtTitel->setText("Nieuw");
         Delen(w).mnuBestandScriptOpslaanAls->setEnabled(true);
         return w;
@@ -444,7 +444,7 @@ TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
     w.LaadScript(pad);
     dialogen.opslaan = {station.Pad("Foto & Film\\kopie.vms")};
     Kies(w, "mnuBestandScriptOpslaanAls");
-    EXPECT_EQ(w.LaatsteScript(), station.Pad("foto & film\\kopie.vms"));
+    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Pad("foto && film\\kopie.vms"));  // "&" shown as is
     EXPECT_EQ(Delen(w).mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
 
     // One click would otherwise replace unsaved data: the save question comes first; No opens.

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,12 +235,24 @@ inline void Kies(QObject& w, const char* naam) {
     ADD_FAILURE() << "no " << naam << " in the window";
 }
 
+// The control gets (Binnen) or loses (Verlaat) the focus, as the Tab key moves it.
+inline void Binnen(QWidget* veld) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(veld, &e);
+}
+inline void Verlaat(QWidget* veld) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(veld, &e);
+}
+
 // Step 1 as a person fills it: both folders typed and left (so they are checked), and a title.
 inline void VulStap1(frmVelmora& w, const std::string& invoer, const std::string& uitvoer) {
+    Binnen(Delen(w).txtInvoerDir);
     Delen(w).txtInvoerDir->setText(Q(invoer));
-    w.txtInvoerDir_LostFocus();
+    Verlaat(Delen(w).txtInvoerDir);
+    Binnen(Delen(w).txtUitvoerDir);
     Delen(w).txtUitvoerDir->setText(Q(uitvoer));
-    w.txtUitvoerDir_LostFocus();
+    Verlaat(Delen(w).txtUitvoerDir);
     if (Delen(w).txtTitel->text().isEmpty()) Delen(w).txtTitel->setText("Zomer");
 }
 
@@ -257,7 +271,7 @@ inline std::vector<std::string> Bijschriften(const frmVelmora& w) {
 inline void TypBijschrift(frmVelmora& w, int p, const std::string& tekst) {
     Delen(w).lstFotos->setCurrentRow(p);
     Delen(w).txtBijschrift->setPlainText(Q(tekst));
-    w.txtBijschrift_LostFocus();
+    Verlaat(Delen(w).txtBijschrift);
 }
 
 // A window test: drive T: is a fresh folder, the program folder is the source tree's, the

@@ -156,9 +156,9 @@ TEST_F(VoltooienTest, ANewGalleryIsSavedAsFirstAndNotRunWhenTheSaveIsCancelled) 
         // A gallery never saved: typed on step 1, its photos listed on step 2.
         auto& w = MaakVenster();
         Delen(w).txtInvoerDir->setText("T:\\album");
-        w.txtInvoerDir_LostFocus();
+        Verlaat(Delen(w).txtInvoerDir);
         Delen(w).txtUitvoerDir->setText("T:\\album");
-        w.txtUitvoerDir_LostFocus();
+        Verlaat(Delen(w).txtUitvoerDir);
         Delen(w).txtTitel->setText("Zomer");
         Delen(w).cboSjabloon->setCurrentText("Modern");
         Kies(w, "cmdVolgende");
