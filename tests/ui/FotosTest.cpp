@@ -507,7 +507,7 @@ TEST_F(FotosTest, ACaptionLongerThanTheTypingLimitIsShownAndKeptWhole) {
                                "Titel=Lang\r\nAantalFotos=2\r\n[Foto001]\r\nFoto=duin.jpg\r\nBijschrift=\r\n"
                                "[Foto002]\r\nFoto=zee.jpg\r\nBijschrift=" + lang + "\r\n");
     auto& w = MaakVenster();
-    w.LaadScript("T:\\lang.vms");
+    OpenScript(w, dialogen, "T:\\lang.vms");
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     Delen(w).lstFotos->setCurrentRow(1);
     EXPECT_EQ(Delen(w).txtBijschrift->toPlainText().size(), 300);

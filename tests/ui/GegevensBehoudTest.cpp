@@ -33,7 +33,7 @@ protected:
         o.Controlevraag = 0;
         SchrijfOpties(o);
         auto& w = MaakVenster();
-        w.LaadScript("T:\\album\\zomer.vms");
+        OpenScript(w, dialogen, "T:\\album\\zomer.vms");
         w.show();
         QApplication::setActiveWindow(&w);
         w.ZetStap(2);

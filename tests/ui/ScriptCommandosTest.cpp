@@ -87,7 +87,7 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     const std::string pad = Script("Album/Zomer.vms", StandaardScript());
     velmora::test::SchrijfHost(station.Host("Album/zomer.bak"), "oud");
     auto& w = MaakVenster();
-    w.LaadScript(pad);
+    OpenScript(w, dialogen, pad);
 
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.bak")), Regels(StandaardScript()));
@@ -141,7 +141,7 @@ TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters
     }
     velmora::test::SchrijfHost(station.Host("Album/zomer.vms"), tekst);
     auto& w = MaakVenster();
-    w.LaadScript(station.Pad("Album/zomer.vms"));
+    OpenScript(w, dialogen, station.Pad("Album/zomer.vms"));
     ASSERT_FALSE(meldingen.getoond.empty());
     EXPECT_EQ(meldingen.Teksten().front(), "T:\\Album\\zomer.vms is als UTF-8 gelezen; tekens die Windows-1252 niet "
                                            "kent, zijn \"?\" geworden in regel 8.");
@@ -152,7 +152,7 @@ TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters
     // The same script in Windows-1252 opens without a word.
     meldingen.getoond.clear();
     Script("Album/zomer.vms", StandaardScript());
-    w.LaadScript(station.Pad("Album/zomer.vms"));
+    OpenScript(w, dialogen, station.Pad("Album/zomer.vms"));
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
 }
 
@@ -188,7 +188,7 @@ TEST_F(ScriptCommandosTest, OpenGoesOnWithoutABackup) {
     auto& w = MaakVenster();
     // No ".vms" in the path: the backup would be the script itself.
     const std::string txt = Script("Album/Zomer.txt", StandaardScript());
-    w.LaadScript(txt);
+    OpenScript(w, dialogen, txt);
     EXPECT_EQ(w.Galerij().ScriptPad(), txt);
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/Zomer.txt")), Regels(StandaardScript()));
     // Read-only media: the copy fails, the open does not.
@@ -196,7 +196,7 @@ TEST_F(ScriptCommandosTest, OpenGoesOnWithoutABackup) {
     platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
         return op == platform::Operatie::Kopieer || op == platform::Operatie::Schrijf ? std::optional<long>(70) : std::nullopt;
     });
-    w.LaadScript(vms);
+    OpenScript(w, dialogen, vms);
     platform::ZetFoutHaak({});
     EXPECT_EQ(w.Galerij().ScriptPad(), vms);
     EXPECT_FALSE(fs::exists(station.Host("Cd/herfst.bak")));
@@ -236,7 +236,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     // Read back into a fresh window: the same gallery.
     venster.reset();
     auto& v = MaakVenster();
-    v.LaadScript(station.Pad("uit\\Galerij.vms"));
+    OpenScript(v, dialogen, station.Pad("uit\\Galerij.vms"));
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(Delen(v).txtTitel->text(), "Nieuw");
     EXPECT_EQ(Delen(v).txtSubtitel->text(), "Sub");
@@ -262,7 +262,7 @@ TEST_F(ScriptCommandosTest, ATypedBreakTagComesBackAsALineBreak) {
     Kies(w, "mnuBestandScriptOpslaanAls");
     EXPECT_NE(velmora::test::LeesHost(station.Host("Uit/br.vms")).find("\r\nBeschrijving=Een<br>Twee<br>Drie\r\n"),
               std::string::npos);
-    w.LaadScript(station.Pad("uit\\br.vms"));
+    OpenScript(w, dialogen, station.Pad("uit\\br.vms"));
     EXPECT_EQ(Delen(w).txtBeschrijving->toPlainText(), "Een\nTwee\nDrie");
 }
 
@@ -316,7 +316,7 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
     const std::string pad = Script("Album/zomer.vms", StandaardScript());
     const std::string ander = Script("Album/ander.vms", {"[Algemeen]", "Titel=Ander"});
     auto& w = MaakVenster();
-    w.LaadScript(pad);
+    OpenScript(w, dialogen, pad);
     Delen(w).txtTitel->setText("Gewijzigd");
     platform::ZetFoutHaak([](platform::Operatie op, const std::string&) -> std::optional<long> {
         return op == platform::Operatie::Schrijf ? std::optional<long>(61) : std::nullopt;
@@ -354,7 +354,7 @@ TEST_F(ScriptCommandosTest, AGalleryTooLargeForAScriptIsNotWritten) {
     Album(namen);
     const std::string pad = Script("Album/groot.vms", regels);
     auto& w = MaakVenster();
-    w.LaadScript(pad);
+    OpenScript(w, dialogen, pad);
     ASSERT_GT(w.Galerij().Aantal(), 300);  // as many as the script's lines hold
     meldingen.getoond.clear();
     Kies(w, "mnuBestandScriptOpslaan");
@@ -367,7 +367,7 @@ TEST_F(ScriptCommandosTest, ChangeCheckBeforeDataIsReplaced) {
     Album();
     const std::string pad = Script("Album/zomer.vms", StandaardScript());
     auto& w = MaakVenster();
-    w.LaadScript(pad);
+    OpenScript(w, dialogen, pad);
     const std::string reden = "voordat u een ander script opent";
 
     // Read on another day: only the creation date differs.
@@ -441,7 +441,7 @@ TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
     const std::string pad = Script("Foto & Film/zomer.vms", StandaardScript());
     SchrijfInstelling("Recent", "ScriptFile", pad);  // a last script: the menu offers it from the start
     auto& w = MaakVenster();
-    w.LaadScript(pad);
+    OpenScript(w, dialogen, pad);
     dialogen.opslaan = {station.Pad("Foto & Film\\kopie.vms")};
     Kies(w, "mnuBestandScriptOpslaanAls");
     EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Pad("foto && film\\kopie.vms"));  // "&" shown as is
@@ -465,7 +465,7 @@ TEST_F(ScriptCommandosTest, OldFormatMissingPhotosAndAnUnknownTemplate) {
         "[Instellingen]", "Sjabloon=modern", "Presentatie=7", "PositieFotos=-1", "LetterGrootteBijschriften=2.5",
         "KleurTekst=16711680", "KleurAchtergrond=#00FF00", "KleurTekstInKader=000080", "KleurKader=geen"});
     auto& w = MaakVenster();
-    w.LaadScript(pad);
+    OpenScript(w, dialogen, pad);
 
     EXPECT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Strand", ""}));
@@ -522,7 +522,7 @@ TEST_F(ScriptCommandosTest, TextFromAScriptIsNeverShortened) {
         if (r.rfind("Bijschrift=Het", 0) == 0) r = "Bijschrift=" + lang;
     }
     auto& w = MaakVenster();
-    w.LaadScript(Script("Album/lang.vms", regels));
+    OpenScript(w, dialogen, Script("Album/lang.vms", regels));
     EXPECT_EQ(Delen(w).txtTitel->text().size(), 3000);
     EXPECT_EQ(Delen(w).txtBeschrijving->toPlainText().size(), 40 * 100 + 39);
     EXPECT_EQ(Delen(w).txtAantalFotosPerPagina->text(), "000012");
@@ -541,12 +541,12 @@ TEST_F(ScriptCommandosTest, GarbageGivesMessagesAndAUsableWindow) {
     velmora::test::SchrijfHost(station.Host("Album/rommel.vms"), rommel);
     auto& w = MaakVenster();
     meldingen.antwoorden = std::deque<Antwoord>(20, Antwoord::Nee);
-    w.LaadScript(station.Pad("Album\\rommel.vms"));
+    OpenScript(w, dialogen, station.Pad("Album\\rommel.vms"));
     EXPECT_TRUE(LezenVoorbij(w));
     EXPECT_EQ(Delen(w).lstFotos->count(), 0);
     // The window goes on: a valid script opens after it.
     meldingen.getoond.clear();
-    w.LaadScript(Script("Album/zomer.vms", StandaardScript()));
+    OpenScript(w, dialogen, Script("Album/zomer.vms", StandaardScript()));
     EXPECT_EQ(Delen(w).txtTitel->text(), "Zomer");
     EXPECT_EQ(Fotos(w).size(), 2u);
 }
@@ -609,7 +609,7 @@ TEST_F(ScriptCommandosTest, FocusAfterReading) {
         {"T:\\in", "T:\\weg", "Titel", Delen(w).txtUitvoerDir},
     };
     for (const Geval& g : gevallen) {
-        w.LaadScript(Script("Album/f.vms", regels(g)));
+        OpenScript(w, dialogen, Script("Album/f.vms", regels(g)));
         EXPECT_EQ(w.focusWidget(), g.focus) << g.uitvoer << " '" << g.titel << "'";
     }
 }

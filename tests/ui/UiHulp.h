@@ -256,6 +256,12 @@ inline void VulStap1(frmVelmora& w, const std::string& invoer, const std::string
     if (Delen(w).txtTitel->text().isEmpty()) Delen(w).txtTitel->setText("Zomer");
 }
 
+// A script opened as a person opens one: "Script openen..." and the file chosen in its dialog.
+inline void OpenScript(frmVelmora& w, GescripteDialogen& dialogen, const std::string& pad) {
+    dialogen.openen.push_back({pad});
+    Kies(w, "mnuBestandScriptOpenen");
+}
+
 // The wizard step shown (1 to 3): the frame of the stack that is visible.
 inline int Stap(const QObject& w) { return Delen(w).stpStappen->currentIndex() + 1; }
 

@@ -132,7 +132,7 @@ TEST_F(VoltooienTest, AnOpenedGallerySavesItsScriptRunsAndOffersTheResult) {
     d.Start = [&](const std::vector<std::string>& args, int&) { gestart.push_back(args); return true; };
     common::ZetBrowserDiensten(d);
     auto& w = MaakVenster();
-    w.LaadScript(script);
+    OpenScript(w, dialogen, script);
     ASSERT_EQ(w.Galerij().ScriptPad(), script);
     Delen(w).txtTitel->setText("Zomer aan zee");  // a change that the save takes along
     w.ZetStap(3);
@@ -189,7 +189,7 @@ TEST_F(VoltooienTest, AFailedRunOffersTheLogTheRunWroteInTheTextViewer) {
         fs::create_directories(fs::path(station.Host(relatief)).parent_path());
         if (station.Pad(relatief) != album) fs::copy_file(station.Host("album/zomer.vms"), station.Host(relatief));
         auto& w = MaakVenster();
-        w.LaadScript(station.Pad(relatief));
+        OpenScript(w, dialogen, station.Pad(relatief));
         app::Publics().SjabloonLocatie = "T:\\geen\\";  // no template set: the run fails
         w.ZetStap(3);
         UrlOpvanger opvanger;
