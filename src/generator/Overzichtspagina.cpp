@@ -11,6 +11,8 @@
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
 #include "imaging/Afmetingen.h"
+#include "imaging/Thumbnails.h"
+#include "platform/Bestanden.h"
 
 namespace velmora::generator {
 
@@ -27,10 +29,28 @@ Maat ThumbnailMaat(const std::string& uitvoerDir, const std::string& thumbnail) 
             std::to_string(imaging::BepaalHoogte(afmetingen))};
 }
 
+// A file name as an image candidate of a srcset attribute, which a blank or a comma would end:
+// those and "%" percent-encoded ("a b,c.jpg" -> "a%20b%2Cc.jpg"), the rest as it is.
+std::string SrcsetAdres(const std::string& naam) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string uit;
+    for (const char c : naam) {
+        if (c == '%' || c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
+            uit += '%';
+            uit += hex[static_cast<unsigned char>(c) >> 4];
+            uit += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uit += c;
+        }
+    }
+    return uit;
+}
+
 // The values of the repeated part for one photo; all empty beyond the last photo except the number.
 struct FotoWaarden {
     std::string nummer, linkMetMaat, linkZonderMaat, beeldMetMaat, beeldZonderMaat, naam;
     std::string breedte, hoogte, bijschrift;
+    std::string naam2x, linkSrcset;  // the 2x thumbnail's name; the link with size whose image offers it
 };
 
 // The overview page of one gallery from one prepared template, written in the order the page
@@ -95,6 +115,14 @@ FotoWaarden Overzicht::WaardenVan(int k) const {
     w.beeldZonderMaat = "<img src=" + q + w.naam + q + randAttribuut + altAttribuut + laadAttribuut + ">";
     w.linkMetMaat = "<a href=" + q + doel + q + ">" + w.beeldMetMaat + "</a>";
     w.linkZonderMaat = "<a href=" + q + doel + q + ">" + w.beeldZonderMaat + "</a>";
+    // The same link, its image offering the 2x thumbnail (where there is one) to screens of two
+    // device pixels per pixel.
+    w.naam2x = imaging::Thumbnail2xNaam(Element(g_.fotos, k));
+    const std::string srcsetAttribuut = platform::IsBestand(g_.uitvoerDir + w.naam2x)
+                                            ? " srcset=" + q + SrcsetAdres(w.naam2x) + " 2x" + q
+                                            : "";
+    w.linkSrcset = "<a href=" + q + doel + q + "><img src=" + q + w.naam + q + srcsetAttribuut + maatAttributen +
+                   randAttribuut + altAttribuut + laadAttribuut + "></a>";
     w.bijschrift = Element(g_.bijschriften, k);
     return w;
 }
@@ -137,6 +165,8 @@ void Overzicht::Fotos(Pagina& pagina) const {
                 VulVeld(regel, "FOTOWEERGAVE", w.beeldMetMaat);
                 VulVeld(regel, "FOTOWEERGAVE2", w.beeldZonderMaat);
                 VulVeld(regel, "FOTONAAM", w.naam);
+                VulVeld(regel, "FOTONAAM2X", w.naam2x);
+                VulVeld(regel, "LINKFOTOSRCSET", w.linkSrcset);
                 VulVeld(regel, "FOTOBREEDTE", w.breedte);
                 VulVeld(regel, "FOTOHOOGTE", w.hoogte);
                 VulVeld(regel, "BIJSCHRIFT", w.bijschrift);

@@ -79,6 +79,34 @@ void VervangFoto(const std::string& fotoPad, const std::string& oud, const std::
     }
 }
 
+// The size DecodeerRechtOp gives for a photo of this size as shown.
+std::pair<int, int> GeschaaldeMaatRechtOp(const JpegKop& getoond, int orientatie, int minBreedte, int minHoogte) {
+    int b = getoond.breedte, h = getoond.hoogte;
+    const bool kwart = DraaitKwart(orientatie);
+    if (kwart) {
+        std::swap(b, h);
+        std::swap(minBreedte, minHoogte);
+    }
+    auto [gb, gh] = GeschaaldeMaat(b, h, minBreedte, minHoogte);
+    if (kwart) std::swap(gb, gh);
+    return {gb, gh};
+}
+
+// The 2x thumbnail, decoded and averaged down as the thumbnail is but for twice its size: from
+// the thumbnail's own decode when a decode for the 2x one would give the same, else from a decode
+// of its own. "" when it cannot be made (the next run tries again, its file being missing).
+std::string Thumb2x(const std::string& jpeg, const JpegKop& getoond, int orientatie, const Beeld& thumbBeeld) {
+    const Thumb2xMaat maat = BepaalThumb2xMaat(getoond.breedte, getoond.hoogte);
+    const int b = static_cast<int>(maat.breedte), h = static_cast<int>(maat.hoogte);
+    try {
+        const auto [gb, gh] = GeschaaldeMaatRechtOp(getoond, orientatie, 2 * b, 2 * h);
+        if (gb == thumbBeeld.breedte && gh == thumbBeeld.hoogte) return Codeer(Schaal(thumbBeeld, b, h), ThumbKwaliteit);
+        return Codeer(Schaal(DecodeerRechtOp(jpeg, orientatie, 2 * b, 2 * h), b, h), ThumbKwaliteit);
+    } catch (const CodecFout&) {
+        return "";
+    }
+}
+
 }  // namespace
 
 std::string GDITijdelijkPad(const std::string& fotoPad) {
@@ -125,6 +153,7 @@ ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
         } catch (const CodecFout& e) {
             v.code = e.Code();
         }
+        if (!v.jpeg.empty()) v.jpeg2x = Thumb2x(jpeg, kop, orientatie, beeld);
     } catch (...) {
         v.fout = AlsVbFout(std::current_exception());
         v.foutVoorLog = !geladen;
@@ -133,7 +162,7 @@ ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
 }
 
 void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v,
-                     const platform::MeldingHandler& meldingen) {
+                     const platform::MeldingHandler& meldingen, const std::string& thumb2xPad) {
     try {
         if (v.fout && v.foutVoorLog) throw *v.fout;
         common::SchrijfLog("Aanmaken (GDI) thumbnail " + thumbPad + "...");
@@ -141,6 +170,7 @@ void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v,
         if (!v.jpeg.empty()) {
             try {
                 platform::SchrijfAlles(thumbPad, v.jpeg);
+                if (!thumb2xPad.empty() && !v.jpeg2x.empty()) platform::SchrijfAlles(thumb2xPad, v.jpeg2x);
             } catch (const platform::VbFout&) {
                 // The save's outcome is not examined: the thumbnail is missing and is made again next run.
             }

@@ -23,10 +23,12 @@ bool GDIVerkleinImg(const std::string& fotoPad, int breedte, int hoogte, int kwa
 
 // GDIMaakThumb in two halves: the preparation (no messages, no log, no files written; safe on
 // any thread) and the rest, which logs, writes and reports what the preparation found, its
-// messages through `meldingen` (empty: the process's message handler).
+// messages through `meldingen` (empty: the process's message handler). The preparation also
+// makes the 2x thumbnail (BepaalThumb2xMaat, the same decoding and averaging); the rest writes
+// it to thumb2xPad (when given) after the thumbnail, its save's outcome not examined either.
 ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad);
 void GDIVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& voorbereiding,
-                     const platform::MeldingHandler& meldingen = {});
+                     const platform::MeldingHandler& meldingen = {}, const std::string& thumb2xPad = "");
 
 // The temporary file of a photo being replaced: its file name with every ".jpg" replaced by
 // "_tmp.jpg", in its folder (a name without ".jpg" gets "_tmp.jpg" appended).

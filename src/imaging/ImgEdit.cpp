@@ -1,6 +1,7 @@
 // The IJL engine's thumbnail and rotate operations.
 #include "imaging/ImgEdit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/Log.h"
@@ -44,6 +45,23 @@ void BemonsterDib(const cDIBSection& bron, cDIBSection& doel, long f, int orient
         }
 }
 
+void BemonsterDib2x(const cDIBSection& bron, cDIBSection& doel, long teller, long noemer, int orientatie) {
+    const int terug = Omgekeerd(GeldigeOrientatie(orientatie));
+    const bool kwart = DraaitKwart(orientatie);
+    const long getoondB = kwart ? bron.Height() : bron.Width();
+    const long getoondH = kwart ? bron.Width() : bron.Height();
+    if (getoondB < 1 || getoondH < 1 || noemer < 1) return;
+    for (long y = 0; y < doel.Height(); ++y)
+        for (long x = 0; x < doel.Width(); ++x) {
+            // Rounding the sides up can reach one pixel past the photo's edge: the edge is taken.
+            const long sx = std::min(getoondB - 1, x * teller / noemer);
+            const long sy = std::min(getoondH - 1, y * teller / noemer);
+            const auto [bx, by] = Plaats(terug, static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(getoondB),
+                                         static_cast<int>(getoondH));
+            doel.SetPixel(x, y, bron.GetPixel(bx, by));
+        }
+}
+
 void OrienteerDib(const cDIBSection& bron, cDIBSection& doel, int orientatie) {
     const long w = bron.Width(), h = bron.Height();
     for (long y = 0; y < h; ++y)
@@ -74,6 +92,16 @@ ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad) {
         const IJLCodering c = IJLCodeer(doel, ThumbKwaliteit);
         v.jpeg = c.jpeg;
         v.code = c.code;
+        // The 2x thumbnail from the same bitmap, sampled the same way at half the step.
+        if (!v.jpeg.empty()) {
+            const Thumb2xMaat maat2x =
+                BepaalThumb2xMaat(kwart ? bron.Height() : bron.Width(), kwart ? bron.Width() : bron.Height());
+            cDIBSection doel2x;
+            if (doel2x.Create(maat2x.breedte, maat2x.hoogte)) {
+                BemonsterDib2x(bron, doel2x, maat2x.teller, maat2x.noemer, orientatie);
+                v.jpeg2x = IJLCodeer(doel2x, ThumbKwaliteit).jpeg;
+            }
+        }
     } catch (...) {
         v.fout = AlsVbFout(std::current_exception());
         v.foutVoorLog = !gelezen;
@@ -82,13 +110,20 @@ ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad) {
 }
 
 void IJLVoltooiThumb(const std::string& thumbPad, const ThumbVoorbereiding& v,
-                     const platform::MeldingHandler& meldingen) {
+                     const platform::MeldingHandler& meldingen, const std::string& thumb2xPad) {
     try {
         if (!v.leesMelding.empty()) platform::ToonUitroep(v.leesMelding, meldingen);
         if (v.fout && v.foutVoorLog) throw *v.fout;
         common::SchrijfLog("Aanmaken (IJL) thumbnail " + thumbPad + "...");
         if (v.fout) throw *v.fout;
         IJLSchrijfBestand(thumbPad, IJLCodering{v.jpeg, v.code});
+        if (!thumb2xPad.empty() && !v.jpeg2x.empty()) {
+            try {
+                IJLSchrijfBestand(thumb2xPad, IJLCodering{v.jpeg2x, 0});
+            } catch (const platform::VbFout&) {
+                // Without its file the 2x thumbnail is made again by the next run.
+            }
+        }
     } catch (...) {
         const platform::VbFout e = AlsVbFout(std::current_exception());
         common::SchrijfLog(e.Beschrijving());

@@ -236,7 +236,7 @@ private:
 
 // What the cache check of one photo needs.
 struct Foto {
-    std::string pad, basis, thumb;
+    std::string pad, basis, thumb, thumb2x;
 };
 
 // The photo of list entry `naam`, or nothing when the entry takes no part in the step.
@@ -247,6 +247,7 @@ std::optional<Foto> AlsFoto(const std::string& uitvoerDir, const std::string& na
     f.pad = uitvoerDir + naam;
     f.basis = platform::KleineLetters(common::BepaalNaam(f.pad));
     f.thumb = uitvoerDir + common::ThumbnailNaam(naam);
+    f.thumb2x = uitvoerDir + Thumbnail2xNaam(naam);
     // "FOTO.JPG" holds no ".jpg" to replace: its thumbnail would overwrite the photo.
     if (platform::GelijkZonderCase(f.thumb, f.pad)) return std::nullopt;
     return f;
@@ -262,7 +263,8 @@ Kenmerk LeesKenmerk(const std::string& pad) {
 
 bool IsActueel(const common::RegelLijst& cache, const Foto& f, const Kenmerk& k) {
     return common::LeesIni(cache, f.basis, "grootte", "xx") == k.grootte &&
-           common::LeesIni(cache, f.basis, "datumtijd", "xx") == k.stempel && platform::Bestaat(f.thumb);
+           common::LeesIni(cache, f.basis, "datumtijd", "xx") == k.stempel && platform::Bestaat(f.thumb) &&
+           platform::Bestaat(f.thumb2x);
 }
 
 }  // namespace
@@ -291,6 +293,37 @@ ThumbMaat BepaalThumbMaat(long breedte, long hoogte) {
     m.breedte = RondDeel(breedte, f);
     m.hoogte = RondDeel(hoogte, f);
     return m;
+}
+
+std::string Thumbnail2xNaam(const std::string& foto) { return common::Vervang(foto, ".jpg", "_tn.2x.jpg"); }
+
+Thumb2xMaat BepaalThumb2xMaat(long breedte, long hoogte) {
+    const ThumbMaat m = BepaalThumbMaat(breedte, hoogte);
+    Thumb2xMaat d;
+    if (2 * m.breedte >= breedte || 2 * m.hoogte >= hoogte) {
+        d.breedte = std::max(breedte, 0L);
+        d.hoogte = std::max(hoogte, 0L);
+        return d;
+    }
+    d.breedte = 2 * m.breedte;
+    d.hoogte = 2 * m.hoogte;
+    d.teller = m.deler;
+    d.noemer = 2;
+    return d;
+}
+
+std::vector<std::string> ThumbnailBestanden(const std::string& map, const std::string& naam) {
+    if (!common::IsKaleNaam(naam)) return {};
+    return {map + common::ThumbnailNaam(naam), map + Thumbnail2xNaam(naam)};
+}
+
+void VerwijderThumbnails(const std::string& map, const std::string& naam) {
+    for (const std::string& pad : ThumbnailBestanden(map, naam)) {
+        try {
+            if (platform::IsBestand(pad) && !platform::IsAlleenLezen(pad)) platform::Verwijder(pad);
+        } catch (const platform::VbFout&) {
+        }
+    }
 }
 
 void ZetThumbnailDraden(int aantal) { gevraagdeDraden.store(std::max(0, aantal)); }
@@ -416,10 +449,11 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
                 v = werk(f.pad);
             }
             geschreven.insert(platform::KleineLetters(f.thumb));
+            geschreven.insert(platform::KleineLetters(f.thumb2x));
             if (gdi)
-                GDIVoltooiThumb(f.thumb, v, toezicht.Meldingen());
+                GDIVoltooiThumb(f.thumb, v, toezicht.Meldingen(), f.thumb2x);
             else
-                IJLVoltooiThumb(f.thumb, v, toezicht.Meldingen());
+                IJLVoltooiThumb(f.thumb, v, toezicht.Meldingen(), f.thumb2x);
             common::SchrijfIni(cache, f.basis, "datumtijd", kenmerk->stempel);
             common::SchrijfIni(cache, f.basis, "grootte", kenmerk->grootte);
             ++gemaakt;

@@ -25,6 +25,27 @@ struct ThumbMaat {
 };
 ThumbMaat BepaalThumbMaat(long breedte, long hoogte);
 
+// The second thumbnail of a photo, for screens of two device pixels per CSS pixel: made in the
+// same step, kept current by the same cache entry and removed with the first.
+// Its file name: every ".jpg" of the photo's file name replaced by "_tn.2x.jpg" ("a.jpg" ->
+// "a_tn.2x.jpg"), beside the photo; its base name ends in "_tn", so no photo rule takes it for a
+// photo.
+std::string Thumbnail2xNaam(const std::string& foto);
+// Its size: exactly twice the thumbnail's (BepaalThumbMaat), or the photo's own size where that
+// is smaller. A thumbnail pixel (x, y) samples photo pixel (x * teller / noemer, y * teller /
+// noemer), rounded down (the nearest-pixel engine).
+struct Thumb2xMaat {
+    long breedte = 0, hoogte = 0, teller = 1, noemer = 1;
+};
+Thumb2xMaat BepaalThumb2xMaat(long breedte, long hoogte);
+
+// The thumbnail files of the photo-list entry `naam` in the folder `map` (ending in "\"): the
+// thumbnail and the 2x thumbnail; none for an entry that holds a folder part.
+std::vector<std::string> ThumbnailBestanden(const std::string& map, const std::string& naam);
+// Deletes those of them that exist and are not read-only, as a photo leaves the gallery; one that
+// cannot be deleted stays (the next run makes it again or leaves it alone). The cache is not touched.
+void VerwijderThumbnails(const std::string& map, const std::string& naam);
+
 // Threads that prepare thumbnails: 0 = one per core (the default), 1 = all on the calling thread.
 // Whatever the number, the step shows and writes exactly what it does with 1.
 void ZetThumbnailDraden(int aantal);
@@ -46,6 +67,7 @@ long long ThumbnailPixelsHoogst();
 struct ThumbVoorbereiding {
     std::string jpeg;         // the encoded thumbnail ("" when none could be made)
     int code = 0;             // the codec's code when the thumbnail could not be encoded
+    std::string jpeg2x;       // the encoded 2x thumbnail ("" when none could be made)
     std::string leesMelding;  // the message the photo's read shows ("" when none)
     std::optional<platform::VbFout> fout;  // an error raised while preparing
     bool foutVoorLog = false;              // it was raised before the "Aanmaken" line

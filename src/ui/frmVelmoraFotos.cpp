@@ -22,6 +22,7 @@
 #include "imaging/Codec.h"
 #include "imaging/Enginekeuze.h"
 #include "imaging/Metadata.h"
+#include "imaging/Thumbnails.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
 #include "platform/Tekst.h"
@@ -353,15 +354,8 @@ void frmVelmora::VerwijderFoto() {
     if (p < 0 || p >= galerij_.Aantal()) return;
     const std::string map = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
     const std::string naam = galerij_.Foto(p).Naam;
-    // Its thumbnail, in the same folder.
-    if (common::IsKaleNaam(naam)) {
-        const std::string thumbnail = common::MetBackslash(map) + common::ThumbnailNaam(naam);
-        try {
-            if (platform::IsBestand(thumbnail) && !platform::IsAlleenLezen(thumbnail)) platform::Verwijder(thumbnail);
-        } catch (const platform::VbFout&) {
-            // A thumbnail that cannot be deleted is made again or ignored by the next run.
-        }
-    }
+    // Its thumbnails, in the same folder.
+    imaging::VerwijderThumbnails(common::MetBackslash(map), naam);
     // The photo leaves the gallery before any photo is shown again.
     const int volgende = galerij_.Verwijder(p);
     {

@@ -75,7 +75,7 @@ std::string FotoNaam(int nummer) {
 // their cache, the link icon, copied assets), rather than a photo, a script or a log.
 bool IsUitvoer(const std::string& naam) {
     if (naam.ends_with(".vms") || naam.ends_with(".log")) return false;
-    return !naam.ends_with(".jpg") || naam.ends_with("_tn.jpg");
+    return !naam.ends_with(".jpg") || naam.ends_with("_tn.jpg") || naam.ends_with("_tn.2x.jpg");
 }
 
 // The generator fixture with the program folder's own set "Klassiek" and its installation settings.

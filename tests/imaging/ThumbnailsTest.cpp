@@ -5,9 +5,13 @@
 
 #include <chrono>
 #include <map>
+#include <sstream>
 
 #include "TestMap.h"
 #include "imaging/Codec.h"
+#include "imaging/GdiEdit.h"
+#include "imaging/ImgEdit.h"
+#include "platform/Bestanden.h"
 #include "platform/Regio.h"
 #include "platform/Systeem.h"
 
@@ -33,6 +37,50 @@ TEST(ThumbMaat, SizeRule) {
         EXPECT_EQ(m.hoogte, g.bh) << g.w << "x" << g.h;
         EXPECT_EQ(m.deler, g.f) << g.w << "x" << g.h;
     }
+}
+
+TEST(ThumbMaat, TwiceTheSizeOrThePhotosOwnAndItsSampling) {
+    struct {
+        long w, h, bw, bh, teller, noemer;
+    } gevallen[] = {
+        {1205, 900, 302, 224, 8, 2},  // twice 151 x 112
+        {4000, 3000, 296, 222, 27, 2},
+        {454, 300, 228, 150, 4, 2},   // twice 114 x 75; the last column samples the photo's edge
+        {301, 301, 300, 300, 2, 2},
+        {300, 200, 300, 200, 1, 1},   // twice 150 x 100 is the photo's size
+        {299, 200, 299, 200, 1, 1},   // twice 150 x 100 would be wider than the photo
+        {100, 80, 100, 80, 1, 1},     // the thumbnail is the photo's size already
+        {151, 10, 151, 10, 1, 1},     // 76 x 5 twice is 152 x 10
+        {0, 0, 0, 0, 1, 1},
+    };
+    for (const auto& g : gevallen) {
+        const Thumb2xMaat m = BepaalThumb2xMaat(g.w, g.h);
+        EXPECT_EQ(m.breedte, g.bw) << g.w << "x" << g.h;
+        EXPECT_EQ(m.hoogte, g.bh) << g.w << "x" << g.h;
+        EXPECT_EQ(m.teller, g.teller) << g.w << "x" << g.h;
+        EXPECT_EQ(m.noemer, g.noemer) << g.w << "x" << g.h;
+    }
+}
+
+TEST(ThumbnailBestanden, TheThumbnailAndItsTwiceAsLargeOneBesideThePhoto) {
+    EXPECT_EQ(Thumbnail2xNaam("zee.jpg"), "zee_tn.2x.jpg");
+    EXPECT_EQ(Thumbnail2xNaam("a.jpg.jpg"), "a_tn.2x.jpg_tn.2x.jpg");
+    EXPECT_EQ(Thumbnail2xNaam("ZEE.JPG"), "ZEE.JPG");
+    EXPECT_EQ(ThumbnailBestanden("T:\\album\\", "zee.jpg"),
+              (std::vector<std::string>{"T:\\album\\zee_tn.jpg", "T:\\album\\zee_tn.2x.jpg"}));
+    EXPECT_TRUE(ThumbnailBestanden("T:\\album\\", "..\\zee.jpg").empty());
+
+    TijdelijkeStation map;
+    for (const char* n : {"a.jpg", "a_tn.jpg", "a_tn.2x.jpg", "b_tn.jpg", "b_tn.2x.jpg"}) map.Schrijf(n, "x");
+    platform::ZetAlleenLezen("T:\\b_tn.2x.jpg", true);
+    VerwijderThumbnails("T:\\", "a.jpg");
+    VerwijderThumbnails("T:\\", "b.jpg");
+    VerwijderThumbnails("T:\\", "weg.jpg");
+    EXPECT_TRUE(map.Bestaat("a.jpg"));
+    EXPECT_FALSE(map.Bestaat("a_tn.jpg"));
+    EXPECT_FALSE(map.Bestaat("a_tn.2x.jpg"));
+    EXPECT_FALSE(map.Bestaat("b_tn.jpg"));
+    EXPECT_TRUE(map.Bestaat("b_tn.2x.jpg"));  // read-only stays
 }
 
 platform::WindowsVersie Versie(unsigned long id, unsigned long major, unsigned long minor) {
@@ -216,16 +264,26 @@ TEST_F(ThumbnailsTest, CacheRemakesOnlyWhatChanged) {
         EXPECT_EQ(Regels(o, "log: Bestand T:\\album\\vm_tn.txt inlezen.").size(), 1u);
         EXPECT_EQ(map_.Lees("album/vm_tn.txt"), cache);
     }
-    {  // A touched photo and a deleted thumbnail: exactly those two.
+    {  // A touched photo, a deleted thumbnail and a deleted 2x thumbnail: exactly those three,
+       // each with both its thumbnails, under the same cache entry.
         ZetTijd("a.jpg", 7);
+        fs::remove(map_.Host("album/b_tn.2x.jpg"));
         fs::remove(map_.Host("album/c_tn.jpg"));
         Opname o;
         EXPECT_FALSE(Draai(namen));
         EXPECT_EQ(Regels(o, "log: Aanmaken"),
                   (std::vector<std::string>{"log: Aanmaken (GDI) thumbnail T:\\album\\a_tn.jpg...",
+                                            "log: Aanmaken (GDI) thumbnail T:\\album\\b_tn.jpg...",
                                             "log: Aanmaken (GDI) thumbnail T:\\album\\c_tn.jpg..."}));
-        EXPECT_EQ(Regels(o, "log: 2 Thumbnails").size(), 1u);
+        EXPECT_EQ(Regels(o, "log: 3 Thumbnails").size(), 1u);
+        EXPECT_TRUE(map_.Bestaat("album/b_tn.2x.jpg"));
         EXPECT_TRUE(map_.Bestaat("album/c_tn.jpg"));
+        // No other keys than the two of each photo's entry.
+        std::istringstream cacheRegels(map_.Lees("album/vm_tn.txt"));
+        int regels = 0;
+        for (std::string r; std::getline(cacheRegels, r); ++regels)
+            EXPECT_TRUE(r.starts_with("[") || r.starts_with("datumtijd=") || r.starts_with("grootte=")) << r;
+        EXPECT_EQ(regels, 9);
     }
     {  // A deleted cache file makes everything outdated.
         fs::remove(map_.Host("album/vm_tn.txt"));
@@ -438,6 +496,48 @@ TEST_F(ParallelTest, IjlRunEqualsSequentialAndTriesEveryPhoto) {
     for (const auto& r : u.regels) meldingen += r.starts_with("melding: ");
     EXPECT_GE(meldingen, 3u);  // the unreadable photo twice, the read-only thumbnail once
     EXPECT_EQ(std::count(u.regels.begin(), u.regels.end(), "log: 18 Thumbnails (opnieuw) aangemaakt."), 1);
+}
+
+// Both engines make the 2x thumbnail in the thumbnail's pass: twice its size, or the photo's own
+// size, upright, the same picture; the thumbnail itself is what the engine makes on its own.
+TEST_F(ThumbnailsTest, BothEnginesMakeTheTwiceAsLargeThumbnailInTheSamePass) {
+    for (bool gdi : {true, false}) {
+        ZetEngine(gdi);
+        const std::string engine = gdi ? " GDI" : " IJL";
+        for (const auto& e : fs::directory_iterator(map_.Host("album"))) fs::remove(e.path());
+        Foto("groot.jpg", 1205, 900, 1);
+        Foto("smal.jpg", 454, 300, 2);
+        Foto("klein.jpg", 100, 80, 3);
+        map_.Schrijf("album/gedraaid.jpg", test::GeorienteerdeFoto(6, 320, 160, false));
+        const std::vector<std::string> namen = {"groot.jpg", "smal.jpg", "klein.jpg", "gedraaid.jpg"};
+        Opname o;
+        EXPECT_FALSE(Draai(namen));
+        EXPECT_TRUE(o.Meldingen().empty()) << engine;
+        EXPECT_EQ(Regels(o, "log: Aanmaken").size(), 4u) << engine;  // one line per photo, as before
+        struct { const char* naam; int b, h; } verwacht[] = {
+            {"groot", 302, 224}, {"smal", 228, 150}, {"klein", 100, 80}, {"gedraaid", 214, 106}};
+        for (const auto& v : verwacht) {
+            const std::string naam = v.naam;
+            const Beeld een = Decodeer(map_.Lees("album/" + naam + "_tn.jpg"));
+            const Beeld twee = Decodeer(map_.Lees("album/" + naam + "_tn.2x.jpg"));
+            EXPECT_EQ(twee.breedte, v.b) << naam << engine;
+            EXPECT_EQ(twee.hoogte, v.h) << naam << engine;
+            // The same picture: every thumbnail pixel is close to the 2x one at twice its place.
+            long verschil = 0, pixels = 0;
+            for (int y = 0; y < een.hoogte && 2 * y < twee.hoogte; ++y)
+                for (int x = 0; x < een.breedte && 2 * x < twee.breedte; ++x, ++pixels)
+                    for (int c = 0; c < 3; ++c)
+                        verschil += std::abs(een.Rij(y)[3 * x + c] - twee.Rij(2 * y)[3 * (2 * x) + c]);
+            if (twee.breedte >= 2 * een.breedte) EXPECT_LT(verschil / (3 * pixels), 24) << naam << engine;
+        }
+        EXPECT_EQ(test::Hoeken(Decodeer(map_.Lees("album/gedraaid_tn.2x.jpg"))), "RGWB") << engine;
+        // The thumbnail is the engine's own, byte for byte.
+        if (gdi)
+            GDIMaakThumb("T:\\album\\groot.jpg", "T:\\album\\los_tn.jpg");
+        else
+            IJLMaakThumb("T:\\album\\groot.jpg", "T:\\album\\los_tn.jpg");
+        EXPECT_EQ(map_.Lees("album/los_tn.jpg"), map_.Lees("album/groot_tn.jpg")) << engine;
+    }
 }
 
 TEST_F(ThumbnailsTest, ParallelStepMakesEveryThumbnailUprightWithBothEngines) {

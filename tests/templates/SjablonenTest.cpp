@@ -80,7 +80,7 @@ const Namen OverzichtAlle = Plus(Kleuren, {"AANTALFOTOS", "TITEL", "SUBTITEL", "
 const Namen OverzichtKop = Plus(OverzichtAlle, {"FOTOBREEDTE", "FOTOHOOGTE"});
 const Namen OverzichtHerhaald =
     Plus(OverzichtAlle, {"LINKFOTO", "LINKFOTO2", "FOTONUMMER", "FOTO", "FOTOWEERGAVE", "FOTOWEERGAVE2",
-                         "FOTONAAM", "FOTOBREEDTE", "FOTOHOOGTE", "BIJSCHRIFT"});
+                         "FOTONAAM", "FOTONAAM2X", "LINKFOTOSRCSET", "FOTOBREEDTE", "FOTOHOOGTE", "BIJSCHRIFT"});
 const Namen FotoAlle = Plus(Kleuren, {"AANTALFOTOS", "TITEL", "SUBTITEL", "DATUM", "LINKHOME", "LINKOVERZICHT",
                                       "POSITIEFOTOS"});
 const Namen FotoKopVoet =

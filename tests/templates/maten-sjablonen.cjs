@@ -4,7 +4,9 @@
 // - at 1440 x 900 a page of one photo shows the whole photo without scrolling;
 // - no page scrolls sideways, and the page's column stands in the middle of the screen;
 // - the list of all pages takes at most one row on the phone and two on the desktop, shows the
-//   current page, and every number in it is a target of at least 24 x 24 px.
+//   current page, and every number in it is a target of at least 24 x 24 px;
+// - on the overview at 375 x 812 with two device pixels per pixel, every thumbnail in view shows
+//   its 2x thumbnail.
 //
 //   node maten-sjablonen.cjs NODE_MODULES CHROMIUM PAGINAMAP...
 //
@@ -26,6 +28,7 @@ const puppeteer = require(path.join(modules, 'puppeteer-core'));
 const MATEN = [
   { width: 1440, height: 900, rijen: 2, heleFoto: true },
   { width: 375, height: 812, rijen: 1, heleFoto: false },
+  { width: 375, height: 812, deviceScaleFactor: 2, rijen: 1, heleFoto: false, alleen: 'vmovz.html' },
 ];
 
 function paginaTypen(map) {
@@ -36,8 +39,8 @@ function paginaTypen(map) {
   return [...keuze];
 }
 
-// What one page shows, measured in the page at scroll position 0.
-function meet() {
+// What one page shows, measured in the page at scroll position 0 once the images in view are in.
+async function meet() {
   const vw = document.documentElement.clientWidth;
   const vh = window.innerHeight;
   const rect = (e) => e.getBoundingClientRect();
@@ -70,7 +73,12 @@ function meet() {
       heeftHuidige: lijst.querySelector(':scope > b') !== null,
     };
   });
-  return { vw, vh, scrollBreedte: document.documentElement.scrollWidth, fotos, links, rechts, lijsten };
+  // Lazy images in view start loading after the page's load event (and take their size then).
+  const kandidaten = [...document.querySelectorAll('a img')].filter((img) => rect(img).top < vh);
+  await Promise.all(kandidaten.map((img) => img.decode().catch(() => {})));
+  const inBeeld = kandidaten.filter((img) => zichtbaar(img) && rect(img).top < vh);
+  const thumbnails = inBeeld.map((img) => ({ naam: img.getAttribute('src'), bron: img.currentSrc, geladen: img.complete && img.naturalWidth > 0 }));
+  return { vw, vh, scrollBreedte: document.documentElement.scrollWidth, fotos, links, rechts, lijsten, thumbnails };
 }
 
 async function main() {
@@ -90,11 +98,12 @@ async function main() {
       const galerij = path.basename(map);
       for (const naam of paginaTypen(map)) {
         for (const maat of MATEN) {
-          await pagina.setViewport({ width: maat.width, height: maat.height });
+          if (maat.alleen && maat.alleen !== naam) continue;
+          await pagina.setViewport({ width: maat.width, height: maat.height, deviceScaleFactor: maat.deviceScaleFactor || 1 });
           await pagina.goto(pathToFileURL(path.join(map, naam)).href, { waitUntil: 'load' });
           const m = await pagina.evaluate(meet);
           ++onderzocht;
-          const waar = `${galerij}/${naam} ${maat.width}x${maat.height}`;
+          const waar = `${galerij}/${naam} ${maat.width}x${maat.height}${maat.deviceScaleFactor ? ` x${maat.deviceScaleFactor}` : ''}`;
           const fout = (tekst) => fouten.push(`${waar}: ${tekst}`);
           if (m.scrollBreedte > m.vw + 1) fout(`de pagina is ${m.scrollBreedte} px breed`);
           for (const f of m.fotos) {
@@ -113,6 +122,12 @@ async function main() {
             const links = m.links, rechts = m.vw - m.rechts;
             if (Math.abs(links - rechts) > 2)
               fout(`de kolom staat niet in het midden (${links.toFixed(0)} px links, ${rechts.toFixed(0)} px rechts)`);
+          }
+          if (maat.deviceScaleFactor === 2) {
+            if (m.thumbnails.length === 0) fout('geen thumbnail in beeld');
+            for (const t of m.thumbnails)
+              if (!t.geladen || !t.bron.endsWith(t.naam.replace(/_tn\.jpg$/, '_tn.2x.jpg')))
+                fout(`${t.naam} toont ${t.bron || 'niets'}`);
           }
           for (const l of m.lijsten) {
             if (l.rijen > maat.rijen) fout(`de paginalijst neemt ${l.rijen} rijen`);

@@ -568,15 +568,17 @@ TEST_F(FotosTest, AVanishedPhotoClickedWithTheMouseIsRemovedSafely) {
 
 TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeighbour) {
     for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) Foto(std::string("uit/") + n);
-    velmora::test::SchrijfHost(station.Host("uit/a_tn.jpg"), "thumbnail");
-    velmora::test::SchrijfHost(station.Host("uit/c_tn.jpg"), "thumbnail");
+    for (const char* n : {"a_tn.jpg", "a_tn.2x.jpg", "c_tn.jpg", "c_tn.2x.jpg"})
+        velmora::test::SchrijfHost(station.Host(std::string("uit/") + n), "thumbnail");
     platform::ZetAlleenLezen("T:\\uit\\c_tn.jpg", true);
+    platform::ZetAlleenLezen("T:\\uit\\c_tn.2x.jpg", true);
     auto& w = OpStap2();
     for (int i = 0; i < 3; ++i) TypBijschrift(w, i, std::string(1, char('A' + i)));
     Delen(w).lstFotos->setCurrentRow(0);
 
     w.VerwijderFoto();  // the first: the next one is selected
     EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.jpg")));
+    EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.2x.jpg")));
     EXPECT_TRUE(fs::exists(station.Host("uit/a.jpg")));
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg", "c.jpg"}));
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"B", "C"}));
@@ -587,6 +589,7 @@ TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeig
     Delen(w).lstFotos->setCurrentRow(1);
     w.VerwijderFoto();  // the last: the new last one is selected
     EXPECT_TRUE(fs::exists(station.Host("uit/c_tn.jpg")));
+    EXPECT_TRUE(fs::exists(station.Host("uit/c_tn.2x.jpg")));
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg"}));
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
     EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\b.jpg");
