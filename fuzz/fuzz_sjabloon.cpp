@@ -13,6 +13,7 @@
 #include "FuzzHulp.h"
 #include "app/Publics.h"
 #include "common/RegelLijst.h"
+#include "common/Voortgang.h"
 #include "generator/Fotopaginas.h"
 #include "generator/Fototeksten.h"
 #include "generator/Navigatie.h"
@@ -258,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     g.fotosPerPagina = std::to_string(1 + grootte % 4);
     g.positieFotos = "2";
     g.thumbnails = grootte % 2 ? "1" : "0";
-    generator::MaakFotopaginas(pad, g, fout);
+    generator::MaakFotopaginas(pad, g, fout, common::RunToezicht());
     VELMORA_EIS(!fout && platform::Bestaat(fuzz::Werkmap::Pad("vm001.html")));
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
+#include "common/Voortgang.h"
 #include "imaging/Codec.h"
 #include "imaging/Thumbnails.h"
 #include "platform/Bestanden.h"
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     Logregels.clear();
     bool fout = false;
-    imaging::MaakThumbnails(uit, static_cast<int>(lijst.size()) - 1, lijst, fout);
+    imaging::MaakThumbnails(uit, static_cast<int>(lijst.size()) - 1, lijst, fout, common::RunToezicht());
     VELMORA_EIS(fout == ontbreekt);
     if (fout) {
         VELMORA_EIS(!Logregels.empty() && Logregels.back().rfind("Error: ", 0) == 0);

@@ -19,7 +19,7 @@ bouw=$(cd "$bouw" && pwd)
 echo "== Fuzz build (clang, libFuzzer + ASan + UBSan) in $bouw"
 cmake -S "$bron" -B "$bouw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_DESKTOP=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF >/dev/null
+  -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
 cmake --build "$bouw" -j "$(nproc)"
 
 # VELMORA_FUZZ_SEED fixes the mutation sequence (CI: a run repeats the same inputs); unset, every run

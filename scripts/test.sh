@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 bash scripts/installeer-afhankelijkheden.sh
 
 jobs=$(nproc)
+# Every build of this run treats a compiler warning as an error, the fuzz build included.
+export VELMORA_WERROR=ON
 
 echo "== Optimised build and tests"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
@@ -22,7 +24,7 @@ echo "== Debian package: lintian, desktop entry, AppStream, MIME type, the insta
 bash tests/pakket/controleer-pakket.sh --uit build/release
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
