@@ -19,6 +19,7 @@
 #include "platform/Meldingen.h"
 #include "script/Script.h"
 #include "script/ScriptCommandos.h"
+#include "script/Scriptherkenning.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/Gebruikersinstellingen.h"
@@ -76,16 +77,29 @@ std::string frmVelmora::LaatsteScript() const {
 void frmVelmora::LaadScript(const std::string& pad) {
     std::string fout;
     common::Omzetting omzetting;  // a script written in UTF-8 is read converted
+    common::RegelLijst gelezen(ScriptRegels.Capaciteit());
     {
         Zandloper z;
-        script::LaadScriptBestand(pad, ScriptRegels, fout, &omzetting);
+        script::LaadScriptBestand(pad, gelezen, fout, &omzetting);
+    }
+    if (gelezen.IsFout()) {
+        // A file that could not be read gets no backup.
+        ScriptRegels = gelezen;
+        common::KopieerLijst(ScriptRegels, ScriptKopie);
+        Waarschuw("Fout bij openen " + pad + CrLf + ScriptRegels[0].substr(1));
+        return;
+    }
+    // A file that is no script is not opened: nothing changes and no backup is written beside it.
+    if (!script::IsVelmoraScript(gelezen)) {
+        Waarschuw("Bestand '" + pad + "' is geen Velmora-script.");
+        return;
+    }
+    ScriptRegels = gelezen;
+    {
+        Zandloper z;
         // A backup that cannot be made (read-only media, no ".vms" in the path) does not stop the open.
         script::MaakBackup(pad);
         common::KopieerLijst(ScriptRegels, ScriptKopie);
-    }
-    if (ScriptRegels.IsFout()) {
-        Waarschuw("Fout bij openen " + pad + CrLf + ScriptRegels[0].substr(1));
-        return;
     }
     // Characters that Windows-1252 lacks became "?"; saving keeps them so.
     if (const std::string verlies = common::VerliesMelding(pad, omzetting); !verlies.empty()) Waarschuw(verlies);

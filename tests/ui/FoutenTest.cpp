@@ -1,0 +1,91 @@
+// Faults around the wizard: files that are no script, photos that vanish, folders that go away
+// or cannot be written; nothing typed is lost and nothing is dropped without a word.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "UiHulp.h"
+#include "imaging/Codec.h"
+#include "script/Script.h"
+
+namespace velmora::ui::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Antwoord;
+
+
+class FoutenTest : public UiTest {};
+
+// ---- a file that is no script --------------------------------------------------------------
+
+TEST_F(FoutenTest, AFileThatIsNoScriptIsNotOpenedAndGetsNoBackup) {
+    const struct {
+        const char* naam;
+        std::string inhoud;
+    } gevallen[] = {
+        {"leeg.vms", ""},
+        {"ruis.vms", std::string("\x13\x9a\0\xff garbage\r\nx=1\r\n", 19)},
+        {"plaatje.vms", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"tekst.vms", "[Foto001]\r\nFoto=a.jpg\r\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        velmora::test::SchrijfHost(station.Host(std::string("map/") + g.naam), g.inhoud);
+        auto& w = MaakVenster();
+        Delen(w).txtTitel->setText("Mijn titel");
+        const QString titel = w.windowTitle();
+        meldingen.getoond.clear();
+        const std::string pad = station.Pad(std::string("map/") + g.naam);
+        w.LaadScript(pad);
+        EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Bestand '" + pad + "' is geen Velmora-script."}));
+        EXPECT_FALSE(fs::exists(station.Host("map/" + std::string(g.naam).substr(0, std::string(g.naam).size() - 4) + ".bak")));
+        EXPECT_EQ(Delen(w).txtTitel->text(), "Mijn titel");
+        EXPECT_EQ(w.windowTitle(), titel);
+        EXPECT_EQ(w.Galerij().ScriptPad(), "");
+        EXPECT_FALSE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
+        EXPECT_EQ(velmora::test::LeesHost(station.Host(std::string("map/") + g.naam)), g.inhoud);
+    }
+}
+
+TEST_F(FoutenTest, AScriptWithOneOfItsSectionsStillOpens) {
+    velmora::test::SchrijfHost(station.Host("map/kaal.vms"), "[Algemeen]\r\nTitel=Kaal\r\n");
+    auto& w = MaakVenster();
+    w.LaadScript(station.Pad("map/kaal.vms"));
+    EXPECT_EQ(Delen(w).txtTitel->text(), "Kaal");
+    EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("map/kaal.vms"));
+    EXPECT_TRUE(fs::exists(station.Host("map/kaal.bak")));
+}
+
+TEST_F(FoutenTest, AScriptNamedOnTheCommandLineThatIsNoScriptIsNotOpened) {
+    velmora::test::SchrijfHost(station.Host("map/ruis123.vms"), "\x01\x02\x03 geen script");
+    auto& w = MaakVenster();
+    const std::string pad = station.Pad("map/ruis123.vms");
+    w.ZetOpdrachtregel("\"" + pad + "\"");
+    w.Form_Activate();
+    EXPECT_EQ(meldingen.Laatste(), "Bestand '" + pad + "' is geen Velmora-script.");
+    EXPECT_FALSE(fs::exists(station.Host("map/ruis123.bak")));
+    EXPECT_EQ(w.Galerij().ScriptPad(), "");
+}
+
+TEST_F(FoutenTest, AScriptThatCannotBeReadGetsNoBackup) {
+    velmora::test::SchrijfHost(station.Host("map/zomer.vms"), "[Velmora]\r\nVersie=0.1\r\n");
+    // Only reading the script fails (a sector that gives way); a copy of it would still be made.
+    platform::ZetFoutHaak([kopie = false](platform::Operatie op, const std::string& pad) mutable -> std::optional<long> {
+        if (op == platform::Operatie::Kopieer) kopie = true;
+        if (op != platform::Operatie::Lees || pad.find("zomer.vms") == std::string::npos) return std::nullopt;
+        if (kopie) return std::nullopt;
+        return 57;
+    });
+    auto& w = MaakVenster();
+    w.LaadScript(station.Pad("map/zomer.vms"));
+    platform::ZetFoutHaak({});
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + station.Pad("map/zomer.vms"), 0), 0u) << meldingen.Laatste();
+    EXPECT_FALSE(fs::exists(station.Host("map/zomer.bak")));
+    EXPECT_EQ(w.Galerij().ScriptPad(), "");
+}
+
+}  // namespace
+}  // namespace velmora::ui::test
