@@ -563,10 +563,12 @@ TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
     });
     struct Geval {
         std::string regel;
-        bool geopend;
+        std::string melding;  // how the warning starts
     };
-    const Geval gevallen[] = {{"\"" + station.Pad("Album\\onleesbaar.vms") + "\"", false},
-                              {station.Pad("Album\\rommelig.vms"), true}};
+    // Neither opens: one cannot be read, the other is no script.
+    const Geval gevallen[] = {
+        {"\"" + station.Pad("Album\\onleesbaar.vms") + "\"", "Fout bij openen " + station.Pad("Album\\onleesbaar.vms") + "\r\n"},
+        {station.Pad("Album\\rommelig.vms"), "Bestand '" + station.Pad("Album\\rommelig.vms") + "' is geen Velmora-script."}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.regel);
         venster.reset();
@@ -575,13 +577,9 @@ TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
         meldingen.antwoorden = std::deque<Antwoord>(10, Antwoord::Nee);
         w.ZetOpdrachtregel(g.regel);
         w.Form_Activate();
-        if (!g.geopend) {
-            ASSERT_EQ(meldingen.getoond.size(), 1u);
-            EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + station.Pad("Album\\onleesbaar.vms") + "\r\n", 0), 0u);
-            EXPECT_EQ(w.Galerij().ScriptPad(), "");
-        } else {
-            EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("Album\\rommelig.vms"));
-        }
+        ASSERT_EQ(meldingen.getoond.size(), 1u);
+        EXPECT_EQ(meldingen.Laatste().rfind(g.melding, 0), 0u) << meldingen.Laatste();
+        EXPECT_EQ(w.Galerij().ScriptPad(), "");
         EXPECT_TRUE(LezenVoorbij(w));
         // The window goes on working: a good script opens through the menu.
         dialogen.openen = {{Script("Album/goed.vms", StandaardScript())}};
