@@ -130,8 +130,12 @@ void frmVelmora::mnuBestandLaatste_Click() {
 // ---- saving --------------------------------------------------------------------------------
 
 void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
-    const script::OpslaanAlsVoorstel voorstel =
-        script::StelOpslaanAlsVoor(galerij_.ScriptPad(), Opties.OpslaanLaatste, A(ui->txtUitvoerDir->text()), LaatsteDir);
+    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    // A last folder never stored (a fresh installation: the start drive's root) or gone since
+    // gives way to the output folder.
+    const bool laatsteBruikbaar = !LeesInstelling("Recent", "LastDir", "").empty() && platform::IsMap(LaatsteDir);
+    const script::OpslaanAlsVoorstel voorstel = script::StelOpslaanAlsVoor(
+        galerij_.ScriptPad(), Opties.OpslaanLaatste, uitvoer, laatsteBruikbaar ? LaatsteDir : uitvoer);
     BestandsKeuze keuze;
     keuze.titel = "Velmora - Script opslaan als";
     keuze.filter = ScriptFilter;

@@ -87,5 +87,38 @@ TEST_F(FoutenTest, AScriptThatCannotBeReadGetsNoBackup) {
     EXPECT_EQ(w.Galerij().ScriptPad(), "");
 }
 
+// ---- the first save of a new gallery -------------------------------------------------------
+
+TEST_F(FoutenTest, SavingANewGalleryProposesTheOutputFolderWhenNoUsableLastFolderIsKnown) {
+    fs::create_directories(station.Host("in"));
+    velmora::test::SchrijfHost(station.Host("in/a.jpg"), imaging::Codeer(imaging::Beeld(16, 12), 80));
+    fs::create_directories(station.Host("uit"));
+    fs::create_directories(station.Host("scripts"));
+    const struct {
+        const char* geval;
+        std::optional<std::string> opgeslagen;  // Recent/LastDir; none: never stored
+        std::string voorstel;
+    } gevallen[] = {
+        {"fresh installation", std::nullopt, station.Pad("uit")},
+        {"last folder gone", station.Pad("weg"), station.Pad("uit")},
+        {"last folder present", station.Pad("scripts"), station.Pad("scripts")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        fs::remove_all(station.Host("config"));
+        fs::create_directories(station.Host("config"));
+        if (g.opgeslagen) SchrijfInstelling("Recent", "LastDir", *g.opgeslagen);
+        auto& w = MaakVenster();
+        VulStap1(w, station.Pad("in"), station.Pad("uit"));
+        ASSERT_TRUE(Delen(w).mnuBestandScriptOpslaanAls->isEnabled());
+        dialogen.gevraagd.clear();
+        dialogen.opslaan = {""};
+        Kies(w, "mnuBestandScriptOpslaanAls");
+        ASSERT_EQ(dialogen.gevraagd.size(), 1u);
+        EXPECT_EQ(dialogen.gevraagd[0].startMap, g.voorstel);
+        EXPECT_EQ(dialogen.gevraagd[0].naam, "Naamloos");
+    }
+}
+
 }  // namespace
 }  // namespace velmora::ui::test
