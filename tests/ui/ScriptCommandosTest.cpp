@@ -285,6 +285,7 @@ TEST_F(ScriptCommandosTest, SaveAsDialogProposal) {
         opties.OpslaanLaatste = g.opslaanLaatste;
         SchrijfOpties(opties);
         SchrijfInstelling("Recent", "LastDir", "T:\\Scripts");
+        fs::create_directories(station.Host("Scripts"));  // a last folder is proposed only while it exists
         venster.reset();
         auto& w = NieuweGalerij();
         if (!g.scriptBestand.empty()) {
