@@ -47,7 +47,6 @@ public:
     void ToonResultaat(bool fout, bool afgebroken);  // the questions after a run
     void ControleerToevoegen();  // "Foto toevoegen" while the list is below MaximumAantal
     void LeesFotolijst();
-    void VerwijderFoto();     // removes the selected photo from the gallery without asking
     void LaadScript(const std::string& pad);
     // Offers to save changed or new data; false when the user wanted it saved and the save failed
     // or was cancelled (the caller then does not go on).
@@ -108,6 +107,7 @@ private:
     bool FilterFotos(QObject* obj, QEvent* ev);
     void KopieerFotos(bool& verder);
     void HernoemFotos(bool& verder);
+    void VerwijderFoto();     // removes the selected photo from the gallery without asking
     void lstFotos_Click();  // runs on every change of the selected photo, also one made by code
     void lstFotos_GotFocus();
     void cmdFotoOmhoog_Click();

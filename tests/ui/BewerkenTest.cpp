@@ -103,7 +103,9 @@ TEST_F(BewerkenTest, AddAsksBeforeReplacingAPhotoOfTheOutputFolder) {
     Foto("camera/zee.jpg", 64, 48, 2);
     auto& w = OpStap2();
     Delen(w).lstFotos->setCurrentRow(1);
-    w.VerwijderFoto();  // zee.jpg stays on disk but leaves the gallery
+    meldingen.antwoorden.push_back(Antwoord::Ja);  // "Foto verwijderen uit velmora"
+    Kies(w, "mnuBewerkenFotoVerwijderenGalerij");  // zee.jpg stays on disk but leaves the gallery
+    meldingen.getoond.clear();
     const std::string oud = Lees("uit/zee.jpg");
     const std::string vraag =
         "Foto Zee.jpg komt reeds voor\r\nin de uitvoerdirectory.\r\nWilt u deze foto vervangen?";

@@ -576,7 +576,9 @@ TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeig
     for (int i = 0; i < 3; ++i) TypBijschrift(w, i, std::string(1, char('A' + i)));
     Delen(w).lstFotos->setCurrentRow(0);
 
-    w.VerwijderFoto();  // the first: the next one is selected
+    meldingen.antwoorden.push_back(Antwoord::Ja);  // "Foto verwijderen uit velmora"
+
+    Kies(w, "mnuBewerkenFotoVerwijderenGalerij");  // the first: the next one is selected
     EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.jpg")));
     EXPECT_FALSE(fs::exists(station.Host("uit/a_tn.2x.jpg")));
     EXPECT_TRUE(fs::exists(station.Host("uit/a.jpg")));
@@ -587,14 +589,17 @@ TEST_F(FotosTest, RemovingAPhotoDeletesItsThumbnailUnlessReadOnlyAndSelectsANeig
     EXPECT_EQ(Delen(w).lblAantalFotos->text(), "2 foto('s)");
 
     Delen(w).lstFotos->setCurrentRow(1);
-    w.VerwijderFoto();  // the last: the new last one is selected
+    meldingen.antwoorden.push_back(Antwoord::Ja);  // "Foto verwijderen uit velmora"
+    Kies(w, "mnuBewerkenFotoVerwijderenGalerij");  // the last: the new last one is selected
     EXPECT_TRUE(fs::exists(station.Host("uit/c_tn.jpg")));
     EXPECT_TRUE(fs::exists(station.Host("uit/c_tn.2x.jpg")));
     EXPECT_EQ(Namen(w), (QStringList{"b.jpg"}));
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), 0);
     EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\b.jpg");
 
-    w.VerwijderFoto();  // the only one: nothing selected
+    meldingen.antwoorden.push_back(Antwoord::Ja);  // "Foto verwijderen uit velmora"
+
+    Kies(w, "mnuBewerkenFotoVerwijderenGalerij");  // the only one: nothing selected
     EXPECT_EQ(Delen(w).lstFotos->count(), 0);
     EXPECT_TRUE(w.Galerij().Fotos().empty());
     EXPECT_EQ(Delen(w).lstFotos->currentRow(), -1);
