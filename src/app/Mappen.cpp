@@ -171,7 +171,7 @@ NieuweMap MaakNieuweMap(const std::string& ouder, const std::string& naam) {
     const std::string pad = MetBackslash(ouder) + naam;
     try {
         if (platform::Bestaat(pad))
-            return {"Directory " + pad + (pad.size() < 50 ? " " : "\r\n") + "bestaat al.", ""};
+            return {"Directory " + platform::PadVoorMens(pad) + (pad.size() < 50 ? " " : "\r\n") + "bestaat al.", ""};
         platform::MaakMap(pad);
         return {"", pad};
     } catch (const platform::VbFout& fout) {

@@ -35,6 +35,14 @@ constexpr int Pixels(int twips) { return twips / 15; }
 
 std::string Wortel(char letter) { return std::string(1, letter) + ":\\"; }
 
+// A drive as a person reads it: its folder on this computer ("/", "/media/usb"); in the drive
+// list the root of the computer says so ("/ (Computer)").
+QString StationMap(char letter) { return Q(platform::PadVoorMens(std::string(1, letter) + ":")); }
+QString StationTekst(char letter) {
+    const QString map = StationMap(letter);
+    return map == "/" ? map + " (Computer)" : map;
+}
+
 // The components of a drive-form folder, with "." and ".." resolved within the text.
 std::vector<std::string> Delen(const std::string& pad) {
     std::vector<std::string> delen;
@@ -136,10 +144,9 @@ void frmSelDir::VulStations() {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const auto map = platform::StationMap(letter);
         if (!map) continue;
-        ui->DriveList->addItem(QString("%1:  [%2]").arg(QChar(letter + 'a' - 'A'), QString::fromStdString(*map)),
-                               QString(QChar(letter)));
+        ui->DriveList->addItem(StationTekst(letter), QString(QChar(letter)));
     }
-    // The user's home and pictures folders as places, in drive form.
+    // The user's home and pictures folders as places, in drive form, shown as this computer names them.
     const QString thuis = QDir::homePath();
     const QString fotos = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     bool scheiding = false;
@@ -149,7 +156,7 @@ void frmSelDir::VulStations() {
         if (pad.size() < 2 || pad[1] != ':' || IndexVanStation(pad[0]) < 0) return;
         if (!scheiding) ui->DriveList->insertSeparator(ui->DriveList->count());
         scheiding = true;
-        ui->DriveList->addItem(naam + "  (" + Q(pad) + ")");
+        ui->DriveList->addItem(naam + "  (" + Q(platform::PadVoorMens(pad)) + ")");
         ui->DriveList->setItemData(ui->DriveList->count() - 1, Q(pad), RolPlaats);
     };
     plaats("Persoonlijke map", thuis);
@@ -237,7 +244,7 @@ void frmSelDir::ZetDirPad(const std::string& pad) {
     }
 
     ui->DirList->clear();
-    auto* item = new QTreeWidgetItem(ui->DirList, QStringList{Q(wortel)});
+    auto* item = new QTreeWidgetItem(ui->DirList, QStringList{StationMap(letter)});
     item->setData(0, RolPad, Q(wortel));
     item->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
     for (std::size_t i = 0; i < niveaus.size(); ++i) {
@@ -329,7 +336,7 @@ void frmSelDir::cmdAnnuleren_Click() { reject(); }
 
 void frmSelDir::cmdNieuw_Click() {
     const auto naam = Dialoogdienst().Invoer(ApplicatieTitel() + app::TitelNieuweMap,
-                                             app::VraagNieuweMap(dirPad_), "");
+                                             app::VraagNieuweMap(platform::PadVoorMens(dirPad_)), "");
     const auto nieuw = app::MaakNieuweMap(dirPad_, naam.value_or(""));
     if (!nieuw.melding.empty()) Waarschuw(nieuw.melding);
     if (nieuw.pad.empty()) return;

@@ -58,7 +58,7 @@ TEST_F(SelDirTest, OpensInTheFolderItIsGivenInInputMode) {
     auto k = Open("I", "T:\\fotos");
     EXPECT_EQ(k->windowTitle(), "Velmora - Bladeren");
     EXPECT_EQ(k->objectName(), "frmSelDir");
-    EXPECT_EQ(k->ui->DriveList->currentText().left(2), "t:");
+    EXPECT_EQ(A(k->ui->DriveList->currentText()), station.Host());
     EXPECT_EQ(k->DirPad(), "T:\\Fotos");
     EXPECT_EQ(k->FilePad(), "T:\\Fotos");
     EXPECT_EQ(A(k->ui->fraSelectie->title()), "Selecteer invoerdirectory (*.JPG)");
@@ -71,7 +71,7 @@ TEST_F(SelDirTest, OpensInTheFolderItIsGivenInInputMode) {
     EXPECT_TRUE(huidig->isExpanded());
     ASSERT_EQ(huidig->childCount(), 1);
     EXPECT_EQ(huidig->child(0)->text(0), "Zomer");
-    EXPECT_EQ(huidig->parent()->text(0), "T:\\");
+    EXPECT_EQ(A(huidig->parent()->text(0)), station.Host());  // the drive's root, as this computer names it
     EXPECT_NE(Item(*k, "T:\\Ander"), nullptr);
 
     auto u = Open("U", "T:\\");
@@ -198,7 +198,7 @@ TEST_F(SelDirTest, NewFolderIsMadeAndOpenedOrRefused) {
     k->ZetDirPad("T:\\data");
     dialogen.invoer.push_back(std::string("fotos2"));
     k->cmdNieuw_Click();
-    EXPECT_EQ(meldingen.Laatste(), "Directory T:\\data\\fotos2 bestaat al.");
+    EXPECT_EQ(meldingen.Laatste(), "Directory " + station.Host("data/fotos2") + " bestaat al.");
     EXPECT_EQ(k->DirPad(), "T:\\data");
 }
 
@@ -222,7 +222,8 @@ TEST_F(SelDirTest, NewFolderAsksWithTheFolderInItsPrompt) {
     k->cmdNieuw_Click();
     EXPECT_EQ(vrager.titel, "Velmora - Nieuwe directory");
     EXPECT_EQ(vrager.vraag,
-              "Naam van nieuwe directory (map):\r\n\r\n(deze directory zal worden aangemaakt onder\r\ndirectory T:\\data)");
+              "Naam van nieuwe directory (map):\r\n\r\n(deze directory zal worden aangemaakt onder\r\ndirectory " +
+                  station.Host("data") + ")");
     ZetDialoogdienst(&dialogen);
 }
 
@@ -280,10 +281,34 @@ TEST_F(SelDirTest, HomeAndPicturesArePlacesOfTheirDrive) {
     ASSERT_GE(fotos, 0);
     k->ui->DriveList->setCurrentIndex(fotos);
     EXPECT_EQ(k->DirPad(), "T:\\thuis\\Afbeeldingen");
-    EXPECT_EQ(k->ui->DriveList->currentText().left(2), "t:");  // the drive of the place is selected
+    EXPECT_EQ(A(k->ui->DriveList->currentText()), station.Host());  // the drive of the place is selected
     EXPECT_NE(Item(*k, "T:\\thuis\\Afbeeldingen\\2024"), nullptr);
     k->ui->DriveList->setCurrentIndex(thuis);
     EXPECT_EQ(k->DirPad(), "T:\\thuis");
+}
+
+// The drive list shows each drive as the folder of this computer it stands for, the places
+// with their folders; choosing one works on its drive letter as before.
+TEST_F(SelDirTest, TheDriveListShowsTheFoldersOfThisComputer) {
+    std::filesystem::create_directories(station.Host("usb/foto's"));
+    platform::ZetStation('E', station.Host("usb"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(station.Host("thuis")));
+    std::filesystem::create_directories(station.Host("thuis"));
+    auto k = Open("I", "T:\\");
+    qputenv("HOME", home);
+    QStringList teksten;
+    for (int i = 0; i < k->ui->DriveList->count(); ++i) teksten << k->ui->DriveList->itemText(i);
+    EXPECT_TRUE(teksten.contains("/ (Computer)")) << teksten.join("|").toStdString();
+    EXPECT_TRUE(teksten.contains(Q(station.Host()))) << teksten.join("|").toStdString();
+    EXPECT_TRUE(teksten.contains(Q(station.Host("usb")))) << teksten.join("|").toStdString();
+    EXPECT_TRUE(teksten.contains(Q("Persoonlijke map  (" + station.Host("thuis") + ")"))) << teksten.join("|").toStdString();
+    for (const QString& t : teksten) EXPECT_FALSE(t.contains(":\\") || t.contains("[")) << t.toStdString();
+
+    k->ui->DriveList->setCurrentIndex(static_cast<int>(teksten.indexOf(Q(station.Host("usb")))));
+    EXPECT_EQ(k->DirPad(), "E:\\");
+    EXPECT_EQ(A(k->ui->DirList->topLevelItem(0)->text(0)), station.Host("usb"));
+    EXPECT_NE(Item(*k, "E:\\foto's"), nullptr);
 }
 
 // KiesMap shows the chooser for the question it is given and returns what the user chose; a
