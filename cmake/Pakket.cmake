@@ -14,7 +14,10 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/programma/ DESTINATION ${CMAKE_INSTALL_D
 install(FILES ${VELMORA_PAKKET}/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VELMORA_PAKKET}/velmora-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME velmora.xml)
-install(FILES ${VELMORA_PAKKET}/example.velmora.Velmora.metainfo.xml
+# The AppStream description and the manual pages carry the version: configured from the project's.
+configure_file(${VELMORA_PAKKET}/example.velmora.Velmora.metainfo.xml
+               ${VELMORA_PAKKET_BOUW}/example.velmora.Velmora.metainfo.xml @ONLY)
+install(FILES ${VELMORA_PAKKET_BOUW}/example.velmora.Velmora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${VELMORA_PAKKET}/iconen/velmora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -27,7 +30,9 @@ endforeach()
 # so that the package is the same on every build.
 configure_file(${VELMORA_PAKKET}/changelog.in ${VELMORA_PAKKET_BOUW}/changelog @ONLY)
 set(velmora_gz)
-foreach(bron ${VELMORA_PAKKET}/man/velmora.1 ${VELMORA_PAKKET}/man/velmora-genereer.1
+configure_file(${VELMORA_PAKKET}/man/velmora.1 ${VELMORA_PAKKET_BOUW}/velmora.1 @ONLY)
+configure_file(${VELMORA_PAKKET}/man/velmora-genereer.1 ${VELMORA_PAKKET_BOUW}/velmora-genereer.1 @ONLY)
+foreach(bron ${VELMORA_PAKKET_BOUW}/velmora.1 ${VELMORA_PAKKET_BOUW}/velmora-genereer.1
              ${VELMORA_PAKKET_BOUW}/changelog)
   get_filename_component(naam ${bron} NAME)
   add_custom_command(OUTPUT ${VELMORA_PAKKET_BOUW}/${naam}.gz
@@ -45,7 +50,7 @@ install(FILES ${VELMORA_PAKKET}/lintian-overrides
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${VELMORA_VERSIE})
 set(CPACK_PACKAGE_VENDOR "De makers van Velmora")
 set(CPACK_PACKAGE_CONTACT "De makers van Velmora <maintainers@users.noreply.c-seed-2468582e.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "photo gallery maker with a Dutch wizard")

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Tekst.h"
+#include "velmora/versie.h"
 
 namespace velmora::cli {
 
@@ -60,7 +61,7 @@ std::string Gebruik() {
     return hulp.substr(0, hulp.find("\n\n") + 1);
 }
 
-std::string Versietekst() { return std::string("velmora-genereer ") + VELMORA_VERSIE; }
+std::string Versietekst() { return std::string("velmora-genereer ") + Versie; }
 
 namespace {
 

@@ -47,7 +47,7 @@ std::optional<int> BeantwoordInfo(int argc, char** argv) {
     if (optie == "--help" || optie == "-h") {
         std::fputs(Gebruik, stdout);
     } else if (optie == "--version") {
-        std::printf("velmora %d.%d.%d\n", VersieMajor, VersieMinor, VersiePatch);
+        std::printf("velmora %s\n", Versie);
     } else {
         return std::nullopt;
     }

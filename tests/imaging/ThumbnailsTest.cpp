@@ -528,7 +528,9 @@ TEST_F(ThumbnailsTest, BothEnginesMakeTheTwiceAsLargeThumbnailInTheSamePass) {
                 for (int x = 0; x < een.breedte && 2 * x < twee.breedte; ++x, ++pixels)
                     for (int c = 0; c < 3; ++c)
                         verschil += std::abs(een.Rij(y)[3 * x + c] - twee.Rij(2 * y)[3 * (2 * x) + c]);
-            if (twee.breedte >= 2 * een.breedte) EXPECT_LT(verschil / (3 * pixels), 24) << naam << engine;
+            if (twee.breedte >= 2 * een.breedte) {
+                EXPECT_LT(verschil / (3 * pixels), 24) << naam << engine;
+            }
         }
         EXPECT_EQ(test::Hoeken(Decodeer(map_.Lees("album/gedraaid_tn.2x.jpg"))), "RGWB") << engine;
         // The thumbnail is the engine's own, byte for byte.

@@ -13,9 +13,16 @@
 #include "ui/Kleuren.h"
 #include "ui/Opties.h"
 #include "ui/QtTekst.h"
+#include "velmora/versie.h"
 
 namespace velmora::ui::test {
 namespace {
+
+// The "Versie" line the program writes: a script it wrote itself holds no change.
+std::string VersieRegel() {
+    return "Versie=" + std::to_string(velmora::VersieMajor) + "." + std::to_string(velmora::VersieMinor);
+}
+
 
 namespace fs = std::filesystem;
 using platform::Antwoord;
@@ -38,7 +45,7 @@ protected:
     }
     // A script file of the current format with the two photos of Album().
     std::vector<std::string> StandaardScript() const {
-        return {"[Velmora]", "Aanmaakdatum=maandag 1 juni 2026", "Versie=0.1", "Opmerking=Dit bestand niet handmatig aanpassen!",
+        return {"[Velmora]", "Aanmaakdatum=maandag 1 juni 2026", VersieRegel(), "Opmerking=Dit bestand niet handmatig aanpassen!",
                 "[Algemeen]", "InvoerDir=T:\\in", "UitvoerDir=T:\\uit", "Titel=Zomer", "Subtitel=Aan zee",
                 "Datum=juni 2026", "Beschrijving=Een<br>Twee<br>Drie", "Thumbnails=1", "AantalFotos=2",
                 "[Foto001]", "Foto=img_001.jpg", "Bijschrift=Het strand", "[Foto002]", "Foto=zee.jpg", "Bijschrift=De zee",
@@ -345,7 +352,7 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
 
 TEST_F(ScriptCommandosTest, AGalleryTooLargeForAScriptIsNotWritten) {
     // A script may list more photos than the maximum of a gallery, more than a script holds.
-    std::vector<std::string> namen, regels = {"[Velmora]", "Versie=0.1", "[Algemeen]", "InvoerDir=T:\\in",
+    std::vector<std::string> namen, regels = {"[Velmora]", VersieRegel(), "[Algemeen]", "InvoerDir=T:\\in",
                                               "UitvoerDir=T:\\uit", "Titel=Groot", "AantalFotos=400"};
     for (int i = 1; i <= 400; ++i) {
         namen.push_back("f" + std::to_string(i) + ".jpg");
@@ -600,7 +607,7 @@ TEST_F(ScriptCommandosTest, FocusAfterReading) {
         QWidget* focus;
     };
     auto regels = [](const Geval& g) {
-        return std::vector<std::string>{"[Velmora]", "Versie=0.1", "[Algemeen]", "InvoerDir=" + g.invoer,
+        return std::vector<std::string>{"[Velmora]", VersieRegel(), "[Algemeen]", "InvoerDir=" + g.invoer,
                                         "UitvoerDir=" + g.uitvoer, "Titel=" + g.titel};
     };
     const Geval gevallen[] = {
