@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Fotovoorbereiding.h"
+#include "app/Mappen.h"
 #include "common/Functies.h"
 #include "platform/Tekst.h"
 
@@ -105,7 +106,8 @@ void Galerij::ZetBijschrift(const std::string& tekst) {
 }
 
 Voorbereiding Galerij::BepaalVoorbereiding(const std::string& invoerMap, const std::string& uitvoerMap,
-                                           bool uitvoerHeeftJpg) {
+                                           bool uitvoerHeeftJpg, const std::vector<std::string>& invoerNamen,
+                                           int maximumAantal) {
     Voorbereiding v;
     const bool zelfde = platform::KleineLetters(invoerMap) == platform::KleineLetters(uitvoerMap);
     v.vraagKopieren = !uitvoerHeeftJpg && !zelfde;
@@ -113,6 +115,19 @@ Voorbereiding Galerij::BepaalVoorbereiding(const std::string& invoerMap, const s
     // Photos already in another output folder get their lower-case names as well: the pages
     // link the names in lower case.
     v.hernoemen = zelfde || uitvoerHeeftJpg;
+    // Only the first photos up to the maximum are copied or listed: said before, not after.
+    if ((v.vraagKopieren || zelfde) && maximumAantal > 0 && TelFotos(invoerNamen) > maximumAantal)
+        v.teVeel = MeldingMaximum(maximumAantal);
+    if (zelfde) {
+        // The photos HernoemFotosInMap renames: every name ending in ".jpg" that is not all lower case.
+        const long aantal = std::count_if(invoerNamen.begin(), invoerNamen.end(), [](const std::string& naam) {
+            return naam.size() >= 4 && platform::KleineLetters(naam.substr(naam.size() - 4)) == ".jpg" &&
+                   platform::KleineLetters(naam) != naam;
+        });
+        if (aantal >= 1)
+            v.hernoemVraag = "In " + common::ZonderBackslash(uitvoerMap) + " hebben " + std::to_string(aantal) +
+                             " foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?";
+    }
     return v;
 }
 

@@ -16,6 +16,8 @@ struct Voorbereiding {
     bool vraagKopieren = false;  // ask (vraag) whether to copy the input folder's photos
     bool hernoemen = false;      // rename the output folder's photos to lower case
     std::string vraag;           // the copy question's text
+    std::string teVeel;          // the warning that only the first photos up to the maximum are used; "" when not
+    std::string hernoemVraag;    // asked before the user's own photos are renamed in place; "" when none needs it
 };
 
 // Where a photo chosen to be added goes.
@@ -85,8 +87,13 @@ public:
     // Leaving step 1: the copy question when the output folder holds no "*.jpg" and differs from
     // the input folder; renaming when the two are the same folder (both in lower case) or when
     // the output folder holds photos already.
+    // With the input folder's "*.jpg" listing (invoerNamen) and the largest number of photos: the
+    // warning when the photos to be copied, or those of an input folder that is the output
+    // folder, are more than the maximum; and, when the two folders are the same, the question
+    // before renaming the photos whose names hold capitals.
     static Voorbereiding BepaalVoorbereiding(const std::string& invoerMap, const std::string& uitvoerMap,
-                                             bool uitvoerHeeftJpg);
+                                             bool uitvoerHeeftJpg, const std::vector<std::string>& invoerNamen = {},
+                                             int maximumAantal = 0);
     // A chosen file to add (full path) for this output folder text. A photo copied in gets its
     // base name up to the first dot and its last extension; one that already lies in the output
     // folder keeps its own name, so the list names the file there.

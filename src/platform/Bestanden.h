@@ -127,6 +127,10 @@ void Hernoem(const std::string& oud, const std::string& nieuw);  // raises 58 wh
 void Verwijder(const std::string& pad);  // raises 75 for a read-only file, as on Windows
 void VerwijderPatroon(const std::string& patroon);  // every file matching (like Kill)
 void MaakMap(const std::string& pad);               // one level, like MkDir
+// Whether a file can be created in the folder: a file is created there and removed again (a
+// folder's mode alone does not tell, an administrator writes where the mode forbids it). False for
+// a missing folder. The fault seam sees it as a Schrijf of that file.
+bool KanSchrijvenIn(const std::string& map);
 void VerwijderMap(const std::string& pad);          // an empty folder
 
 // ---- folders of the process -----------------------------------------------------------------

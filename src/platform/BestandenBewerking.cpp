@@ -242,4 +242,21 @@ void VerwijderMap(const std::string& pad) {
     }
 }
 
+bool KanSchrijvenIn(const std::string& map) {
+    try {
+        Controleer(Operatie::Schrijf, (map.empty() || map.back() == '\\' ? map : map + "\\") + ".velmora-proef");
+        const std::string host = MoetHost(map);
+        struct stat st {};
+        if (StatPad(host, st) != 0 || !S_ISDIR(st.st_mode)) return false;
+        std::string proef = Voeg(host, ".velmora-proef-XXXXXX");
+        const int fd = mkstemp(proef.data());
+        if (fd < 0) return false;
+        ::close(fd);
+        unlink(proef.c_str());
+        return true;
+    } catch (const VbFout&) {
+        return false;
+    }
+}
+
 }  // namespace velmora::platform

@@ -297,16 +297,31 @@ void frmVelmora::ZetStap(int stap) {
 void frmVelmora::cmdVolgende_Click() {
     bool verder = true;
     if (Stap == 1) {
+        const std::string invoer = A(ui->txtInvoerDir->text());
         const std::string uitvoer = A(ui->txtUitvoerDir->text());
+        // A folder that takes no file is said now, not as a failure halfway through the copying.
+        if (!platform::KanSchrijvenIn(common::ZonderBackslash(uitvoer))) {
+            Waarschuw("Uitvoerdirectory " + uitvoer + " kan niet worden beschreven.");
+            return;
+        }
+        std::vector<std::string> invoerNamen;
+        try {
+            invoerNamen = platform::Lijst(common::MetBackslash(invoer) + "*.jpg");
+        } catch (const platform::VbFout&) {
+            // a folder that cannot be listed holds no photos
+        }
         const app::Voorbereiding v = app::Galerij::BepaalVoorbereiding(
-            A(ui->txtInvoerDir->text()), uitvoer, app::HeeftJpgBestanden(uitvoer));
+            invoer, uitvoer, app::HeeftJpgBestanden(uitvoer), invoerNamen, app::Publics().MaximumAantal);
+        if (!v.teVeel.empty()) Waarschuw(v.teVeel);
         if (v.vraagKopieren) {
             if (Vraag(v.vraag) == Antwoord::Ja)
                 KopieerFotos(verder);
             else
                 verder = false;
         }
-        if (v.hernoemen) HernoemFotos(verder);
+        // The user's own photos are renamed in place only when the user agrees.
+        if (v.hernoemen && !v.hernoemVraag.empty() && Vraag(v.hernoemVraag) != Antwoord::Ja) verder = false;
+        if (v.hernoemen && verder) HernoemFotos(verder);
     }
     if (!verder) return;
     ZetStap(Stap + 1);

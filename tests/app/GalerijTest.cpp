@@ -211,6 +211,34 @@ TEST(GalerijTest, VerlatenVanStapEenVraagtKopierenOfHernoemt) {
     }
 }
 
+TEST(GalerijTest, LeavingStepOneWarnsOfTooManyPhotosAndAsksBeforeRenamingTheUsersOwn) {
+    const std::string maximum = "Let op: Een velmora kan maximaal 3 foto's bevatten.\r\nSplits de foto's op in meerdere galerijen.";
+    const std::string vraag1 = "In C:\\Album hebben 2 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?";
+    struct Geval {
+        const char* naam;
+        std::string invoer, uitvoer;
+        bool heeftJpg;
+        std::vector<std::string> namen;
+        std::string teVeel, hernoemVraag;
+    };
+    const std::vector<std::string> vier = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e_tn.jpg"};
+    const Geval gevallen[] = {
+        {"copied, four above three", "C:\\in", "D:\\uit", false, vier, maximum, ""},
+        {"copied, three", "C:\\in", "D:\\uit", false, {"a.jpg", "b.jpg", "c.jpg", "c_tn.jpg"}, "", ""},
+        {"same folder, four", "C:\\Album", "c:\\album", false, vier, maximum, ""},
+        {"not copied: the output folder has photos", "C:\\in", "D:\\uit", true, vier, "", ""},
+        {"same folder, capitals", "c:\\album", "C:\\Album", true, {"A.JPG", "b.jpg", "Zee.jpg", "x.jpeg"}, "", vraag1},
+        {"same folder, all lower case", "C:\\Album", "C:\\Album", true, {"a.jpg", "b.jpg"}, "", ""},
+        {"other folder, capitals: no question", "C:\\in", "D:\\uit", true, {"A.JPG"}, "", ""},
+    };
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(c.naam);
+        const Voorbereiding v = Galerij::BepaalVoorbereiding(c.invoer, c.uitvoer, c.heeftJpg, c.namen, 3);
+        EXPECT_EQ(v.teVeel, c.teVeel);
+        EXPECT_EQ(v.hernoemVraag, c.hernoemVraag);
+    }
+}
+
 TEST(GalerijTest, EenGekozenFotoKrijgtZijnNaamInDeVelmora) {
     struct Geval {
         std::string gekozen, uitvoer;

@@ -141,13 +141,16 @@ TEST_F(FotosTest, TheSameFolderGetsItsPhotosRenamedToLowerCaseInEitherWay) {
         auto& w = MaakVenster();
         VulStap1(w, "T:\\in", "t:\\IN");
         meldingen.getoond.clear();
+        meldingen.antwoorden = {platform::Antwoord::Ja};  // asked first: they are the user's own photos
         Kies(w, "cmdVolgende");
         EXPECT_EQ(Stap(w), 2);
-        ASSERT_EQ(meldingen.Teksten().size(), 1u);
+        ASSERT_EQ(meldingen.Teksten().size(), 2u);
+        EXPECT_EQ(meldingen.getoond[0].tekst,
+                  "In T:\\in hebben 1 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?");
         EXPECT_EQ(meldingen.Laatste(),
                   "Van 1 fotobestand(en) is de naam omgezet naar kleine letters.\r\n"
                   "Dit is nodig omdat in de HTML-pagina's bestandsnamen ook\r\nin kleine letters worden vermeld.");
-        EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Informatie);
+        EXPECT_EQ(meldingen.getoond[1].pictogram, platform::Pictogram::Informatie);
         EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"a.jpg", "b.jpg"}));
         EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "b.jpg"}));
     }
@@ -159,6 +162,7 @@ TEST_F(FotosTest, AFailedRenameWarnsAndStaysOnStepOne) {
     ZetSysteem("Vista");
     auto& w = MaakVenster();
     VulStap1(w, "T:\\in", "T:\\in");
+    meldingen.antwoorden = {platform::Antwoord::Ja};
     Kies(w, "cmdVolgende");
     EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(meldingen.Laatste(), "Fout 58 tijdens hernoemen van foto's(Bestand bestaat al)");

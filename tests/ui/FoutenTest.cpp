@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "UiHulp.h"
 #include "imaging/Codec.h"
@@ -118,6 +119,81 @@ TEST_F(FoutenTest, SavingANewGalleryProposesTheOutputFolderWhenNoUsableLastFolde
         EXPECT_EQ(dialogen.gevraagd[0].startMap, g.voorstel);
         EXPECT_EQ(dialogen.gevraagd[0].naam, "Naamloos");
     }
+}
+
+// ---- leaving step 1 -------------------------------------------------------------------------
+
+class StapEenTest : public FoutenTest {
+protected:
+    void Foto(const std::string& relatief) {
+        velmora::test::SchrijfHost(station.Host(relatief), imaging::Codeer(imaging::Beeld(16, 12), 80));
+    }
+    std::vector<std::string> NamenOpSchijf(const std::string& map) {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(station.Host(map))) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+};
+
+TEST_F(StapEenTest, AnOutputFolderThatTakesNoFileIsSaidBeforeTheCopyQuestion) {
+    Foto("in/a.jpg");
+    fs::create_directories(station.Host("uit"));
+    auto& w = MaakVenster();
+    VulStap1(w, "T:\\in", "T:\\uit");
+    meldingen.getoond.clear();
+    platform::ZetFoutHaak([](platform::Operatie op, const std::string& pad) -> std::optional<long> {
+        if (op == platform::Operatie::Schrijf && pad.rfind("T:\\uit\\", 0) == 0) return 70;
+        return std::nullopt;
+    });
+    Kies(w, "cmdVolgende");
+    platform::ZetFoutHaak({});
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Uitvoerdirectory T:\\uit kan niet worden beschreven."}));
+    EXPECT_EQ(Stap(w), 1);
+    EXPECT_TRUE(NamenOpSchijf("uit").empty());
+}
+
+TEST_F(StapEenTest, TooManyPhotosAreSaidBeforeTheCopyQuestionAndInTheSameFolder) {
+    app::Publics().MaximumAantal = 2;
+    for (const char* f : {"in/a.jpg", "in/b.jpg", "in/c.jpg"}) Foto(f);
+    fs::create_directories(station.Host("uit"));
+    const std::string maximum = "Let op: Een velmora kan maximaal 2 foto's bevatten.\r\nSplits de foto's op in meerdere galerijen.";
+    {
+        auto& w = MaakVenster();
+        VulStap1(w, "T:\\in", "T:\\uit");
+        meldingen.getoond.clear();
+        meldingen.antwoorden = {Antwoord::Nee};
+        Kies(w, "cmdVolgende");
+        ASSERT_EQ(meldingen.Teksten().size(), 2u);
+        EXPECT_EQ(meldingen.getoond[0].tekst, maximum);
+        EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Uitroepteken);
+        EXPECT_EQ(meldingen.getoond[1].knoppen, platform::Knoppen::JaNee);
+        EXPECT_EQ(Stap(w), 1);
+    }
+    auto& w = MaakVenster();
+    VulStap1(w, "T:\\in", "T:\\in");
+    meldingen.getoond.clear();
+    Kies(w, "cmdVolgende");
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{maximum}));
+    EXPECT_EQ(Stap(w), 2);
+    EXPECT_EQ(Delen(w).lstFotos->count(), 2);
+}
+
+TEST_F(StapEenTest, TheUsersOwnPhotosAreRenamedOnlyWhenTheUserAgrees) {
+    for (const char* f : {"in/A.JPG", "in/Zee.jpg", "in/b.jpg"}) Foto(f);
+    auto& w = MaakVenster();
+    VulStap1(w, "T:\\in", "T:\\in");
+    meldingen.getoond.clear();
+    meldingen.antwoorden = {Antwoord::Nee};
+    Kies(w, "cmdVolgende");
+    EXPECT_EQ(meldingen.Teksten(),
+              (std::vector<std::string>{"In T:\\in hebben 2 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?"}));
+    EXPECT_EQ(Stap(w), 1);
+    EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"A.JPG", "Zee.jpg", "b.jpg"}));
+    meldingen.antwoorden = {Antwoord::Ja};
+    Kies(w, "cmdVolgende");
+    EXPECT_EQ(Stap(w), 2);
+    EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"a.jpg", "b.jpg", "zee.jpg"}));
 }
 
 }  // namespace
