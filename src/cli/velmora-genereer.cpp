@@ -174,8 +174,13 @@ int DraaiScript(const std::string& script) {
         std::fprintf(stderr, "velmora-genereer: let op: %s\n", VoorTerminal(hint).c_str());
     std::fflush(stderr);
 
-    bool fout = false;
-    generator::MaakWebpaginas(script, fout);
+    const generator::RunResultaat r = generator::VoerGeneratieUit(script, generator::StandaardLinks(), common::RunToezicht());
+    const bool fout = r.fout;
+    // Photos that could not be read do not fail the run, but are said.
+    if (r.onleesbaar > 0) {
+        std::fprintf(stderr, "%s\n", VoorTerminal(generator::OnleesbaarMelding(r.onleesbaar)).c_str());
+        std::fflush(stderr);
+    }
 
     common::ZetLogVolger({});
     platform::ZetMeldingHandler({});

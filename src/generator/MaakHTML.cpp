@@ -122,7 +122,7 @@ void ControleerSjabloon(const std::string& pad, const std::string& voor, bool ge
 // The producing steps, each only while nothing has failed; a stop asked for ends the run before
 // the next step (and inside the thumbnails and photo pages before the next photo or page).
 void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, const common::RunToezicht& toezicht,
-          Terugzetpunt& terugzet) {
+          Terugzetpunt& terugzet, int& onleesbaar) {
     const bool metOverzicht = g.thumbnails == "1";
 
     toezicht.ControleerStop();
@@ -130,7 +130,7 @@ void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, cons
 
     if (metOverzicht && !fout) {
         toezicht.ControleerStop();
-        imaging::MaakThumbnails(g.uitvoerDir, g.aantal, g.fotos, fout, toezicht);
+        imaging::MaakThumbnails(g.uitvoerDir, g.aantal, g.fotos, fout, toezicht, &onleesbaar);
         if (fout) return;
         toezicht.ControleerStop();
         MaakOverzichtspagina(s.overzicht, g, fout);
@@ -151,7 +151,7 @@ void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, cons
 }
 
 void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigatie, const common::RunToezicht& toezicht,
-              bool& fout) {
+              bool& fout, int& onleesbaar) {
     common::SchrijfLog("Inlezen script " + scriptPad + "...");
     common::RegelLijst tekst(script::ScriptCapaciteit);
     common::LeesBestand(scriptPad, tekst, false, common::Codering::Tekst);
@@ -184,7 +184,7 @@ void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigati
     const bool zetten = !fout;
     try {
         if (zetten) terugzet.Zet(w.g.uitvoerDir, app::Publics().SjabloonType);
-        Maak(s, w.g, fout, toezicht, terugzet);
+        Maak(s, w.g, fout, toezicht, terugzet, onleesbaar);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     } catch (...) {
@@ -198,6 +198,10 @@ void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigati
 
 }  // namespace
 
+std::string OnleesbaarMelding(int onleesbaar) {
+    return "Let op: " + std::to_string(onleesbaar) + " foto('s) konden niet worden gelezen; zie het logbestand.";
+}
+
 void MaakWebpaginas(const std::string& scriptPad, bool& fout) {
     fout = VoerGeneratieUit(scriptPad, StandaardLinks(), common::RunToezicht()).fout;
 }
@@ -209,7 +213,7 @@ RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinks
     common::SchrijfLog("open:" + script::LogPad(scriptPad));
     common::SchrijfLog("Aangemaakt met: " + app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
     try {
-        Genereer(scriptPad, navigatie, toezicht, fout);
+        Genereer(scriptPad, navigatie, toezicht, fout, resultaat.onleesbaar);
     } catch (const common::RunGestopt&) {
         // Stopped by the user: the steps were left where they stood and the old pages went back.
         common::SchrijfLog("Het aanmaken is afgebroken door de gebruiker.");

@@ -12,7 +12,11 @@ namespace velmora::generator {
 struct RunResultaat {
     bool fout = false;        // the run failed (also when stopped)
     bool afgebroken = false;  // it was stopped through the watcher
+    int onleesbaar = 0;       // photos the thumbnail step could not read
 };
+
+// The line that tells after a run that `onleesbaar` (> 0) photos could not be read.
+std::string OnleesbaarMelding(int onleesbaar);
 
 // The run with the process's log follower and message handler, the standard navigation texts, no
 // progress and no stop; `fout` is its result.

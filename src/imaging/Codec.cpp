@@ -67,9 +67,14 @@ const unsigned char* Bytes(std::string_view jpeg) { return reinterpret_cast<cons
 
 // A decode that ends in a warning (a truncated or slightly damaged file) has still produced
 // the whole image, with grey where data was missing; only fatal errors fail.
-void ControleerDecodeer(tjhandle h, int resultaat) {
+void ControleerDecodeer(tjhandle h, int resultaat, bool* beschadigd = nullptr) {
     if (resultaat == 0) return;
     if (tjGetErrorCode(h) != TJERR_WARNING) Faal(h);
+    if (beschadigd) {
+        // Stray bytes before a marker lose no image data; the decoder's other warnings do.
+        const std::string tekst = tjGetErrorStr2(h);
+        if (tekst.find("extraneous bytes") == std::string::npos) *beschadigd = true;
+    }
     Vergeet(h);
 }
 
@@ -357,7 +362,7 @@ Beeld Decodeer(std::string_view jpeg) {
     return DecodeerGeschaald(jpeg, kop.breedte, kop.hoogte);
 }
 
-Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte) {
+Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte, bool* beschadigd) {
     const JpegKop kop = LeesKop(jpeg);
     const auto [b, h] = GeschaaldeMaat(kop.breedte, kop.hoogte, minBreedte, minHoogte);
     Beeld beeld(b, h);
@@ -367,7 +372,8 @@ Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte) {
         if (const auto deel = ScansVoorEenAchtste(jpeg); deel && DecodeerEenAchtste(*deel, beeld)) return beeld;
     }
     tjhandle d = Decoder();
-    ControleerDecodeer(d, tjDecompress2(d, Bytes(jpeg), jpeg.size(), beeld.pixels.data(), b, 0, h, TJPF_RGB, 0));
+    ControleerDecodeer(d, tjDecompress2(d, Bytes(jpeg), jpeg.size(), beeld.pixels.data(), b, 0, h, TJPF_RGB, 0),
+                       beschadigd);
     return beeld;
 }
 
@@ -375,13 +381,13 @@ std::string Codeer(const Beeld& beeld, int kwaliteit, Subsampling subsampling) {
     return Codeer(beeld.pixels.data(), beeld.breedte, beeld.hoogte, 0, TJPF_RGB, 0, kwaliteit, subsampling);
 }
 
-void DecodeerBgr(std::string_view jpeg, const BgrBuffer& doel) {
+void DecodeerBgr(std::string_view jpeg, const BgrBuffer& doel, bool* beschadigd) {
     const JpegKop kop = LeesKop(jpeg);
     if (kop.breedte != doel.breedte || kop.hoogte != doel.hoogte || doel.stride < 3 * doel.breedte || !doel.pixels)
         throw CodecFout(CodecCode::BufferPastNiet, "Buffer does not fit the image");
     tjhandle d = Decoder();
     ControleerDecodeer(d, tjDecompress2(d, Bytes(jpeg), jpeg.size(), doel.pixels, doel.breedte, doel.stride,
-                                        doel.hoogte, TJPF_BGR, TJFLAG_BOTTOMUP));
+                                        doel.hoogte, TJPF_BGR, TJFLAG_BOTTOMUP), beschadigd);
 }
 
 std::string CodeerBgr(const BgrBuffer& bron, int kwaliteit, Subsampling subsampling) {

@@ -72,7 +72,9 @@ Beeld Decodeer(std::string_view jpeg);
 // Decodes at the smallest DCT scale (1/8, 1/4, 3/8, 1/2, ... 1) whose result is at least
 // minBreedte x minHoogte (full size when no scale is that large). Far cheaper than a full decode.
 // Sizes are those of the image as stored, before any orientation is applied.
-Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte);
+// With `beschadigd` given, it is set when the decoder warned that image data was missing or
+// corrupt (a truncated or damaged file, decoded with grey where data was missing).
+Beeld DecodeerGeschaald(std::string_view jpeg, int minBreedte, int minHoogte, bool* beschadigd = nullptr);
 
 // What a decode at 1/8 scale reads of a progressive photo: every segment and every scan except
 // the AC scans of its full-resolution components, which are most of the data of such a photo
@@ -97,7 +99,8 @@ struct BgrBuffer {
     int stride = 0;  // bytes from one row to the next, >= 3 * breedte
 };
 // Decodes the whole image into a buffer of exactly the image's size.
-void DecodeerBgr(std::string_view jpeg, const BgrBuffer& doel);
+// `beschadigd` as for DecodeerGeschaald.
+void DecodeerBgr(std::string_view jpeg, const BgrBuffer& doel, bool* beschadigd = nullptr);
 std::string CodeerBgr(const BgrBuffer& bron, int kwaliteit, Subsampling subsampling = Subsampling::S420);
 
 enum class Draai { Linksom, Rechtsom, Halfrond };

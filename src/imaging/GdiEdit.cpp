@@ -32,9 +32,10 @@ JpegKop RechtOp(JpegKop kop, int orientatie) {
 }
 // A scaled decode no smaller than minBreedte x minHoogte of the photo as shown: the decoder
 // works on the stored image, whose sides a quarter orientation swaps.
-Beeld DecodeerRechtOp(std::string_view jpeg, int orientatie, int minBreedte, int minHoogte) {
+Beeld DecodeerRechtOp(std::string_view jpeg, int orientatie, int minBreedte, int minHoogte,
+                      bool* beschadigd = nullptr) {
     if (DraaitKwart(orientatie)) std::swap(minBreedte, minHoogte);
-    return RechtOp(DecodeerGeschaald(jpeg, minBreedte, minHoogte), orientatie);
+    return RechtOp(DecodeerGeschaald(jpeg, minBreedte, minHoogte, beschadigd), orientatie);
 }
 
 // Replaces the photo by `nieuw` through the temporary file. Whatever step fails, the photo stays
@@ -133,9 +134,11 @@ ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
             kop = LeesKop(jpeg);
             orientatie = OrientatieVan(jpeg);
             kop = RechtOp(kop, orientatie);
-        } catch (const platform::VbFout&) {
+        } catch (const platform::VbFout& e) {
+            v.onleesbaar = e.Beschrijving();
             return v;
         } catch (const CodecFout&) {
+            v.onleesbaar = OnleesbaarGeenJpeg;
             return v;
         }
         geladen = true;
@@ -143,8 +146,16 @@ ThumbVoorbereiding GDIBereidThumbVoor(const std::string& fotoPad) {
         Beeld beeld;
         try {
             // Decoded at no less than twice the thumbnail, then averaged down to its exact size.
-            beeld = DecodeerRechtOp(jpeg, orientatie, 2 * static_cast<int>(maat.breedte), 2 * static_cast<int>(maat.hoogte));
+            bool beschadigd = false;
+            beeld = DecodeerRechtOp(jpeg, orientatie, 2 * static_cast<int>(maat.breedte), 2 * static_cast<int>(maat.hoogte),
+                                    &beschadigd);
+            // Half a picture is no thumbnail of the photo.
+            if (beschadigd) {
+                v.onleesbaar = OnleesbaarBeschadigd;
+                return v;
+            }
         } catch (const CodecFout&) {
+            v.onleesbaar = OnleesbaarGeenJpeg;
             return v;
         }
         const Beeld thumb = Schaal(beeld, static_cast<int>(maat.breedte), static_cast<int>(maat.hoogte));

@@ -82,7 +82,13 @@ ThumbVoorbereiding IJLBereidThumbVoor(const std::string& fotoPad) {
     try {
         cDIBSection bron, doel;
         IJLBron gelezenBron;
-        IJLLeesJPG(bron, fotoPad, v.leesMelding, gelezenBron);  // after a failed read the source is empty
+        // After a failed read the source is empty.
+        if (!IJLLeesJPG(bron, fotoPad, v.leesMelding, gelezenBron)) v.onleesbaar = OnleesbaarGeenJpeg;
+        // Half a picture is no thumbnail of the photo.
+        if (gelezenBron.beschadigd) {
+            v.onleesbaar = OnleesbaarBeschadigd;
+            return v;
+        }
         gelezen = true;
         // The size rule and the sampling apply to the photo as shown, its orientation applied.
         const int orientatie = gelezenBron.orientatie;

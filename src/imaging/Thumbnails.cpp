@@ -397,7 +397,7 @@ void StartVoorwerk(const std::vector<std::optional<Foto>>& deelnemers, const com
 }  // namespace
 
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos, bool& fout,
-                    const common::RunToezicht& toezicht) {
+                    const common::RunToezicht& toezicht, int* onleesbaar) {
     fout = false;
     common::SchrijfLog("Start aanmaken thumbnails ...");
     try {
@@ -454,6 +454,13 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
                 GDIVoltooiThumb(f.thumb, v, toezicht.Meldingen(), f.thumb2x);
             else
                 IJLVoltooiThumb(f.thumb, v, toezicht.Meldingen(), f.thumb2x);
+            if (!v.onleesbaar.empty()) {
+                // Counted as made, as the engine was called; without a cache entry it is tried again.
+                common::SchrijfLog("Foto " + f.pad + " kan niet worden gelezen (" + v.onleesbaar + ").");
+                if (onleesbaar) ++*onleesbaar;
+                ++gemaakt;
+                continue;
+            }
             common::SchrijfIni(cache, f.basis, "datumtijd", kenmerk->stempel);
             common::SchrijfIni(cache, f.basis, "grootte", kenmerk->grootte);
             ++gemaakt;

@@ -14,8 +14,15 @@ std::string BepaalOs();
 // fotos[1..aantal] are the photo file names (fotos[0] unused), as the run holds them. The step
 // reports the photos done to `toezicht`, stops when it says so (RunGestopt) and shows its
 // messages through it.
+// A photo that cannot be read gets no thumbnail and no cache entry (so the next run tries it
+// again); the step logs "Foto <pad> kan niet worden gelezen (<reden>)." and counts it in
+// `onleesbaar` when given.
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos,
-                    bool& fout, const common::RunToezicht& toezicht);
+                    bool& fout, const common::RunToezicht& toezicht, int* onleesbaar = nullptr);
+
+// Why a photo cannot be read, as the log and the preview name it.
+inline constexpr const char* OnleesbaarGeenJpeg = "geen geldige JPEG-afbeelding";
+inline constexpr const char* OnleesbaarBeschadigd = "het bestand is beschadigd of onvolledig";
 
 // The size of the thumbnail of a breedte x hoogte photo: the smallest divisor f from 1 up with
 // floor(breedte / f) <= 150 and floor(hoogte / f) <= 150, the sides divided by f and rounded
@@ -71,6 +78,9 @@ struct ThumbVoorbereiding {
     std::string leesMelding;  // the message the photo's read shows ("" when none)
     std::optional<platform::VbFout> fout;  // an error raised while preparing
     bool foutVoorLog = false;              // it was raised before the "Aanmaken" line
+    // Why the photo could not be read (Dutch, for the log), "" when it could: no thumbnail is
+    // made of it, and the step reports it.
+    std::string onleesbaar;
 };
 
 }  // namespace velmora::imaging

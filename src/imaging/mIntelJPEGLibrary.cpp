@@ -31,7 +31,8 @@ bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& meldin
     if (!bitmap.Create(kop.breedte, kop.hoogte)) return false;
     try {
         DecodeerBgr(jpeg, BgrBuffer{bitmap.DIBSectionBitsPtr(), static_cast<int>(bitmap.Width()),
-                                    static_cast<int>(bitmap.Height()), static_cast<int>(bitmap.BytesPerScanLine())});
+                                    static_cast<int>(bitmap.Height()), static_cast<int>(bitmap.BytesPerScanLine())},
+                    &bron.beschadigd);
     } catch (const CodecFout&) {
         melding = "Cannot read Image Data from file.";
         return false;

@@ -27,6 +27,7 @@ bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& meldin
 struct IJLBron {
     std::string jpeg;
     int orientatie = 1;
+    bool beschadigd = false;  // decoded, but image data was missing or corrupt (grey where it was)
 };
 bool IJLLeesJPG(cDIBSection& bitmap, const std::string& pad, std::string& melding, IJLBron& bron);
 // A bitmap encoded as JPEG, or the codec's nonzero code when it cannot be encoded.

@@ -347,22 +347,24 @@ void frmVelmora::cmdVoltooien_Click() {
     // all input until the run has ended.
     frmVoortgang voortgang(this);
     const generator::RunResultaat r = voortgang.Voer(galerij_.ScriptPad());
-    ToonResultaat(r.fout, r.afgebroken);
+    ToonResultaat(r.fout, r.afgebroken, r.onleesbaar);
 }
 
-void frmVelmora::ToonResultaat(bool fout, bool afgebroken) {
+void frmVelmora::ToonResultaat(bool fout, bool afgebroken, int onleesbaar) {
     const auto& pub = app::Publics();
     if (afgebroken) {
         Informeer("Het aanmaken van de velmora is afgebroken.");
         return;
     }
+    // Photos that could not be read are named first, whatever the run's end.
+    const std::string letOp = onleesbaar > 0 ? generator::OnleesbaarMelding(onleesbaar) + CrLf : std::string();
     if (!fout) {
-        const std::string klaar = std::string("De velmora is aangemaakt.") + CrLf + "Wilt u het resultaat nu bekijken?";
+        const std::string klaar = letOp + "De velmora is aangemaakt." + CrLf + "Wilt u het resultaat nu bekijken?";
         if (common::IsHTMLType(pub.SjabloonType)) {
             if (Vraag(klaar) == Antwoord::Ja)
                 OpenResultaat(common::MetBackslash(A(ui->txtUitvoerDir->text())) + "index" + pub.SjabloonType);
         } else {
-            const std::string tekst = "De velmora is aangemaakt (bestandstype '" + pub.SjabloonType + "').";
+            const std::string tekst = letOp + "De velmora is aangemaakt (bestandstype '" + pub.SjabloonType + "').";
             if (pub.SjabloonHostname.size() < 2) {
                 Informeer(tekst);
             } else if (Vraag(tekst + CrLf + "Wilt u het resultaat nu bekijken?") == Antwoord::Ja) {
@@ -371,7 +373,7 @@ void frmVelmora::ToonResultaat(bool fout, bool afgebroken) {
         }
         return;
     }
-    const std::string vraag = std::string("Fout tijdens aanmaken velmora.") + CrLf + "Wilt u het logbestand bekijken?";
+    const std::string vraag = letOp + "Fout tijdens aanmaken velmora." + CrLf + "Wilt u het logbestand bekijken?";
     if (Vraag(vraag, Pictogram::Uitroepteken) != Antwoord::Ja) return;
     ToonLogbestand(galerij_.LogPad());
 }

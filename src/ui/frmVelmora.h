@@ -44,7 +44,7 @@ public:
     // handlers that a test sets up or checks on its own, and rotating without an engine for it.
     void Form_Activate();
     void ZetStap(int stap);  // applies the step table and the help menu caption
-    void ToonResultaat(bool fout, bool afgebroken);  // the questions after a run
+    void ToonResultaat(bool fout, bool afgebroken, int onleesbaar = 0);  // the questions after a run
     void ControleerToevoegen();  // "Foto toevoegen" while the list is below MaximumAantal
     void LeesFotolijst();
     void LaadScript(const std::string& pad);

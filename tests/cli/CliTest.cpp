@@ -271,6 +271,23 @@ TEST_F(CliTest, MislukteRunGeeftEen) {
     EXPECT_FALSE(std::filesystem::exists(Host(album + "/index.html")));
 }
 
+// Photos that cannot be read do not fail the run; standard error says how many there were.
+TEST_F(CliTest, OnleesbareFotosWordenGeteldOpStandaardfout) {
+    test::SchrijfHost(Host("prog/Sjabloon/Test/vmovz.html"), "<body>\r\n[Velmora Veld=LinkFoto]\r\n</body>\r\n");
+    imaging::Beeld beeld(64, 48);
+    const std::string jpeg = imaging::Codeer(beeld, 80);
+    test::SchrijfHost(Host(album + "/img_001.jpg"), jpeg.substr(0, jpeg.size() / 2));
+    test::SchrijfHost(Host(album + "/img_002.jpg"), "geen foto");
+    std::string script = test::LeesHost(ScriptPad());
+    script.replace(script.find("Thumbnails=0"), 12, "Thumbnails=1");
+    test::SchrijfHost(ScriptPad(), script);
+    const Uitkomst u = Draai({"--programmamap", Host("prog"), ScriptPad()});
+    EXPECT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_NE(u.fout.find("Let op: 2 foto('s) konden niet worden gelezen; zie het logbestand.\n"), std::string::npos)
+        << u.fout;
+    EXPECT_EQ(Splits(u.uit, "\n").back(), "Normaal einde.");
+}
+
 TEST_F(CliTest, ProgrammamapUitOmgevingEnScriptInStationsvorm) {
     auto omgeving = Stations();
     omgeving["VELMORA_PROGRAMMAMAP"] = Host("prog");
