@@ -169,8 +169,7 @@ void frmVelmora::LaadMenus() {
     ui->mnuBestandScheiding3->setVisible(false);
     const std::string laatste = LeesInstelling("Recent", "ScriptFile", "");
     if (laatste.size() > 5 && platform::IsBestand(laatste)) {
-        // "&" doubled: the whole path shows, and no letter of it becomes a mnemonic.
-        ui->mnuBestandLaatste->setText(Q(common::EersteHoofdletter(laatste)).replace("&", "&&"));
+        ZetLaatsteScript(laatste);
         ui->mnuBestandLaatste->setVisible(true);
         ui->mnuBestandScheiding3->setVisible(true);
     }

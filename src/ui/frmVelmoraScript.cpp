@@ -54,7 +54,7 @@ void frmVelmora::BereidSjablonenVoor() { app::BereidSjablonenVoor(); }
 
 void frmVelmora::ZetScriptTitel(const std::string& pad) {
     const std::string vast = A(windowTitle()).substr(0, static_cast<std::size_t>(std::max(TitelLengte, 0)));
-    setWindowTitle(Q(vast + " - " + common::EersteHoofdletter(pad)));
+    setWindowTitle(Q(vast + " - " + platform::PadVoorMens(common::EersteHoofdletter(pad))));
 }
 
 void frmVelmora::OnthoudScriptMap(const std::string& pad) {
@@ -64,13 +64,15 @@ void frmVelmora::OnthoudScriptMap(const std::string& pad) {
     SchrijfInstelling("Recent", "LastDir", LaatsteDir);
 }
 
+// The item shows the path as this computer names it ("&" doubled, so no letter becomes a
+// mnemonic) and keeps the drive form in its data.
 void frmVelmora::ZetLaatsteScript(const std::string& pad) {
-    ui->mnuBestandLaatste->setText(Q(common::Vervang(common::EersteHoofdletter(pad), "&", "&&")));
+    const std::string script = common::EersteHoofdletter(pad);
+    ui->mnuBestandLaatste->setText(Q(common::Vervang(platform::PadVoorMens(script), "&", "&&")));
+    ui->mnuBestandLaatste->setData(Q(script));
 }
 
-std::string frmVelmora::LaatsteScript() const {
-    return common::Vervang(A(ui->mnuBestandLaatste->text()), "&&", "&");
-}
+std::string frmVelmora::LaatsteScript() const { return A(ui->mnuBestandLaatste->data().toString()); }
 
 // ---- opening -------------------------------------------------------------------------------
 

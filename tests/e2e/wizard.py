@@ -328,7 +328,7 @@ def nieuwe_galerij(v, werk):
 
 def opnieuw_openen(v, werk):
     """Session 2: the last script from the "&Bestand" menu, one caption changed, made again."""
-    script = "T:\\uitvoer\\zomer.vms"
+    script = os.path.join(werk, "uitvoer", "zomer.vms")  # the item names the native path
     v.toets("alt+b")
     laatste = v.p.zoek("menu item", script)
     v.foto("menu-laatste")
@@ -374,7 +374,7 @@ def andere_gebruiker(v, werk):
     """Session 3, another user on the same machine: his own settings, no last script."""
     v.toets("alt+b")
     v.p.zoek("menu item", "&Afsluiten")
-    controleer(not v.p.alle("menu item", "T:\\uitvoer\\zomer.vms", zichtbaar=False),
+    controleer(not v.p.alle("menu item", os.path.join(werk, "uitvoer", "zomer.vms"), zichtbaar=False),
                "de andere gebruiker ziet het laatste script van de eerste")
     v.toets("a")
     v.vraag("Wilt u Velmora afsluiten?", "alt+j", "vraag-afsluiten-3")

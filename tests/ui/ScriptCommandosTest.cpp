@@ -98,7 +98,7 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
 
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.bak")), Regels(StandaardScript()));
-    EXPECT_EQ(w.windowTitle(), "Velmora - T:\\album\\zomer.vms");
+    EXPECT_EQ(A(w.windowTitle()), "Velmora - " + station.Host("Album/Zomer.vms"));  // the path as on disk
     EXPECT_EQ(w.Galerij().ScriptPad(), pad);
     EXPECT_EQ(LeesInstelling("Recent", "LastDir", ""), "T:\\Album");
     EXPECT_TRUE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
@@ -232,8 +232,8 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     Kies(w, "mnuBestandScriptOpslaanAls");
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("uit\\Galerij.vms"));
-    EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + station.Pad("uit\\galerij.vms")));
-    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Pad("uit\\galerij.vms"));
+    EXPECT_EQ(A(w.windowTitle()), "Velmora - " + station.Host("Uit/Galerij.vms"));
+    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Host("Uit/Galerij.vms"));
     EXPECT_TRUE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
     EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", ""), station.Pad("uit\\Galerij.vms"));
     const std::string tekst = velmora::test::LeesHost(station.Host("Uit/Galerij.vms"));
@@ -342,7 +342,7 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
     EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan als " + ander + "\r\n", 0), 0u) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/ander.vms")), Regels({"[Algemeen]", "Titel=Ander"}));
     EXPECT_EQ(w.Galerij().ScriptPad(), pad);
-    EXPECT_EQ(w.windowTitle(), QString::fromStdString("Velmora - " + common::EersteHoofdletter(pad)));
+    EXPECT_EQ(A(w.windowTitle()), "Velmora - " + station.Host("Album/zomer.vms"));
     // The setting already names the new path; the data still counts as not saved.
     EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", ""), ander);
     meldingen.antwoorden = {Antwoord::Nee};
@@ -452,7 +452,7 @@ TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
     OpenScript(w, dialogen, pad);
     dialogen.opslaan = {station.Pad("Foto & Film\\kopie.vms")};
     Kies(w, "mnuBestandScriptOpslaanAls");
-    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Pad("foto && film\\kopie.vms"));  // "&" shown as is
+    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Host("Foto && Film/kopie.vms"));  // "&" shown as is
     EXPECT_EQ(Delen(w).mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
 
     // One click would otherwise replace unsaved data: the save question comes first; No opens.
