@@ -205,7 +205,7 @@ TEST_F(CliTest, ErrorsNameTheNativePathHoweverItWasTyped) {
 TEST_F(CliTest, AFileThatIsNoScriptIsRefusedBeforeAnythingIsWritten) {
     std::string willekeurig;
     for (unsigned x = 21, i = 0; i < 2048; ++i) willekeurig += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
-    const std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x0c\x08\x02\0\0\0", 25);
+    const std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x0c\x08\x02\0\0\0", 21);
     const std::string script = test::LeesHost(ScriptPad());
     const struct {
         const char* naam;

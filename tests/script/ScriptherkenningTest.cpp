@@ -27,7 +27,7 @@ std::string WillekeurigeBytes() {
 }
 
 TEST(ScriptherkenningTest, FilesWithoutAScriptSectionAreNoScripts) {
-    const std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x0c\x08\x02\0\0\0", 25) +
+    const std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x0c\x08\x02\0\0\0", 21) +
                             "[Velmora ]\r\n";  // not a header the reader takes for [Velmora]
     const Geval gevallen[] = {
         {"willekeurige bytes", WillekeurigeBytes(), false},
