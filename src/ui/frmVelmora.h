@@ -118,6 +118,8 @@ private:
     void ZetAantalFotos();    // lblAantalFotos: the number of photos + " foto('s)"
     // lstFotos shows the model's photos again, nothing selected (the preview is then out of date).
     void ToonFotolijst();
+    // Photo p selected while its file is missing: "Bestand ontbreekt" in the preview.
+    void ToonOntbrekendeFoto(int p);
 
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();
@@ -210,6 +212,7 @@ private:
     app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
     std::shared_ptr<app::Voorbeeldvoorraad> Voorraad;  // the neighbours' previews, made ahead
     std::string LaatsteFotoDir;  // the folder the add dialog opens in
+    bool UitvoerWegGemeld = false;  // the missing output folder was said (once, until it is back)
 
     bool NogEenExemplaar();
     std::unique_ptr<QLockFile> exemplaarSlot_;

@@ -206,7 +206,18 @@ void frmVelmora::lstFotos_Click() {
         const std::string naam = galerij_.Foto(p).Naam;
         // "" for a name that is not a plain file name: it never reaches outside the output folder.
         const std::string pad = galerij_.FotoPad(p, uitvoer);
-        if (!pad.empty() && platform::IsBestand(pad)) {
+        // The photo selected in the list is the model's, its caption in the field, whatever
+        // happens below: a caption typed next is stored with the photo the list shows.
+        galerij_.Selecteer(p);
+        ui->txtBijschrift->setPlainText(Q(galerij_.Bijschrift(p)));
+        const std::string map = common::ZonderBackslash(uitvoer);
+        if (!pad.empty() && !platform::IsBestand(pad) && !platform::IsMap(map)) {
+            // The whole folder is gone (a disk pulled): said once; no photo leaves the gallery.
+            if (!UitvoerWegGemeld) Waarschuw("De uitvoerdirectory " + uitvoer + " bestaat niet (meer).");
+            UitvoerWegGemeld = true;
+            ToonOntbrekendeFoto(p);
+        } else if (!pad.empty() && platform::IsBestand(pad)) {
+            UitvoerWegGemeld = false;
             if (pad != LaatsteFoto) {
                 Zandloper zandloper;
                 try {
@@ -263,10 +274,25 @@ void frmVelmora::lstFotos_Click() {
             if (VraagJa(vraag)) {
                 VerwijderFoto();
                 ControleerToevoegen();
+            } else {
+                ToonOntbrekendeFoto(p);
             }
         }
     }
     if (ui->lstFotos->currentRow() < 0) LaatsteFoto.clear();
+}
+
+void frmVelmora::ToonOntbrekendeFoto(int p) {
+    // The photo stays selected with its caption; the preview and the info line say it is missing.
+    ui->imgFoto->clear();
+    ui->imgFoto->setText("Bestand ontbreekt");
+    ui->lblFotoInfo->setText(Q(std::to_string(p + 1) + ". " + galerij_.Foto(p).Naam));
+    LaatsteFoto = galerij_.FotoPad(p, A(ui->txtUitvoerDir->text()));
+    ui->mnuBewerkenFotoVerwijderenTotaal->setEnabled(false);
+    ui->mnuBewerkenFotoRoterenLinks->setEnabled(false);
+    ui->mnuBewerkenFotoRoterenRechts->setEnabled(false);
+    ui->mnuBewerkenFotoVerkleinen->setEnabled(false);
+    if (!LijstBladeren) Check_OmhoogOmlaag();
 }
 
 void frmVelmora::WachtOpVoorbeelden() {
@@ -336,8 +362,8 @@ bool frmVelmora::txtBijschrift_KeyDown(int toets, int) {
     if (naar < 0) return false;
     LijstBladeren = true;
     txtBijschrift_LostFocus();
+    // The list's change shows the photo and selects it in the model (a missing one may leave).
     ui->lstFotos->setCurrentRow(naar);
-    galerij_.Selecteer(naar);
     txtBijschrift_GotFocus();
     LijstBladeren = false;
     return true;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <algorithm>
 
 #include "UiHulp.h"
@@ -194,6 +195,107 @@ TEST_F(StapEenTest, TheUsersOwnPhotosAreRenamedOnlyWhenTheUserAgrees) {
     Kies(w, "cmdVolgende");
     EXPECT_EQ(Stap(w), 2);
     EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"a.jpg", "b.jpg", "zee.jpg"}));
+}
+
+// ---- photos and folders that vanish while step 2 is open ---------------------------------------
+
+class VerdwijnTest : public FoutenTest {
+protected:
+    // A saved gallery of five photos with their captions in T:\\album, opened on step 2, photo 2
+    // (position 1) selected with the focus in the caption field.
+    frmVelmora& OpenAlbum() {
+        script::GalerijScript s;
+        s.InvoerDir = s.UitvoerDir = "T:\\album";
+        s.Sjabloon = "Modern";
+        for (int i = 1; i <= 5; ++i) {
+            const std::string naam = "f" + std::to_string(i) + ".jpg";
+            velmora::test::SchrijfHost(station.Host("album/" + naam), imaging::Codeer(imaging::Beeld(64, 48), 80));
+            s.Fotos.push_back({naam, "bij " + std::to_string(i)});
+        }
+        std::string fout;
+        EXPECT_TRUE(script::BewaarScript("T:\\album\\zomer.vms", s, fout)) << fout;
+        auto& w = MaakVenster();
+        w.LaadScript("T:\\album\\zomer.vms");
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.ZetStap(2);
+        Delen(w).lstFotos->setCurrentRow(1);
+        Binnen(Delen(w).txtBijschrift);
+        meldingen.getoond.clear();
+        return w;
+    }
+    void PageDown(frmVelmora& w) { QTest::keyClick(Delen(w).txtBijschrift, Qt::Key_PageDown); }
+    // The list, the model, the info line and the caption field show one and the same photo.
+    void EenFoto(frmVelmora& w, const std::string& naam) {
+        const int p = Delen(w).lstFotos->currentRow();
+        ASSERT_GE(p, 0);
+        EXPECT_EQ(A(Delen(w).lstFotos->item(p)->text()), naam);
+        EXPECT_EQ(w.Galerij().Geselecteerd(), p);
+        EXPECT_EQ(w.Galerij().Foto(p).Naam, naam);
+        EXPECT_EQ(A(Delen(w).lblFotoInfo->text()).rfind(std::to_string(p + 1) + ". " + naam, 0), 0u)
+            << A(Delen(w).lblFotoInfo->text());
+        EXPECT_EQ(A(Delen(w).txtBijschrift->toPlainText()), w.Galerij().Bijschrift(p));
+    }
+};
+
+TEST_F(VerdwijnTest, NoOnAMissingPhotoKeepsItSelectedWithItsOwnCaption) {
+    auto& w = OpenAlbum();
+    fs::remove(station.Host("album/f3.jpg"));
+    Delen(w).txtBijschrift->setPlainText("twee nieuw");
+    meldingen.antwoorden = {Antwoord::Nee};
+    PageDown(w);
+    EXPECT_EQ(meldingen.Teksten().size(), 1u);
+    EenFoto(w, "f3.jpg");
+    EXPECT_EQ(A(Delen(w).imgFoto->text()), "Bestand ontbreekt");
+    EXPECT_EQ(A(Delen(w).txtBijschrift->toPlainText()), "bij 3");
+    Delen(w).txtBijschrift->setPlainText("drie nieuw");
+    PageDown(w);
+    EenFoto(w, "f4.jpg");
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"bij 1", "twee nieuw", "drie nieuw", "bij 4", "bij 5"}));
+}
+
+TEST_F(VerdwijnTest, YesSeveralTimesThenNoKeepsEveryCaptionWithItsPhoto) {
+    auto& w = OpenAlbum();
+    for (const char* f : {"album/f3.jpg", "album/f4.jpg", "album/f5.jpg"}) fs::remove(station.Host(f));
+    Delen(w).txtBijschrift->setPlainText("twee nieuw");
+    meldingen.antwoorden = {Antwoord::Ja, Antwoord::Ja, Antwoord::Nee};
+    PageDown(w);
+    EXPECT_EQ(meldingen.Teksten().size(), 3u);
+    EenFoto(w, "f5.jpg");
+    EXPECT_EQ(A(Delen(w).imgFoto->text()), "Bestand ontbreekt");
+    Delen(w).txtBijschrift->setPlainText("vijf nieuw");
+    QTest::keyClick(Delen(w).txtBijschrift, Qt::Key_PageUp);
+    EenFoto(w, "f2.jpg");
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"bij 1", "twee nieuw", "vijf nieuw"}));
+}
+
+TEST_F(VerdwijnTest, AMissingOutputFolderIsSaidOnceAndDropsNoPhoto) {
+    auto& w = OpenAlbum();
+    fs::create_directories(station.Host("scripts"));
+    fs::rename(station.Host("album/zomer.vms"), station.Host("scripts/zomer.vms"));
+    w.LaadScript("T:\\scripts\\zomer.vms");
+    w.ZetStap(2);
+    Delen(w).lstFotos->setCurrentRow(0);
+    Binnen(Delen(w).txtBijschrift);
+    meldingen.getoond.clear();
+    fs::rename(station.Host("album"), station.Host("album-weg"));
+    const std::string melding = "De uitvoerdirectory T:\\album bestaat niet (meer).";
+    Delen(w).txtBijschrift->setPlainText("een nieuw");
+    for (int i = 0; i < 4; ++i) PageDown(w);
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{melding}));
+    EenFoto(w, "f5.jpg");
+    EXPECT_EQ(w.Galerij().Aantal(), 5);
+    // The save writes the gallery as it stands.
+    Kies(w, "mnuBestandScriptOpslaan");
+    const std::string script = velmora::test::LeesHost(station.Host("scripts/zomer.vms"));
+    EXPECT_NE(script.find("AantalFotos=5"), std::string::npos);
+    EXPECT_NE(script.find("Bijschrift=een nieuw"), std::string::npos);
+    // Voltooien refuses until the folder is back.
+    w.ZetStap(3);
+    meldingen.getoond.clear();
+    Kies(w, "cmdVoltooien");
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{melding}));
+    EXPECT_TRUE(dialogen.modaalGetoond.empty());
 }
 
 }  // namespace
