@@ -330,11 +330,6 @@ void frmVelmora::cmdVolgende_Click() {
 void frmVelmora::cmdVorige_Click() { ZetStap(Stap - 1); }
 
 void frmVelmora::cmdVoltooien_Click() {
-    // Without its output folder (a disk pulled) there is nothing to generate into.
-    if (const std::string uitvoer = A(ui->txtUitvoerDir->text()); !platform::IsMap(common::ZonderBackslash(uitvoer))) {
-        Waarschuw("De uitvoerdirectory " + uitvoer + " bestaat niet (meer).");
-        return;
-    }
     if (!galerij_.ScriptPad().empty()) {
         mnuBestandScriptOpslaan_Click();
         // A failed save has been reported; the run would read the previous file.
@@ -346,6 +341,11 @@ void frmVelmora::cmdVoltooien_Click() {
         if (Vraag(vraag) == Antwoord::Ja) mnuBestandScriptOpslaanAls_Click();
     }
     if (galerij_.ScriptPad().empty()) return;
+    // Saved as it stands; without its output folder (a disk pulled) there is nothing to generate into.
+    if (const std::string uitvoer = A(ui->txtUitvoerDir->text()); !platform::IsMap(common::ZonderBackslash(uitvoer))) {
+        Waarschuw("De uitvoerdirectory " + uitvoer + " bestaat niet (meer).");
+        return;
+    }
 
     // The run works on a worker thread; the progress dialog keeps the window painted and takes
     // all input until the run has ended.

@@ -318,8 +318,8 @@ TEST_F(FotosTest, APhotoThatCannotBeReadIsReportedAndTriedAgainWhenSelectedAgain
     EXPECT_EQ(w.GetoondeFoto(), "T:\\uit\\a.jpg");
     EXPECT_EQ(Delen(w).lblFotoInfo->text(), "2. kapot.jpg (Error; 9 bytes)");
     EXPECT_TRUE(Delen(w).imgFoto->pixmap().isNull());
-    // The caption editor still belongs to the photo shown before.
-    EXPECT_EQ(w.Galerij().Geselecteerd(), 0);
+    // The caption editor belongs to the photo the list and the info line show.
+    EXPECT_EQ(w.Galerij().Geselecteerd(), 1);
     Foto("uit/kapot.jpg");
     Delen(w).lstFotos->setCurrentRow(0);
     Delen(w).lstFotos->setCurrentRow(1);
