@@ -8,8 +8,10 @@
 // 2. Resizing a 24-megapixel photo (5664 x 4248) to 1600 x 1200 through the resize dialog's OK,
 //    against `gm convert -resize 1600x1200 -quality 100` on the same file.
 // Rounds alternate the two sides; the ratio of each pair is printed as min, median and max.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,7 +38,6 @@
 #include "ui/Gebruikersinstellingen.h"
 #include "ui/Opties.h"
 #include "ui/frmVelmora.h"
-#include "ui_frmVelmora.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -71,6 +72,26 @@ void Toon(const char* wat, std::vector<double> a, std::vector<double> b) {
     std::sort(r.begin(), r.end());
     std::printf("%s\n  velmora  median %.1f ms\n  baseline median %.1f ms\n  ratio    min %.3f  median %.3f  max %.3f\n",
                 wat, a[a.size() / 2], b[b.size() / 2], r.front(), r[r.size() / 2], r.back());
+}
+
+// A widget or action of the window found by its objectName; a missing one ends the run.
+template <class T>
+T* Deel(const QObject& w, const char* naam) {
+    T* deel = w.findChild<T*>(QString::fromLatin1(naam));
+    if (!deel) {
+        std::fprintf(stderr, "no %s in the window\n", naam);
+        std::exit(1);
+    }
+    return deel;
+}
+
+// A menu item chosen: only an enabled one can be.
+void Kies(QAction* a) {
+    if (!a->isEnabled()) {
+        std::fprintf(stderr, "%s is disabled\n", a->objectName().toLatin1().constData());
+        std::exit(1);
+    }
+    a->trigger();
 }
 
 // Answers the resize dialog: the new size typed, OK pressed.
@@ -117,34 +138,42 @@ int main(int argc, char** argv) {
     Schrijf(map / "uit" / "b24.jpg", vierentwintig);
 
     ui::frmVelmora w;
-    w.ui->txtInvoerDir->setText("B:\\uit");
-    w.ui->txtUitvoerDir->setText("B:\\uit");
+    auto* lstFotos = Deel<QListWidget>(w, "lstFotos");
+    auto* imgFoto = Deel<QLabel>(w, "imgFoto");
+    Deel<QLineEdit>(w, "txtInvoerDir")->setText("B:\\uit");
+    Deel<QLineEdit>(w, "txtUitvoerDir")->setText("B:\\uit");
     w.ZetStap(2);
     w.LeesFotolijst();
-    if (!imaging::GebruiktGDI(w.WindowsVersie)) std::fprintf(stderr, "note: the IJL engine rotates (no GDIplus.txt)\n");
+    if (!imaging::GebruiktGDI(imaging::VensterWindowsVersie()))
+        std::fprintf(stderr, "note: the IJL engine rotates (no GDIplus.txt)\n");
 
     // 1. Rotating.
     {
-        w.ui->lstFotos->setCurrentRow(0);
+        lstFotos->setCurrentRow(0);
+        auto* roteren = Deel<QAction>(w, "mnuBewerkenFotoRoterenRechts");
+        // The preview box, as the window takes it from imgFoto.
+        const int vakBreedte = imgFoto->minimumWidth(), vakHoogte = imgFoto->minimumHeight();
         const fs::path foto = map / "uit" / "a12.jpg", uit = map / "jpegtran.jpg";
         std::vector<double> velmora, basis;
         for (int i = 0; i < rondes; ++i) {
             auto begin = Klok::now();
-            w.mnuBewerkenFotoRoterenRechts_Click();
+            Kies(roteren);
             velmora.push_back(Ms(begin));
-            if (w.LaatsteFoto.empty()) return std::fprintf(stderr, "the preview was not reloaded\n"), 1;
+            if (w.GetoondeFoto().empty()) return std::fprintf(stderr, "the preview was not reloaded\n"), 1;
 
             begin = Klok::now();
             Opdracht("jpegtran -rotate 90 -perfect -outfile '" + uit.string() + "' '" + foto.string() + "'");
             const std::string gedraaid = Lees(uit);
             const imaging::JpegKop kop = imaging::LeesKop(gedraaid);
-            const app::Voorbeeldmaat maat = app::BepaalVoorbeeldmaat(kop.breedte, kop.hoogte, w.FotoBreedte, w.FotoHoogte);
+            const app::Voorbeeldmaat maat = app::BepaalVoorbeeldmaat(kop.breedte, kop.hoogte, vakBreedte, vakHoogte);
             const imaging::Beeld voorbeeld = app::MaakVoorbeeldBeeld(gedraaid, 1, maat.beeldBreedte, maat.beeldHoogte);
             basis.push_back(Ms(begin));
             if (voorbeeld.breedte <= 0) return 1;
         }
+        // The preview's picture, in the window's own units.
+        const QSize getoond = imgFoto->pixmap().deviceIndependentSize().toSize();
         std::printf("rotation: %s, preview %dx%d\n", imaging::BepaalAfmetingen("B:\\uit\\a12.jpg").c_str(),
-                    w.Voorbeeld.beeldBreedte, w.Voorbeeld.beeldHoogte);
+                    getoond.width(), getoond.height());
         Toon("12-megapixel quarter turn from the menu until the preview shows it, against jpegtran -rotate 90 -perfect + the preview's decode",
              velmora, basis);
     }
@@ -153,13 +182,14 @@ int main(int argc, char** argv) {
     {
         const fs::path foto = map / "uit" / "b24.jpg", bron = map / "bron24.jpg", uit = map / "gm.jpg";
         Schrijf(bron, vierentwintig);
+        auto* verkleinen = Deel<QAction>(w, "mnuBewerkenFotoVerkleinen");
         std::vector<double> velmora, basis;
         for (int i = 0; i < rondes; ++i) {
             Schrijf(foto, vierentwintig);
-            w.ui->lstFotos->setCurrentRow(-1);
-            w.ui->lstFotos->setCurrentRow(1);
+            lstFotos->setCurrentRow(-1);
+            lstFotos->setCurrentRow(1);
             auto begin = Klok::now();
-            w.mnuBewerkenFotoVerkleinen_Click();
+            Kies(verkleinen);
             velmora.push_back(Ms(begin));
             if (imaging::BepaalAfmetingen("B:\\uit\\b24.jpg") != "1600x1200") return std::fprintf(stderr, "not resized\n"), 1;
 

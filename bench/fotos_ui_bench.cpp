@@ -3,11 +3,17 @@
 //   QT_QPA_PLATFORM=offscreen velmora_fotos_ui_bench <number of photos>
 //
 // Makes an output folder of that many camera photos of 12 megapixels (hard links to one file) and
-// one of 24 megapixels, then times: entering step 2 (listing, both lists filled, the first photo
+// one of 24 megapixels, and a second folder of the same photos, then drives the window through its
+// widgets as a person does and times: entering step 2 (listing, both lists filled, the first photo
 // shown), selecting a photo (info line and preview) of 12 and of 24 megapixels, and the next
 // photo after a pause, as when paging while captioning. Prints medians.
+#include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -27,7 +33,6 @@
 #include "platform/Systeem.h"
 #include "ui/Gebruikersinstellingen.h"
 #include "ui/frmVelmora.h"
-#include "ui_frmVelmora.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -39,6 +44,26 @@ using bench::Klok;
 using bench::Mediaan;
 using bench::Ms;
 
+// A widget of the window found by its objectName; a missing one ends the run.
+template <class T>
+T* Deel(const QObject& w, const char* naam) {
+    T* deel = w.findChild<T*>(QString::fromLatin1(naam));
+    if (!deel) {
+        std::fprintf(stderr, "no %s in the window\n", naam);
+        std::exit(1);
+    }
+    return deel;
+}
+
+// A folder typed into the field and the field left, as with the Tab key: the folder is checked.
+void TypMap(QLineEdit* veld, const char* map) {
+    QFocusEvent binnen(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(veld, &binnen);
+    veld->setText(QString::fromLatin1(map));
+    QFocusEvent verlaat(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(veld, &verlaat);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +72,7 @@ int main(int argc, char** argv) {
     const fs::path map = fs::temp_directory_path() / ("velmora-fotos-ui-bench-" + std::to_string(getpid()));
     fs::create_directories(map / "in");
     fs::create_directories(map / "uit");
+    fs::create_directories(map / "uit2");
     fs::create_directories(map / "config");
     platform::ZetStation('B', map.string());
     ui::ZetInstellingenMap((map / "config").string());
@@ -57,6 +83,9 @@ int main(int argc, char** argv) {
     app::Publics().MaximumAantal = std::max(aantal, 300);
 
     {
+        // The input folder holds a photo, or it would not be accepted; it is not copied, as the
+        // output folder holds photos already.
+        std::ofstream(map / "in" / "invoer.jpg", std::ios::binary) << Foto(64, 48);
         std::ofstream(map / "uit" / "a24.jpg", std::ios::binary) << Foto(5657, 4242);
         const std::string twaalf = Foto(4000, 3000);
         std::ofstream(map / "uit" / "b0000.jpg", std::ios::binary) << twaalf;
@@ -65,41 +94,54 @@ int main(int argc, char** argv) {
             std::snprintf(naam, sizeof naam, "b%04d.jpg", i);
             fs::create_hard_link(map / "uit" / "b0000.jpg", map / "uit" / naam);
         }
+        // A second output folder of the same photos: each entry of step 2 lists a new folder.
+        for (const auto& f : fs::directory_iterator(map / "uit"))
+            fs::create_hard_link(f.path(), map / "uit2" / f.path().filename());
     }
 
     int fouten = 0;
     {
         ui::frmVelmora w;
-        w.ui->txtInvoerDir->setText("B:\\in");
-        w.ui->txtUitvoerDir->setText("B:\\uit");
+        auto* txtUitvoerDir = Deel<QLineEdit>(w, "txtUitvoerDir");
+        auto* lstFotos = Deel<QListWidget>(w, "lstFotos");
+        auto* cmdVolgende = Deel<QPushButton>(w, "cmdVolgende");
+        auto* cmdVorige = Deel<QPushButton>(w, "cmdVorige");
+        auto* stpStappen = Deel<QStackedWidget>(w, "stpStappen");
+        Deel<QLineEdit>(w, "txtTitel")->setText("Bench");
+        TypMap(Deel<QLineEdit>(w, "txtInvoerDir"), "B:\\in");
         std::vector<double> stap2, twaalf, vierentwintig;
         for (int i = 0; i < 11; ++i) {
-            w.flstDirFotos.Path.clear();  // enter as with a new output folder
+            // Enter as with a new output folder: the two folders alternate.
+            TypMap(txtUitvoerDir, i % 2 ? "B:\\uit2" : "B:\\uit");
+            if (!cmdVolgende->isEnabled()) {
+                std::fprintf(stderr, "Volgende is disabled\n");
+                return 1;
+            }
             const auto begin = Klok::now();
-            w.cmdVolgende_Click();
+            cmdVolgende->click();
             stap2.push_back(Ms(begin));
-            if (w.Stap != 2 || w.ui->lstFotos->count() != aantal || w.LaatsteFoto.empty()) ++fouten;
-            w.cmdVorige_Click();
+            if (stpStappen->currentIndex() != 1 || lstFotos->count() != aantal || w.GetoondeFoto().empty()) ++fouten;
+            cmdVorige->click();
         }
-        w.ZetStap(2);
+        cmdVolgende->click();
         for (int i = 0; i < 11; ++i) {
             // The first entry is the 24-megapixel photo, the others 12 megapixels.
             auto begin = Klok::now();
-            w.ui->lstFotos->setCurrentRow(1 + i);
+            lstFotos->setCurrentRow(1 + i);
             twaalf.push_back(Ms(begin));
             begin = Klok::now();
-            w.ui->lstFotos->setCurrentRow(0);
+            lstFotos->setCurrentRow(0);
             vierentwintig.push_back(Ms(begin));
-            if (w.LaatsteFoto.find("a24.jpg") == std::string::npos) ++fouten;
+            if (w.GetoondeFoto().find("a24.jpg") == std::string::npos) ++fouten;
         }
         // Paging as while captioning: a pause (typing) before each next photo, whose preview
         // was made ahead meanwhile.
         std::vector<double> bladeren;
-        w.ui->lstFotos->setCurrentRow(20);
+        lstFotos->setCurrentRow(20);
         for (int i = 21; i < std::min(aantal, 32); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             const auto begin = Klok::now();
-            w.ui->lstFotos->setCurrentRow(i);
+            lstFotos->setCurrentRow(i);
             bladeren.push_back(Ms(begin));
         }
         std::printf("photos=%d step2_ms=%.1f select_12mp_ms=%.1f select_24mp_ms=%.1f next_12mp_after_pause_ms=%.1f\n",
