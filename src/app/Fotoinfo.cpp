@@ -48,11 +48,11 @@ Voorbeeldmaat BepaalVoorbeeldmaat(long breedte, long hoogte, int vakBreedte, int
     return m;
 }
 
-imaging::Beeld MaakVoorbeeldBeeld(std::string_view jpeg, int orientatie, int breedte, int hoogte) {
+imaging::Beeld MaakVoorbeeldBeeld(std::string_view jpeg, int orientatie, int breedte, int hoogte, bool* beschadigd) {
     orientatie = imaging::GeldigeOrientatie(orientatie);
     const bool kwart = imaging::DraaitKwart(orientatie);
     // The decoder works on the photo as stored: a quarter turn swaps the sides it must cover.
-    imaging::Beeld recht = imaging::DecodeerGeschaald(jpeg, kwart ? hoogte : breedte, kwart ? breedte : hoogte);
+    imaging::Beeld recht = imaging::DecodeerGeschaald(jpeg, kwart ? hoogte : breedte, kwart ? breedte : hoogte, beschadigd);
     if (orientatie != 1) recht = imaging::Orienteer(recht, orientatie);
     if (recht.breedte == breedte && recht.hoogte == hoogte) return recht;
     return imaging::Schaal(recht, std::max(1, breedte), std::max(1, hoogte));

@@ -39,7 +39,9 @@ Voorbeeldmaat BepaalVoorbeeldmaat(long breedte, long hoogte, int vakBreedte, int
 
 // The preview picture: the photo decoded at the smallest DCT scale that still covers the shown
 // size, set upright by its orientation (1..8) and scaled to exactly breedte x hoogte (as shown).
-// Raises imaging::CodecFout when the data is not a JPEG the codec reads.
-imaging::Beeld MaakVoorbeeldBeeld(std::string_view jpeg, int orientatie, int breedte, int hoogte);
+// Raises imaging::CodecFout when the data is not a JPEG the codec reads; `beschadigd` (when given)
+// is set when the decoder found image data missing or damaged.
+imaging::Beeld MaakVoorbeeldBeeld(std::string_view jpeg, int orientatie, int breedte, int hoogte,
+                                  bool* beschadigd = nullptr);
 
 }  // namespace velmora::app

@@ -34,7 +34,8 @@ Voorbeeld MaakVoorbeeld(const VoorbeeldVraag& vraag) {
     v.maat = BepaalVoorbeeldmaat(breedte, hoogte, vraag.vakBreedte, vraag.vakHoogte);
     v.beeld = MaakVoorbeeldBeeld(jpeg, v.orientatie,
                                  std::max(1, int(std::lround(v.maat.beeldBreedte * vraag.verhouding))),
-                                 std::max(1, int(std::lround(v.maat.beeldHoogte * vraag.verhouding))));
+                                 std::max(1, int(std::lround(v.maat.beeldHoogte * vraag.verhouding))),
+                                 &v.beschadigd);
     return v;
 }
 

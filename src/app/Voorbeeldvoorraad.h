@@ -33,6 +33,7 @@ struct Voorbeeld {
     int orientatie = 1;
     Voorbeeldmaat maat;        // in logical pixels
     imaging::Beeld beeld;      // maat's picture in screen pixels
+    bool beschadigd = false;   // the photo's data is damaged or incomplete: beeld is partly missing
 };
 
 // Reads and decodes the preview of a photo. Raises platform::VbFout when the file cannot be read

@@ -245,7 +245,12 @@ void frmVelmora::lstFotos_Click() {
                         maat.vakHoogte != Voorbeeld.vakHoogte)
                         ui->imgFoto->clear();
                     Voorbeeld = maat;
-                    ui->imgFoto->setPixmap(AlsPixmap(v->beeld, verhouding));
+                    // A damaged photo shows why instead of the part of it that could be decoded.
+                    ui->imgFoto->setWordWrap(v->beschadigd);
+                    if (v->beschadigd)
+                        ui->imgFoto->setText(Q(std::string("Foto kan niet worden gelezen: ") + imaging::OnleesbaarBeschadigd));
+                    else
+                        ui->imgFoto->setPixmap(AlsPixmap(v->beeld, verhouding));
                     std::vector<app::VoorbeeldVraag> buren;
                     for (const int q : {p + 1, p - 1})
                         if (const std::string buur = galerij_.FotoPad(q, uitvoer); !buur.empty()) buren.push_back(vraag(buur));

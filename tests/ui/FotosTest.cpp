@@ -327,6 +327,22 @@ TEST_F(FotosTest, APhotoThatCannotBeReadIsReportedAndTriedAgainWhenSelectedAgain
     EXPECT_EQ(meldingen.Teksten().size(), 1u);
 }
 
+// A truncated photo shows why it is not shown instead of the half that could be decoded.
+TEST_F(FotosTest, ADamagedPhotoShowsTheReasonInsteadOfHalfAPicture) {
+    Foto("uit/a.jpg", 400, 300);
+    Foto("uit/half.jpg", 400, 300);
+    const std::string heel = velmora::test::LeesHost(station.Host("uit/half.jpg"));
+    velmora::test::SchrijfHost(station.Host("uit/half.jpg"), heel.substr(0, heel.size() / 2));
+    auto& w = OpStap2();
+    Delen(w).lstFotos->setCurrentRow(1);
+    EXPECT_TRUE(Delen(w).imgFoto->pixmap().isNull());
+    EXPECT_EQ(Delen(w).imgFoto->text().toStdString(),
+              "Foto kan niet worden gelezen: het bestand is beschadigd of onvolledig");
+    Delen(w).lstFotos->setCurrentRow(0);
+    EXPECT_FALSE(Delen(w).imgFoto->pixmap().isNull());
+    EXPECT_TRUE(Delen(w).imgFoto->text().isEmpty());
+}
+
 TEST_F(FotosTest, APhotoChangedAfterItsPreviewWasMadeAheadIsShownAsItIsNow) {
     Foto("uit/a.jpg", 400, 300);
     Foto("uit/b.jpg", 400, 300);
