@@ -3,13 +3,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,6 +14,7 @@
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/QtTekst.h"
+#include "ui/Werkvenster.h"
 #include "ui/Zandloper.h"
 
 namespace velmora::ui {
@@ -97,35 +95,11 @@ app::KopieerResultaat frmFotokopie::Voer(const std::string& invoerMap, const std
         QMetaObject::invokeMethod(this, [this, gedaan, totaal, tekst] { ToonVoortgang(gedaan, totaal, tekst); },
                                   Qt::QueuedConnection);
     };
-    QThread* werker = QThread::create([&] {
-        resultaat = app::KopieerFotosNaarUitvoer(invoerMap, uitvoerMap, maximumAantal, voortgang, &stop_);
-    });
-    connect(werker, &QThread::finished, this, [this] {
-        klaar_ = true;
-        done(QDialog::Accepted);
-    }, Qt::QueuedConnection);
-    werker->start();
-    // A short copy ends before the dialog would be worth showing: wait for it a moment without
-    // taking input.
-    if (toonNa > 0) {
-        QEventLoop wacht;
-        QTimer::singleShot(toonNa, &wacht, &QEventLoop::quit);
-        connect(werker, &QThread::finished, &wacht, &QEventLoop::quit);
-        if (!werker->isFinished()) wacht.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!werker->isFinished()) {
+    VoerUitAchterVenster(
+        *this, klaar_, toonNa,
+        [&] { resultaat = app::KopieerFotosNaarUitvoer(invoerMap, uitvoerMap, maximumAantal, voortgang, &stop_); },
         // Busy, but "Annuleren" can be clicked.
-        QApplication::changeOverrideCursor(Qt::BusyCursor);
-        Dialoogdienst().Modaal(*this);
-    }
-    // The dialog ends only when the copy has ended; a test's dialog script may return earlier.
-    if (!werker->isFinished()) {
-        QEventLoop lus;
-        connect(werker, &QThread::finished, &lus, &QEventLoop::quit);
-        if (!werker->isFinished()) lus.exec();
-    }
-    werker->wait();
-    delete werker;
+        [] { QApplication::changeOverrideCursor(Qt::BusyCursor); });
     return resultaat;
 }
 

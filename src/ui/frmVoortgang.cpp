@@ -2,14 +2,12 @@
 #include "ui/frmVoortgang.h"
 
 #include <QCloseEvent>
-#include <QTimer>
-#include <QEventLoop>
 #include <QPointer>
-#include <QThread>
 
 #include "platform/Meldingen.h"
 #include "ui/Dialogen.h"
 #include "ui/QtTekst.h"
+#include "ui/Werkvenster.h"
 #include "ui_frmVoortgang.h"
 
 namespace velmora::ui {
@@ -92,33 +90,9 @@ generator::RunResultaat frmVoortgang::Voer(const std::string& scriptPad) {
         return a;
     };
 
-    QThread* werker = QThread::create([&resultaat, &ctx, scriptPad] { resultaat = generator::VoerRunUit(scriptPad, ctx); });
-    connect(werker, &QThread::finished, this, [this] {
-        klaar_ = true;
-        done(QDialog::Accepted);
-    }, Qt::QueuedConnection);
-    werker->start();
-    // A short run ends before the dialog would be worth showing: wait for it a moment without
-    // taking input (a message box of the run still shows).
-    if (toonNa > 0) {
-        QEventLoop wacht;
-        QTimer::singleShot(toonNa, &wacht, &QEventLoop::quit);
-        connect(werker, &QThread::finished, &wacht, &QEventLoop::quit);
-        if (!werker->isFinished()) wacht.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!werker->isFinished()) {
-        MaakControls();
-        Dialoogdienst().Modaal(*this);
-    }
-    // The dialog ends only when the run has ended; a test's dialog script may return earlier, and
-    // the run may still need this thread for a message box.
-    if (!werker->isFinished()) {
-        QEventLoop lus;
-        connect(werker, &QThread::finished, &lus, &QEventLoop::quit);
-        if (!werker->isFinished()) lus.exec();
-    }
-    werker->wait();
-    delete werker;
+    VoerUitAchterVenster(
+        *this, klaar_, toonNa, [&resultaat, &ctx, scriptPad] { resultaat = generator::VoerRunUit(scriptPad, ctx); },
+        [this] { MaakControls(); });
     return resultaat;
 }
 
