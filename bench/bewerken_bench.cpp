@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchHulp.h"
+#include "VensterHulp.h"
 #include "app/Fotoinfo.h"
 #include "app/Publics.h"
 #include "imaging/Afmetingen.h"
@@ -44,6 +45,7 @@ using namespace velmora;
 
 namespace {
 
+using bench::Deel;
 using bench::Foto;
 using bench::Klok;
 using bench::Ms;
@@ -72,17 +74,6 @@ void Toon(const char* wat, std::vector<double> a, std::vector<double> b) {
     std::sort(r.begin(), r.end());
     std::printf("%s\n  velmora  median %.1f ms\n  baseline median %.1f ms\n  ratio    min %.3f  median %.3f  max %.3f\n",
                 wat, a[a.size() / 2], b[b.size() / 2], r.front(), r[r.size() / 2], r.back());
-}
-
-// A widget or action of the window found by its objectName; a missing one ends the run.
-template <class T>
-T* Deel(const QObject& w, const char* naam) {
-    T* deel = w.findChild<T*>(QString::fromLatin1(naam));
-    if (!deel) {
-        std::fprintf(stderr, "no %s in the window\n", naam);
-        std::exit(1);
-    }
-    return deel;
 }
 
 // A menu item chosen: only an enabled one can be.

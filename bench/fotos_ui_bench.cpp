@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchHulp.h"
+#include "VensterHulp.h"
 #include "app/Publics.h"
 #include "imaging/Codec.h"
 #include "platform/Bestanden.h"
@@ -39,21 +40,11 @@ using namespace velmora;
 
 namespace {
 
+using bench::Deel;
 using bench::Foto;
 using bench::Klok;
 using bench::Mediaan;
 using bench::Ms;
-
-// A widget of the window found by its objectName; a missing one ends the run.
-template <class T>
-T* Deel(const QObject& w, const char* naam) {
-    T* deel = w.findChild<T*>(QString::fromLatin1(naam));
-    if (!deel) {
-        std::fprintf(stderr, "no %s in the window\n", naam);
-        std::exit(1);
-    }
-    return deel;
-}
 
 // A folder typed into the field and the field left, as with the Tab key: the folder is checked.
 void TypMap(QLineEdit* veld, const char* map) {
