@@ -40,6 +40,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout) {
         ui->lblWebsite->installEventFilter(this);
     }
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // The box opens on OK, so Enter closes it; the link is the next stop of Tab.
+    setTabOrder(ui->cmdOK, ui->lblWebsite);
+    ui->cmdOK->setFocus();
     adjustSize();
     Centreer(this);
 }

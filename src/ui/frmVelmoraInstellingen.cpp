@@ -74,7 +74,13 @@ void frmVelmora::txtAantalFotosPerPagina_Change() {
     ui->cboPresentatie->setEnabled(script::AantalWaarde(A(ui->txtAantalFotosPerPagina->text())) == 1);
 }
 
-void frmVelmora::cmdKleurGebruik_Click() { ui->mnuKleurGebruik->popup(QCursor::pos()); }
+// At the mouse for a click; opened from the keyboard (the pointer elsewhere) below the button.
+void frmVelmora::cmdKleurGebruik_Click() {
+    QPushButton* knop = ui->cmdKleurGebruik;
+    const QPoint muis = QCursor::pos();
+    const bool opKnop = knop->rect().contains(knop->mapFromGlobal(muis));
+    ui->mnuKleurGebruik->popup(opKnop ? muis : knop->mapToGlobal(QPoint(0, knop->height())));
+}
 
 void frmVelmora::KiesKleur(QWidget* voorbeeld, bool tekst, const std::string& titel, const std::string& waarschuwing) {
     const long huidig = tekst ? TekstKleur(voorbeeld) : AchtergrondKleur(voorbeeld);

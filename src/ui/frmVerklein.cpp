@@ -155,10 +155,10 @@ bool frmVerklein::eventFilter(QObject* object, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress) {
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
-        // Keys without a character (arrows, Delete, Home) edit as usual; so do Tab and Escape,
-        // which move the focus or close the dialog.
+        // Keys without a character (arrows, Delete, Home) edit as usual; so do Tab, Escape and
+        // Enter, which move the focus, close the dialog or press its default button.
         if (tekst.size() != 1 || toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab ||
-            toets->key() == Qt::Key_Escape)
+            toets->key() == Qt::Key_Escape || toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter)
             return false;
         int teken = toets->key() == Qt::Key_Backspace ? 8 : tekst[0].unicode();
         breedte ? txtBreedteNieuw_KeyPress(teken) : txtHoogteNieuw_KeyPress(teken);

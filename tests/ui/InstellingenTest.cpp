@@ -97,7 +97,7 @@ TEST_F(InstellingenTest, SamplesAndTheColourMenu) {
     EXPECT_EQ(Delen(w).cmdKleurGebruik->text(), "...");
     QStringList items;
     for (QAction* a : Delen(w).mnuKleurGebruik->actions()) items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items, (QStringList{"&Tekst op achtergrond", "&Achtergrond", "-", "Tekst in &fotokader", "&Fotokader"}));
+    EXPECT_EQ(items, (QStringList{"&Tekst op achtergrond", "&Achtergrond", "-", "Tekst in &fotokader", "Foto&kader"}));
     for (QAction* a : w.menuBar()->actions()) EXPECT_NE(a, Delen(w).mnuKleurGebruik->menuAction()) << "not in the menu bar";
 
     Kies(w, "cmdKleurGebruik");

@@ -270,6 +270,16 @@ TEST_F(OptiesDialoogTest, BewerkOptiesTakesTheOptionsAndReturnsWhatOkSaved) {
          }, false},
         {"closed", [](QDialog& d) { d.show(); d.close(); }, false},
         {"OK", [](QDialog& d) { Veld<QPushButton>(d, "cmdOK")->click(); }, true},
+        {"Enter in the editor field", [](QDialog& d) {
+             d.show();
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+             QApplication::sendEvent(Veld<QLineEdit>(d, "txtFotoProgramma"), &enter);
+         }, true},
+        {"Enter on a check box", [](QDialog& d) {
+             d.show();
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, "\r");
+             QApplication::sendEvent(Veld<QCheckBox>(d, "chkBackupBijRoteren"), &enter);
+         }, true},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

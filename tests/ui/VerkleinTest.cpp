@@ -139,6 +139,18 @@ TEST_F(VerkleinTest, OnlyTheBoxBeingTypedInDrivesTheOther) {
     EXPECT_EQ(Veld<QLineEdit>(d, "txtHoogteNieuw")->text().toStdString(), "300");
 }
 
+TEST_F(VerkleinTest, EnterWhileOkIsDisabledLeavesTheDialogOpen) {
+    Foto("zee.jpg", 1600, 1200);
+    frmVerklein d(foto_, vorige_);
+    d.show();
+    Typ(Veld<QLineEdit>(d, "txtBreedteNieuw"), "1700");  // larger than the photo
+    ASSERT_FALSE(Veld<QPushButton>(d, "cmdOK")->isEnabled());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(Veld<QLineEdit>(d, "txtBreedteNieuw"), &enter);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Veld<QLineEdit>(d, "txtBreedteNieuw")->text(), "1700");
+}
+
 TEST_F(VerkleinTest, UnreadableSizeNeverEnablesOk) {
     map_.Schrijf("kapot.jpg", "geen jpeg");
     frmVerklein d("T:\\kapot.jpg", vorige_);
@@ -226,8 +238,8 @@ TEST_F(VerkleinTest, FailedResizeKeepsThePhotoAndStillReturnsTheSettings) {
 }
 
 TEST_F(VerkleinTest, VerkleinFotoReturnsTheChosenSettingsAndNothingAfterEscapeOrAnnuleren) {
-    enum class Einde { OK, Escape, Annuleren };
-    for (const Einde einde : {Einde::OK, Einde::Escape, Einde::Annuleren}) {
+    enum class Einde { OK, Enter, Escape, Annuleren };
+    for (const Einde einde : {Einde::OK, Einde::Enter, Einde::Escape, Einde::Annuleren}) {
         SCOPED_TRACE(int(einde));
         const std::string origineel = Foto("zee.jpg", 400, 300);
         SchrijfOpties({1, 1, 1, 0, ""});
@@ -242,6 +254,11 @@ TEST_F(VerkleinTest, VerkleinFotoReturnsTheChosenSettingsAndNothingAfterEscapeOr
             Veld<QRadioButton>(d, "optKwaliteit2")->setChecked(true);
             if (einde == Einde::OK) {
                 Veld<QPushButton>(d, "cmdOK")->click();
+            } else if (einde == Einde::Enter) {
+                // Enter in the box being typed in does what OK does.
+                d.show();
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                QApplication::sendEvent(Veld<QLineEdit>(d, "txtBreedteNieuw"), &enter);
             } else if (einde == Einde::Escape) {
                 QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(Veld<QLineEdit>(d, "txtBreedteNieuw"), &esc);
@@ -251,7 +268,7 @@ TEST_F(VerkleinTest, VerkleinFotoReturnsTheChosenSettingsAndNothingAfterEscapeOr
             return d.result();
         });
         const auto gekozen = VerkleinFoto(foto_, {true, 200, 300, 1});
-        if (einde == Einde::OK) {
+        if (einde == Einde::OK || einde == Einde::Enter) {
             EXPECT_EQ(gekozen, (app::VerkleinInstellingen{false, 250, 200, 2}));
             EXPECT_EQ(imaging::BepaalAfmetingen("T:\\zee.jpg"), "250x200");
         } else {
