@@ -125,11 +125,19 @@ void frmSelDir::Form_Load() {
     VulStations();
     laden_ = false;
 
-    // The folder to start in, else its nearest existing parent, else the start drive.
-    std::string start = vraag_.start.empty() ? platform::HuidigeMap() : vraag_.start;
-    if (start.size() == 2 && start[1] == ':') start += "\\";
-    while (start.size() > 3 && !platform::IsMap(start)) start = common::BepaalDirectory(start);
-    if (start.size() < 2 || start[1] != ':' || IndexVanStation(start[0]) < 0 || !platform::IsMap(start))
+    // The folder to start in (as typed: a native path too), else its nearest existing parent, else
+    // the home folder; a home outside every drive leaves the start drive.
+    auto bruikbaar = [this](std::string map) -> std::string {
+        if (map.size() == 2 && map[1] == ':') map += "\\";
+        if (map.size() < 3 || map[1] != ':' || map[2] != '\\' || IndexVanStation(map[0]) < 0) return "";
+        map = common::ZonderBackslash(map);
+        while (map.size() > 2 && !platform::IsMap(map)) map = common::BepaalDirectory(map);
+        if (map.size() == 2) map += "\\";
+        return platform::IsMap(map) ? map : "";
+    };
+    std::string start = bruikbaar(platform::PadVanMens(vraag_.start));
+    if (start.empty()) start = bruikbaar(platform::NaarWindowsPad(QDir::cleanPath(QDir::homePath()).toStdString()));
+    if (start.empty())
         start = p.StartStation.size() >= 2 && IndexVanStation(p.StartStation[0]) >= 0 ? Wortel(p.StartStation[0])
                                                                                       : Wortel('C');
     try {

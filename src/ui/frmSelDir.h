@@ -21,7 +21,8 @@ enum class MapSoort { Invoer, Uitvoer };
 
 // What the chooser is asked for: the input folder or the output folder (output mode offers a new
 // folder and refuses a CD-ROM), the file list's pattern, and the folder to start in (a folder or a
-// drive root; a missing folder starts at its nearest existing parent, else the start drive).
+// drive root, in drive form or native; a missing folder starts at its nearest existing parent, no
+// usable folder at the home folder).
 struct MapVraag {
     MapSoort soort = MapSoort::Invoer;
     std::string patroon;  // "*.JPG" for the input folder, "*.*" for the output folder; "" lists all

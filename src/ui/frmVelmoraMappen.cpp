@@ -174,7 +174,7 @@ void frmVelmora::cmdInvoer_Click() {
         Zandloper zandloper;
         InvoerDirOK = app::ControleerDirectory(tekst, "") == app::MapGoed;
     }
-    const auto keuze = KiesMap({MapSoort::Invoer, "*.JPG", InvoerDirOK ? tekst : app::Publics().StartStation}, this);
+    const auto keuze = KiesMap({MapSoort::Invoer, "*.JPG", tekst}, this);  // opens at the field's folder or nearest to it
     bool gewijzigd = false;
     if (keuze) {
         gewijzigd = InvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(*keuze);
@@ -195,7 +195,7 @@ void frmVelmora::cmdUitvoer_Click() {
         Zandloper zandloper;
         UitvoerDirOK = app::ControleerDirectory(tekst, "") == app::MapGoed;
     }
-    const auto keuze = KiesMap({MapSoort::Uitvoer, "*.*", UitvoerDirOK ? tekst : app::Publics().StartStation}, this);
+    const auto keuze = KiesMap({MapSoort::Uitvoer, "*.*", tekst}, this);  // opens at the field's folder or nearest to it
     bool gewijzigd = false;
     if (keuze) {
         gewijzigd = UitvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(*keuze);

@@ -250,13 +250,35 @@ TEST_F(SelDirTest, EnterOpensTheHighlightedFolderAndEscapeCancels) {
     EXPECT_EQ(k->Keuze(), std::nullopt);
 }
 
-TEST_F(SelDirTest, AMissingStartFolderOpensItsNearestParent) {
-    std::filesystem::create_directories(station.Host("album"));
-    auto k = Open("U", "T:\\album\\weg\\ook");
-    EXPECT_EQ(k->DirPad(), "T:\\album");
+TEST_F(SelDirTest, TheStartIsTheFolderElseItsNearestExistingParentElseTheHomeFolder) {
+    std::filesystem::create_directories(station.Host("album/zomer"));
+    std::filesystem::create_directories(station.Host("thuis"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(station.Host("thuis")));
     platform::WisStation('Q');
-    k = Open("U", "Q:\\fotos");  // a drive that does not exist: the start drive
-    EXPECT_EQ(k->DirPad().substr(1), ":\\");
+    const struct {
+        const char* start;
+        std::string map;
+    } gevallen[] = {
+        {"T:\\album\\zomer", "T:\\album\\zomer"},
+        {"t:\\ALBUM\\", "T:\\album"},
+        {"T:\\album\\weg\\ook", "T:\\album"},
+        {"T:\\weg", "T:\\"},
+        {"T:", "T:\\"},
+        {"", "T:\\thuis"},
+        {"Q:\\fotos", "T:\\thuis"},  // a drive that does not exist
+        {"fotos", "T:\\thuis"},
+        {"\\album", "T:\\thuis"},
+    };
+    for (const auto& g : gevallen) {
+        for (const char* soort : {"I", "U"}) {
+            auto k = Open(soort, g.start);
+            EXPECT_EQ(k->DirPad(), g.map) << g.start << " " << soort;
+        }
+    }
+    // A native path as a person typed it.
+    EXPECT_EQ(Open("I", station.Host("album/zomer/weg"))->DirPad(), "T:\\album\\zomer");
+    qputenv("HOME", home);
 }
 
 TEST_F(SelDirTest, HomeAndPicturesArePlacesOfTheirDrive) {
