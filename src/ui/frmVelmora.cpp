@@ -173,6 +173,7 @@ void frmVelmora::LaadMenus() {
         ui->mnuBestandLaatste->setVisible(true);
         ui->mnuBestandScheiding3->setVisible(true);
     }
+    ToonRecenteScripts();
 
     // 10. "Bewerken" and the commands the engine and the installation allow.
     const auto& pub = app::Publics();

@@ -145,8 +145,13 @@ private:
     // The caption "Velmora - <path>", and the last script folder remembered for a script's path.
     void ZetScriptTitel(const std::string& pad);
     void OnthoudScriptMap(const std::string& pad);
-    // The caption of mnuBestandLaatste: a path shown as is (a "&" is no mnemonic there).
+    // The caption of mnuBestandLaatste: "&1 " and the path shown as is (a "&" is no mnemonic there).
     void ZetLaatsteScript(const std::string& pad);
+    // The other recent scripts of the store as the items after mnuBestandLaatste; a save puts its
+    // script first in the store.
+    void ToonRecenteScripts();
+    void OnthoudRecentScript(const std::string& pad);
+    void mnuBestandRecent_Click(int i);
 
     // ==== Page settings: frmVelmoraInstellingen.cpp
     void VerbindInstellingen();
@@ -185,6 +190,7 @@ private:
     void mnuExtraOpties_Click();
 
     std::unique_ptr<Ui::frmVelmora> ui;
+    std::vector<QAction*> mnuBestandRecent;  // "mnuBestandRecent2" .. "mnuBestandRecent8"
     app::Galerij galerij_;
 
     // ---- the window's fields

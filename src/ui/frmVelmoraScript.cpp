@@ -12,6 +12,7 @@
 
 #include "app/Mappen.h"
 #include "app/Publics.h"
+#include "app/RecenteScripts.h"
 #include "app/Sjablonen.h"
 #include "common/Functies.h"
 #include "common/Tekenset.h"
@@ -46,6 +47,17 @@ void frmVelmora::VerbindScript() {
     connect(ui->mnuBestandLaatste, &QAction::triggered, this, [this] { mnuBestandLaatste_Click(); });
     connect(ui->mnuBestandScriptOpslaan, &QAction::triggered, this, [this] { mnuBestandScriptOpslaan_Click(); });
     connect(ui->mnuBestandScriptOpslaanAls, &QAction::triggered, this, [this] { mnuBestandScriptOpslaanAls_Click(); });
+    // The other recent scripts follow the last one, enabled as it is (in step 1 only).
+    QAction* volgende = ui->mnuBestandScheiding3;
+    for (int i = 1; i < app::AantalRecenteScripts; ++i) {
+        auto* item = new QAction(this);
+        item->setObjectName(QString("mnuBestandRecent%1").arg(i + 1));
+        item->setVisible(false);
+        ui->mnuBestand->insertAction(volgende, item);
+        connect(item, &QAction::triggered, this, [this, i] { mnuBestandRecent_Click(i); });
+        connect(ui->mnuBestandLaatste, &QAction::enabledChanged, item, &QAction::setEnabled);
+        mnuBestandRecent.push_back(item);
+    }
 }
 
 void frmVelmora::BereidSjablonenVoor() { app::BereidSjablonenVoor(); }
@@ -64,12 +76,44 @@ void frmVelmora::OnthoudScriptMap(const std::string& pad) {
     SchrijfInstelling("Recent", "LastDir", LaatsteDir);
 }
 
-// The item shows the path as this computer names it ("&" doubled, so no letter becomes a
-// mnemonic) and keeps the drive form in its data.
+// The item shows its number and the path as this computer names it ("&" doubled, so no letter
+// of the path becomes a mnemonic) and keeps the drive form in its data.
 void frmVelmora::ZetLaatsteScript(const std::string& pad) {
     const std::string script = common::EersteHoofdletter(pad);
-    ui->mnuBestandLaatste->setText(Q(common::Vervang(platform::PadVoorMens(script), "&", "&&")));
+    ui->mnuBestandLaatste->setText(Q(app::RecentMenutekst(1, platform::PadVoorMens(script))));
     ui->mnuBestandLaatste->setData(Q(script));
+    ToonRecenteScripts();
+}
+
+// Items 2 to 8: the stored scripts after the newest that still exist, in their order, never the
+// script item 1 names (a failed save stores a path that item 1 does not show).
+void frmVelmora::ToonRecenteScripts() {
+    std::vector<std::string> scripts;
+    for (int i = 1; i < app::AantalRecenteScripts; ++i) {
+        const std::string pad = LeesInstelling("Recent", app::RecentSleutel(i), "");
+        if (pad.size() <= 5 || !platform::IsBestand(pad) || platform::GelijkZonderCase(pad, LaatsteScript())) continue;
+        bool dubbel = false;
+        for (const std::string& s : scripts) dubbel = dubbel || platform::GelijkZonderCase(s, pad);
+        if (!dubbel) scripts.push_back(common::EersteHoofdletter(pad));
+    }
+    for (std::size_t i = 0; i < mnuBestandRecent.size(); ++i) {
+        QAction* item = mnuBestandRecent[i];
+        const bool getoond = i < scripts.size();
+        item->setVisible(getoond);
+        item->setText(getoond ? Q(app::RecentMenutekst(int(i) + 2, platform::PadVoorMens(scripts[i]))) : QString());
+        item->setData(getoond ? Q(scripts[i]) : QString());
+    }
+    ui->mnuBestandScheiding3->setVisible(ui->mnuBestandLaatste->isVisible() || !scripts.empty());
+}
+
+void frmVelmora::OnthoudRecentScript(const std::string& pad) {
+    std::vector<std::string> lijst;
+    for (int i = 0; i < app::AantalRecenteScripts; ++i) lijst.push_back(LeesInstelling("Recent", app::RecentSleutel(i), ""));
+    const std::vector<std::string> nieuw = app::VoegRecentToe(lijst, pad);
+    for (int i = 0; i < app::AantalRecenteScripts; ++i) {
+        const std::string waarde = i < int(nieuw.size()) ? nieuw[std::size_t(i)] : "";
+        if (waarde != lijst[std::size_t(i)]) SchrijfInstelling("Recent", app::RecentSleutel(i), waarde);
+    }
 }
 
 std::string frmVelmora::LaatsteScript() const { return A(ui->mnuBestandLaatste->data().toString()); }
@@ -129,6 +173,12 @@ void frmVelmora::mnuBestandLaatste_Click() {
     LaadScript(LaatsteScript());
 }
 
+void frmVelmora::mnuBestandRecent_Click(int i) {
+    const std::string pad = A(mnuBestandRecent[std::size_t(i - 1)]->data().toString());
+    if (!VraagOpslaan("voordat u een ander script opent")) return;
+    LaadScript(pad);
+}
+
 // ---- saving --------------------------------------------------------------------------------
 
 void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
@@ -170,9 +220,10 @@ bool frmVelmora::SchrijfScriptNaar(const std::string& pad, const std::string& fo
         // A text that could not be built is not written: the previous file stays as it was.
         if (!ScriptRegels.IsFout()) common::SchrijfBestand(pad, ScriptRegels);
         common::KopieerLijst(ScriptRegels, ScriptKopie);
-        SchrijfInstelling("Recent", "ScriptFile", pad);
+        OnthoudRecentScript(pad);  // "Recent"/"ScriptFile" names it, the others move down
     }
     if (!ScriptRegels.IsFout()) return true;
+    ToonRecenteScripts();
     Waarschuw(foutBegin + pad + CrLf + ScriptRegels[0].substr(1));
     return false;
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "UiHulp.h"
+#include "app/RecenteScripts.h"
 #include "common/Browser.h"
 #include "ui/frmAbout.h"
 
@@ -18,7 +19,13 @@ class ToetsenbordTest : public UiTest {};
 // Every item of a menu can be enabled together with the others (a photo edited externally enables
 // "Foto vernieuwen" beside the other photo commands), so no two items may share their letter.
 TEST_F(ToetsenbordTest, NoMenuOfTheWindowHasTwoItemsWithOneMnemonic) {
+    for (int i = 0; i < app::AantalRecenteScripts; ++i) {  // every recent script in the menu
+        const std::string naam = "s/album" + std::to_string(i) + ".vms";
+        velmora::test::SchrijfHost(station.Host(naam), "x");
+        SchrijfInstelling("Recent", app::RecentSleutel(i), station.Pad("s\\album" + std::to_string(i) + ".vms"));
+    }
     auto& w = MaakVenster();
+    ASSERT_TRUE(w.findChild<QAction*>("mnuBestandRecent8")->isVisible());
     std::vector<QWidget*> menus{w.menuBar()};
     for (QMenu* m : w.findChildren<QMenu*>()) menus.push_back(m);
     ASSERT_GE(menus.size(), 6u);  // the bar, its four menus and the colour pop-up
