@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 
 #include "app/Fotoprogramma.h"
@@ -34,6 +35,12 @@ std::optional<OptiesRecord> BewerkOpties(const OptiesRecord& opties, QWidget* pa
 frmOpties::frmOpties(const OptiesRecord& opties, QWidget* parent)
     : QDialog(parent), ui(new Ui::frmOpties), Opties(opties) {
     ui->setupUi(this);
+    ui->txtWebMaat->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ui->txtWebMaat));
+    // Room for the four digits of the largest box, also with a large font.
+    ui->txtWebMaat->setFixedWidth(ui->txtWebMaat->fontMetrics().horizontalAdvance("88888") +
+                                  2 * ui->txtWebMaat->fontMetrics().averageCharWidth());
+    connect(ui->chkWebVerkleinen, &QCheckBox::toggled, ui->txtWebMaat, &QWidget::setEnabled);
+    connect(ui->chkWebVerkleinen, &QCheckBox::toggled, ui->lblWebPixels, &QWidget::setEnabled);
     connect(ui->cmdFotoProgramma, &QPushButton::clicked, this, [this] { cmdFotoProgramma_Click(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(ui->cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
@@ -49,6 +56,10 @@ void frmOpties::Form_Load() {
     ui->chkControlevraag->setChecked(Opties.Controlevraag == 1);
     ui->chkBackupBijRoteren->setChecked(Opties.BackupBijRoteren == 1);
     (Opties.OpslaanLaatste == 1 ? ui->optOpslaanLaatste : ui->optOpslaanUitvoer)->setChecked(true);
+    ui->chkWebVerkleinen->setChecked(Opties.WebVerkleinen == 1);
+    ui->txtWebMaat->setText(QString::number(BegrensWebMaat(Opties.WebMaat)));
+    ui->txtWebMaat->setEnabled(ui->chkWebVerkleinen->isChecked());
+    ui->lblWebPixels->setEnabled(ui->chkWebVerkleinen->isChecked());
 
     // DDE is a way to reach Internet Explorer only.
     const bool ie = platform::KleineLetters(common::ZoekBrowser("")).find("iexplore.exe") != std::string::npos;
@@ -89,6 +100,8 @@ void frmOpties::cmdOK_Click() {
         Opties.IEDynamischAanroepen = ui->chkIEDynamischAanroepen->isChecked() ? 1 : 0;
     Opties.OpslaanLaatste = ui->optOpslaanLaatste->isChecked() ? 1 : 0;
     Opties.BackupBijRoteren = ui->chkBackupBijRoteren->isChecked() ? 1 : 0;
+    Opties.WebVerkleinen = ui->chkWebVerkleinen->isChecked() ? 1 : 0;
+    Opties.WebMaat = WebMaatWaarde(A(ui->txtWebMaat->text()));
     // With external editing off the box is empty and disabled; the stored editor stays.
     if (app::Publics().ExternBewerken) Opties.FotoProgramma = A(ui->txtFotoProgramma->text());
     SchrijfOpties(Opties);

@@ -30,6 +30,9 @@ TEST_F(OptiesStoreTest, EmptyStoreGivesTheDefaults) {
     EXPECT_EQ(o.OpslaanLaatste, 1);
     EXPECT_EQ(o.BackupBijRoteren, 1);
     EXPECT_EQ(o.FotoProgramma, "");
+    EXPECT_EQ(o.WebVerkleinen, 1);
+    EXPECT_EQ(o.WebMaat, 2048);
+    EXPECT_EQ(WebVak(o), 2048);
 }
 
 TEST_F(OptiesStoreTest, WrittenOptionsLandUnderTheirSectionsAndKeysAndReadBack) {
@@ -64,6 +67,39 @@ TEST_F(OptiesStoreTest, StoredTextsReadAsTheirRoundedNumber) {
     }
 }
 
+// The web box: stored as "Web"/"Verkleinen" and "Web"/"Maat", kept within 320..8192 on the way in
+// and out, an empty text standing for 2048; off gives no box at all.
+TEST_F(OptiesStoreTest, TheWebBoxIsStoredWithinItsLimits) {
+    OptiesRecord geschreven;
+    geschreven.WebVerkleinen = 0;
+    geschreven.WebMaat = 100;
+    SchrijfOpties(geschreven);
+    QSettings ini(Bestand(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Web/Verkleinen").toString(), "0");
+    EXPECT_EQ(ini.value("Web/Maat").toString(), "320");
+    OptiesRecord o;
+    LeesOpties(o);
+    EXPECT_EQ(o.WebVerkleinen, 0);
+    EXPECT_EQ(o.WebMaat, 320);
+    EXPECT_EQ(WebVak(o), 0);
+
+    struct Geval { const char* tekst; int maat; };
+    const Geval gevallen[] = {
+        {"", 2048}, {"  ", 2048}, {"1600", 1600}, {" 1600 ", 1600}, {"320", 320}, {"319", 320},
+        {"8192", 8192}, {"8193", 8192}, {"99999", 8192}, {"0", 320}, {"-5", 320}, {"1600.4", 1600},
+    };
+    SchrijfInstelling("Web", "Verkleinen", "1");
+    for (const Geval& g : gevallen) {
+        SchrijfInstelling("Web", "Maat", g.tekst);
+        LeesOpties(o);
+        EXPECT_EQ(o.WebMaat, g.maat) << "\"" << g.tekst << "\"";
+        EXPECT_EQ(WebVak(o), g.maat) << "\"" << g.tekst << "\"";
+    }
+    // A box set in the record beyond its limits is used within them.
+    o.WebMaat = 20000;
+    EXPECT_EQ(WebVak(o), 8192);
+}
+
 TEST_F(OptiesStoreTest, InstellingKeepsCommasAndWindows1252Text) {
     SchrijfInstelling("Recent", "LastDir", "C:\\foto's, zomer \x80");
     EXPECT_EQ(LeesInstelling("Recent", "LastDir", "x"), "C:\\foto's, zomer \x80");
@@ -82,8 +118,10 @@ TEST_F(OptiesStoreTest, InstellingKeepsCommasAndWindows1252Text) {
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
+#include <map>
 
 #include "ui/UiHulp.h"
 #include "app/Publics.h"
@@ -247,6 +285,90 @@ TEST_F(OptiesDialoogTest, WithoutExternalEditingTheEditorFieldsAreOffAndTheEdito
     OptiesRecord o;
     LeesOpties(o);
     EXPECT_EQ(o.FotoProgramma, "C:\\usr\\bin\\gimp");
+}
+
+// The web frame: on at 2048 at first; the box takes digits only, four at most; OK stores the box
+// within its limits (an empty box 2048) and whether it is on; off disables the box.
+TEST_F(OptiesDialoogTest, TheWebFrameTakesDigitsOnlyAndOkStoresTheBoxWithinItsLimits) {
+    {
+        frmOpties d(Opgeslagen());
+        EXPECT_EQ(Veld<QGroupBox>(d, "fraWeb")->title(), "Foto's voor het web");
+        EXPECT_EQ(Veld<QCheckBox>(d, "chkWebVerkleinen")->text(), QString::fromUtf8("Foto's bij het kopiëren &verkleinen tot"));
+        EXPECT_TRUE(Veld<QCheckBox>(d, "chkWebVerkleinen")->isChecked());
+        EXPECT_EQ(Veld<QLineEdit>(d, "txtWebMaat")->text(), "2048");
+        EXPECT_TRUE(Veld<QLineEdit>(d, "txtWebMaat")->isEnabled());
+        Veld<QCheckBox>(d, "chkWebVerkleinen")->click();
+        EXPECT_FALSE(Veld<QLineEdit>(d, "txtWebMaat")->isEnabled());
+        Veld<QCheckBox>(d, "chkWebVerkleinen")->click();
+        EXPECT_TRUE(Veld<QLineEdit>(d, "txtWebMaat")->isEnabled());
+    }
+    struct Geval {
+        const char* getypt;
+        bool aan;
+        const char* inVak;  // what the box shows after the typing
+        int verkleinen, maat;   // what OK stored
+    };
+    const Geval gevallen[] = {
+        {"1600", true, "1600", 1, 1600},
+        {"12a3", true, "123", 1, 320},
+        {"-1 600", true, "1600", 1, 1600},
+        {"16000", true, "1600", 1, 1600},
+        {"9999", true, "9999", 1, 8192},
+        {"", true, "", 1, 2048},
+        {"1024", false, "1024", 0, 1024},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        frmOpties d(Opgeslagen());
+        auto* vak = Veld<QLineEdit>(d, "txtWebMaat");
+        vak->selectAll();
+        QTest::keyClick(vak, Qt::Key_Delete);
+        QTest::keyClicks(vak, g.getypt);
+        EXPECT_EQ(vak->text(), g.inVak);
+        Veld<QCheckBox>(d, "chkWebVerkleinen")->setChecked(g.aan);
+        Veld<QPushButton>(d, "cmdOK")->click();
+        const OptiesRecord o = Opgeslagen();
+        EXPECT_EQ(o.WebVerkleinen, g.verkleinen);
+        EXPECT_EQ(o.WebMaat, g.maat);
+        // The next dialog shows what was stored.
+        frmOpties volgende(o);
+        EXPECT_EQ(Veld<QCheckBox>(volgende, "chkWebVerkleinen")->isChecked(), g.aan);
+        EXPECT_EQ(Veld<QLineEdit>(volgende, "txtWebMaat")->text(), QString::number(g.maat));
+        EXPECT_EQ(Veld<QLineEdit>(volgende, "txtWebMaat")->isEnabled(), g.aan);
+    }
+}
+
+// Tab walks the dialog from top to bottom, the web frame between the photo editor and the script
+// folder; no two controls share a mnemonic.
+TEST_F(OptiesDialoogTest, TabOrderRunsTopToBottomAndMnemonicsAreUnique) {
+    frmOpties d(Opgeslagen());
+    d.show();
+    const std::vector<std::string> verwacht = {
+        "chkControlevraag", "chkBackupBijRoteren", "txtFotoProgramma", "cmdFotoProgramma", "chkWebVerkleinen",
+        "txtWebMaat", "optOpslaanLaatste", "cmdOK", "cmdAnnuleren", "cmdToonHelp",
+    };
+    // The disabled DDE box takes no focus; of the two options the selected one is in the chain.
+    std::vector<std::string> gelopen;
+    QWidget* w = Veld<QCheckBox>(d, "chkControlevraag");
+    for (std::size_t i = 0; i < 40 && gelopen.size() < verwacht.size(); ++i, w = w->nextInFocusChain()) {
+        const auto* knop = qobject_cast<QRadioButton*>(w);
+        if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && (!knop || knop->isChecked()))
+            gelopen.push_back(w->objectName().toStdString());
+    }
+    EXPECT_EQ(gelopen, verwacht);
+
+    std::map<QChar, std::string> gebruikt;
+    const auto neem = [&](const QString& tekst, const QString& naam) {
+        const qsizetype i = tekst.indexOf('&');
+        if (i < 0 || i + 1 >= tekst.size()) return;
+        const QChar letter = tekst.at(i + 1).toLower();
+        const auto [plek, nieuw] = gebruikt.emplace(letter, naam.toStdString());
+        EXPECT_TRUE(nieuw) << naam.toStdString() << " and " << plek->second << " share &" << QString(letter).toStdString();
+    };
+    for (auto* knop : d.findChildren<QAbstractButton*>()) neem(knop->text(), knop->objectName());
+    for (auto* label : d.findChildren<QLabel*>()) neem(label->text(), label->objectName());
+    for (auto* kader : d.findChildren<QGroupBox*>()) neem(kader->title(), kader->objectName());
+    EXPECT_TRUE(gebruikt.count('v'));
 }
 
 // BewerkOpties shows the options it is given, not the store's, and returns what OK saved; a
