@@ -14,7 +14,7 @@
 #include "ui/Opties.h"
 
 namespace Ui { class frmVelmora; }
-namespace velmora::app { class Voorbeeldvoorraad; }
+namespace velmora::app { class Voorbeeldvoorraad; class Voorbeeldgalerij; }
 class QLockFile;
 
 namespace velmora::ui {
@@ -164,6 +164,9 @@ private:
     void mnuKleurGebruikAchtergrond_Click();
     void mnuKleurGebruikTekstInKader_Click();
     void mnuKleurGebruikKader_Click();
+    // The gallery as the controls hold it, generated into the preview folder and opened in the
+    // browser; the output folder, the script and its log stay as they are.
+    void cmdVoorbeeld_Click();
     // Asks a colour for the text (tekst) or back colour of a sample; refused with the warning
     // when it equals the sample's other colour.
     void KiesKleur(QWidget* voorbeeld, bool tekst, const std::string& titel, const std::string& waarschuwing);
@@ -217,6 +220,7 @@ private:
     std::string LaatsteFoto;    // full path of the photo the preview shows ("" after no selection)
     app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
     std::shared_ptr<app::Voorbeeldvoorraad> Voorraad;  // the neighbours' previews, made ahead
+    std::shared_ptr<app::Voorbeeldgalerij> Voorbeeldgalerij_;  // the preview gallery, once made
     std::string LaatsteFotoDir;  // the folder the add dialog opens in
     bool UitvoerWegGemeld = false;  // the missing output folder was said (once, until it is back)
 

@@ -1,5 +1,6 @@
 // Step 3: the page settings. The photos-per-page field with its key filter and its link to the
-// presentation choice, and the four colours chosen through the pop-up menu and the colour dialog.
+// presentation choice, the four colours chosen through the pop-up menu and the colour dialog, and
+// the preview of the gallery as the settings stand.
 #include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,11 +9,20 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "app/Publics.h"
+#include "app/Voorbeeldgalerij.h"
+#include "common/Browser.h"
+#include "common/Functies.h"
+#include "platform/Meldingen.h"
+#include "script/Script.h"
 #include "script/ScriptCommandos.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
 #include "ui/Kleuren.h"
 #include "ui/QtTekst.h"
+#include "ui/Voorbeeldvenster.h"
+#include "ui/Zandloper.h"
+#include "ui/frmVoortgang.h"
 #include "ui/frmVelmora.h"
 #include "ui_frmVelmora.h"
 
@@ -29,6 +39,9 @@ void frmVelmora::VerbindInstellingen() {
     connect(ui->mnuKleurGebruikAchtergrond, &QAction::triggered, this, [this] { mnuKleurGebruikAchtergrond_Click(); });
     connect(ui->mnuKleurGebruikTekstInKader, &QAction::triggered, this, [this] { mnuKleurGebruikTekstInKader_Click(); });
     connect(ui->mnuKleurGebruikKader, &QAction::triggered, this, [this] { mnuKleurGebruikKader_Click(); });
+    connect(ui->cmdVoorbeeld, &QPushButton::clicked, this, [this] { cmdVoorbeeld_Click(); });
+    // Previews a crashed run left behind go now; this run's own goes with the window.
+    app::RuimVoorbeeldenOp(app::VoorbeeldCacheMap());
 }
 
 bool frmVelmora::FilterInstellingen(QObject* obj, QEvent* ev) {
@@ -115,6 +128,44 @@ void frmVelmora::mnuKleurGebruikTekstInKader_Click() {
 void frmVelmora::mnuKleurGebruikKader_Click() {
     KiesKleur(ui->lblKleurVoorbeeld02, false, "Fotokader",
               "De gekozen kaderkleur is gelijk aan\r\nde tekstkleur. Dit is niet mogelijk.");
+}
+
+// ---- the preview ------------------------------------------------------------------------------
+
+void frmVelmora::cmdVoorbeeld_Click() {
+    const auto& pub = app::Publics();
+    // Only a page a browser shows from a folder can be previewed.
+    if (!common::IsHTMLType(pub.SjabloonType)) {
+        Informeer(std::string("Een voorbeeld kan alleen worden getoond van pagina's van het type '.htm' of '.html'") + CrLf +
+                  "(bestandstype '" + pub.SjabloonType + "').");
+        return;
+    }
+    galerij_.ZetInstellingen(InstellingenUitVelden());
+    const script::GalerijScript g = galerij_.Script();
+    const std::string fotoMap =
+        galerij_.FotoMap().empty() ? common::ZonderBackslash(g.UitvoerDir) : galerij_.FotoMap();
+    if (!Voorbeeldgalerij_) Voorbeeldgalerij_ = std::make_shared<app::Voorbeeldgalerij>(app::VoorbeeldCacheMap());
+
+    app::VoorbeeldVoorbereiding v;
+    {
+        Zandloper z;
+        v = BereidVoorbeeld(*Voorbeeldgalerij_, g, fotoMap, this);
+    }
+    if (v.gestopt) return;
+    if (!v.fout.empty()) {
+        Waarschuw(std::string("Het voorbeeld kan niet worden voorbereid.") + CrLf + v.fout);
+        return;
+    }
+    frmVoortgang voortgang(this);
+    const generator::RunResultaat r = voortgang.Voer(v.scriptPad);
+    if (r.afgebroken) return;  // stopped by the user, who knows
+    if (r.fout) {
+        if (Vraag(std::string("Fout tijdens aanmaken voorbeeld.") + CrLf + "Wilt u het logbestand bekijken?",
+                  platform::Pictogram::Uitroepteken) == platform::Antwoord::Ja)
+            ToonLogbestand(script::LogPad(v.scriptPad));
+        return;
+    }
+    OpenResultaat(common::MetBackslash(v.map) + "index" + pub.SjabloonType);
 }
 
 }  // namespace velmora::ui

@@ -194,6 +194,7 @@ STAP3_TABS = [("combo box", "Klassiek"), ("text", "Aantal foto's per pagina"),
               ("combo box", "Boven de foto"), ("combo box", "Wel opnemen in velmora"),
               ("combo box", "Arial"), ("combo box", "Arial"), ("combo box", "2"),
               ("combo box", "Normaal"), ("push button", "Kleurgebruik"),
+              ("push button", "Voorbeeld"),
               ("push button", "< Vorige"), ("push button", "Voltooien")]
 
 
