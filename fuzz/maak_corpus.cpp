@@ -194,6 +194,19 @@ void ScriptSeeds() {
     common::SchrijfIni(l, "Fotobijschriften", "Foto:zee.gif", "x");
     common::SchrijfIni(l, "Instellingen", "KleurTekst", "16711680");
     Seed("fuzz_script", "oud.vms", AlsBestand(l));
+
+    // UTF-8 scripts as an editor writes them, with and without byte-order mark: letters outside
+    // Windows-1252 in the texts and photo names, an emoji with skin tone modifier, a
+    // right-to-left word, CJK letters whose first byte is that of an accented Windows-1252 letter.
+    const std::string utf8 =
+        "[Velmora]\r\nVersie=1.0\r\n[Algemeen]\r\nInvoerDir=C:\\Foto's\\\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n"
+        "UitvoerDir=C:\\Galerij\\\xE6\xB5\xB7\r\nTitel=A\xC4\x9Fr\xC4\xB1 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\r\n"
+        "Beschrijving=\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D<br>Dvo\xC5\x99\xC3\xA1k\r\nAantalFotos=2\r\n"
+        "[Foto001]\r\nFoto=\xC5\x82\xC3\xB3" "d\xC5\xBA.jpg\r\nBijschrift=Stra\xC3\x9F" "e & \xE3\x81\xAE \xE7\xA5\x9E\r\n"
+        "[Foto002]\r\nFoto=\xC5\x81\xC3\x93" "D\xC5\xB9.JPG\r\nBijschrift=caf\xC3\xA9 \\<b\\>\xE8\xA6\x8B\\</b\\>\r\n"
+        "[Instellingen]\r\nSjabloon=Modern\r\n";
+    Seed("fuzz_script", "utf8.vms", utf8);
+    Seed("fuzz_script", "utf8-bom.vms", "\xEF\xBB\xBF" + utf8);
 }
 
 // Caches for the thumbnail step's photos of 40 x 30 (written by the fuzz target with a fixed
@@ -237,6 +250,16 @@ void SjabloonSeeds(const fs::path& programma) {
             if (c == '/') c = '_';
         Seed("fuzz_sjabloon", naam, LeesHost(programma / "Sjabloon" / bestand) + '\0' + waarde);
     }
+    // A page in UTF-8 with byte-order mark that declares it, and a UTF-8 value for its fields:
+    // CJK letters whose first byte is that of a letter the caption encoding replaces (の: ã, 神: ç,
+    // 見: è), an emoji with skin tone modifier, a backslash escape around a letter outside Latin-1.
+    std::string pagina = LeesHost(programma / "Sjabloon" / "Modern" / "vmtitel.html");
+    if (const auto p = pagina.find("windows-1252"); p != std::string::npos) pagina.replace(p, 12, "utf-8");
+    if (const auto p = pagina.find("<body"); p != std::string::npos)
+        pagina.insert(pagina.find('>', p) + 1, "\r\n<p>\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\xB5\xB7 \xF0\x9F\x98\x80</p>");
+    Seed("fuzz_sjabloon", "utf8_vmtitel.html",
+         "\xEF\xBB\xBF" + pagina + '\0' +
+             "\xE3\x81\xAE \xE7\xA5\x9E \xE8\xA6\x8B \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \\<b\\>\xC5\x81\\</b\\> \xC3\xA9\"");
 }
 
 }  // namespace

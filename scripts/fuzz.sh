@@ -41,10 +41,12 @@ max_len() {
   esac
 }
 
-# The targets that read photos get the JPEG marker dictionary.
+# The targets that read photos get the JPEG marker dictionary, those that read scripts and
+# templates the text dictionary (the UTF-8 byte-order mark among its words).
 woordenboek() {
   case "$1" in
     fuzz_codec|fuzz_afmetingen|fuzz_engine) echo "-dict=$bron/fuzz/jpeg.dict" ;;
+    fuzz_script|fuzz_sjabloon) echo "-dict=$bron/fuzz/tekst.dict" ;;
   esac
 }
 
