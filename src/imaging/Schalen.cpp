@@ -95,4 +95,92 @@ Beeld Schaal(const Beeld& bron, int breedte, int hoogte) {
     return doel;
 }
 
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+double Sinc(double x) { return x == 0 ? 1.0 : std::sin(Pi * x) / (Pi * x); }
+double Lanczos3(double x) { return std::abs(x) < 3 ? Sinc(x) * Sinc(x / 3) : 0.0; }
+
+// Per target index: the first source index and a fixed number of weights (zero-padded), the
+// source index clamped to the edge (an edge pixel repeats beyond the image).
+struct Kernel {
+    int breedte = 0;               // weights per target index
+    std::vector<int> begin;        // first source index per target index
+    std::vector<float> gewichten;  // breedte per target index, summing to 1
+};
+
+Kernel MaakKernel(int bron, int doel) {
+    const double schaal = static_cast<double>(bron) / doel;
+    const double rek = std::max(1.0, schaal);  // the kernel's stretch when shrinking
+    const double steun = 3 * rek;
+    Kernel k;
+    k.breedte = std::min(bron, static_cast<int>(std::ceil(2 * steun)) + 1);
+    k.begin.resize(doel);
+    k.gewichten.assign(static_cast<std::size_t>(doel) * k.breedte, 0.0f);
+    std::vector<double> w;
+    for (int i = 0; i < doel; ++i) {
+        const double midden = (i + 0.5) * schaal;  // in source coordinates, pixel centres at j + 0.5
+        const int eerste = static_cast<int>(std::floor(midden - steun));
+        const int laatste = static_cast<int>(std::ceil(midden + steun));
+        // The window of the kernel, shifted inside the image; taps beyond an edge land on it.
+        const int begin = std::clamp(eerste, 0, bron - k.breedte);
+        k.begin[i] = begin;
+        w.assign(k.breedte, 0.0);
+        double som = 0;
+        for (int j = eerste; j <= laatste; ++j) {
+            const double g = Lanczos3((j + 0.5 - midden) / rek);
+            if (g == 0) continue;
+            const int plek = std::clamp(std::clamp(j, 0, bron - 1) - begin, 0, k.breedte - 1);
+            w[plek] += g;
+            som += g;
+        }
+        for (int t = 0; t < k.breedte; ++t)
+            k.gewichten[static_cast<std::size_t>(i) * k.breedte + t] = static_cast<float>(som != 0 ? w[t] / som : 0);
+    }
+    return k;
+}
+
+}  // namespace
+
+Beeld SchaalScherp(const Beeld& bron, int breedte, int hoogte) {
+    if (bron.Leeg() || breedte <= 0 || hoogte <= 0) return Beeld();
+    if (breedte == bron.breedte && hoogte == bron.hoogte) return bron;
+    const Kernel hor = MaakKernel(bron.breedte, breedte);
+    const Kernel ver = MaakKernel(bron.hoogte, hoogte);
+    const std::size_t bronRij = static_cast<std::size_t>(bron.breedte) * 3;
+
+    // Row by row: the vertical pass makes one source-wide row of the target, the horizontal pass
+    // narrows it; the vertical pass runs over whole rows and so vectorises.
+    Beeld doel(breedte, hoogte);
+    std::vector<float> rij(bronRij);
+    for (int y = 0; y < hoogte; ++y) {
+        const float* w = ver.gewichten.data() + static_cast<std::size_t>(y) * ver.breedte;
+        {
+            const std::uint8_t* s = bron.Rij(ver.begin[y]);
+            const float g = w[0];
+            for (std::size_t i = 0; i < bronRij; ++i) rij[i] = g * s[i];
+        }
+        for (int t = 1; t < ver.breedte; ++t) {
+            const float g = w[t];
+            if (g == 0) continue;
+            const std::uint8_t* s = bron.Rij(ver.begin[y] + t);
+            for (std::size_t i = 0; i < bronRij; ++i) rij[i] += g * s[i];
+        }
+        std::uint8_t* uit = doel.Rij(y);
+        for (int x = 0; x < breedte; ++x) {
+            const float* g = hor.gewichten.data() + static_cast<std::size_t>(x) * hor.breedte;
+            const float* s = rij.data() + static_cast<std::size_t>(hor.begin[x]) * 3;
+            float r = 0, gr = 0, b = 0;
+            for (int t = 0; t < hor.breedte; ++t, s += 3) {
+                r += g[t] * s[0];
+                gr += g[t] * s[1];
+                b += g[t] * s[2];
+            }
+            uit[3 * x] = NaarByte(r), uit[3 * x + 1] = NaarByte(gr), uit[3 * x + 2] = NaarByte(b);
+        }
+    }
+    return doel;
+}
+
 }  // namespace velmora::imaging

@@ -30,6 +30,14 @@ std::string AlsCp1252(const std::string& tekst, bool utf8) {
 
 }  // namespace
 
+int DecodeerDeler(int breedte, int hoogte, int doelBreedte, int doelHoogte) {
+    // The decoder rounds a scaled side up.
+    for (const int deler : {8, 4, 2})
+        if ((breedte + deler - 1) / deler >= 2 * doelBreedte && (hoogte + deler - 1) / deler >= 2 * doelHoogte)
+            return deler;
+    return 1;
+}
+
 std::optional<std::string> VerkleinTotVak(std::string_view jpeg, int pixels) {
     const JpegKop kop = LeesKop(jpeg);
     const int orientatie = OrientatieVan(jpeg);
@@ -39,13 +47,14 @@ std::optional<std::string> VerkleinTotVak(std::string_view jpeg, int pixels) {
     const double schaal = std::min(static_cast<double>(pixels) / breedte, static_cast<double>(pixels) / hoogte);
     const int nieuwB = std::clamp(static_cast<int>(std::lround(breedte * schaal)), 1, pixels);
     const int nieuwH = std::clamp(static_cast<int>(std::lround(hoogte * schaal)), 1, pixels);
-    // Decoded at no less than twice the new size (the decoder works on the stored sides), turned
-    // upright, then averaged down to the exact size.
-    int minB = 2 * nieuwB, minH = 2 * nieuwH;
-    if (DraaitKwart(orientatie)) std::swap(minB, minH);
-    const Beeld rechtop = Orienteer(DecodeerGeschaald(jpeg, minB, minH), orientatie);
-    return KopieerMetadata(jpeg, Codeer(Schaal(rechtop, nieuwB, nieuwH), WebKwaliteit, kop.subsampling), nieuwB,
-                           nieuwH);
+    // Scaled on the stored sides, then turned upright: the turn then moves the fewest pixels.
+    int opgeslagenB = nieuwB, opgeslagenH = nieuwH;
+    if (DraaitKwart(orientatie)) std::swap(opgeslagenB, opgeslagenH);
+    const int deler = DecodeerDeler(kop.breedte, kop.hoogte, opgeslagenB, opgeslagenH);
+    const Beeld gedecodeerd =
+        DecodeerGeschaald(jpeg, (kop.breedte + deler - 1) / deler, (kop.hoogte + deler - 1) / deler);
+    const Beeld rechtop = Orienteer(SchaalScherp(gedecodeerd, opgeslagenB, opgeslagenH), orientatie);
+    return KopieerMetadata(jpeg, Codeer(rechtop, WebKwaliteit, kop.subsampling), nieuwB, nieuwH);
 }
 
 bool IsCameraOpvulling(const std::string& tekst, const std::string& merk, const std::string& model) {
