@@ -13,6 +13,7 @@
 #include "imaging/Codec.h"
 #include "imaging/Enginekeuze.h"
 #include "imaging/Webformaat.h"
+#include "imaging/Webkopie.h"
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
 #include "platform/Tekst.h"
@@ -100,7 +101,6 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     const std::string scriptPad = uitvoerDir + mapNaam + ".vms";
 
     if (!platform::IsMap(invoer)) return Geweigerd(Weigering::InvoermapOntbreekt, invoer);
-    if (o.verklein > 0 && zelfde) return Geweigerd(Weigering::VerkleinInDezelfdeMap, invoer);
     const std::vector<std::string> sets = Sjabloonsets();
     std::string sjabloon = o.sjabloon;
     if (sjabloon.empty()) {
@@ -165,31 +165,35 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     std::vector<std::string> namen;
     const int maximum = Publics().MaximumAantal;
     if (!zelfde) {
-        const KopieerResultaat k = KopieerFotosNaarUitvoer(invoer, uitvoer, maximum);
-        if (k.fout) return mislukt(KopieerFoutTekst(*k.fout));
-        namen = k.namen;
-        stap(std::to_string(k.aantal) + " foto('s) gekopieerd naar " + uitvoer + ".");
-        if (o.verklein > 0) {
-            int verkleind = 0;
-            for (const auto& naam : namen) {
-                const std::string pad = uitvoerDir + naam;
-                try {
-                    if (const auto kleiner = imaging::VerkleinTotVak(platform::LeesAlles(pad), o.verklein)) {
-                        platform::SchrijfAlles(pad, *kleiner);
-                        ++verkleind;
-                    }
-                } catch (const imaging::CodecFout&) {
-                    stap(naam + " is geen leesbare JPEG en is niet verkleind.");
-                } catch (const platform::VbFout& e) {
-                    return mislukt("Fout " + std::to_string(e.Nummer()) + " bij verkleinen van " +
-                                   platform::PadVoorMens(pad) + " (" + e.Beschrijving() + ").");
-                }
+        // The photos of the input folder in name order, at most the maximum, copied web-sized.
+        std::vector<std::string> bronnen;
+        try {
+            for (const auto& naam : platform::Lijst(common::MetBackslash(invoer) + "*.jpg")) {
+                if (static_cast<int>(bronnen.size()) >= maximum) break;
+                if (IsFotoBestand(naam)) bronnen.push_back(naam);
             }
+        } catch (const platform::VbFout& e) {
+            return mislukt(KopieerFoutTekst({e.Nummer(), e.Beschrijving()}));
+        }
+        std::vector<imaging::WebTaak> taken;
+        for (const auto& naam : bronnen)
+            taken.push_back({common::MetBackslash(invoer) + naam, uitvoerDir + platform::KleineLetters(naam)});
+        const imaging::WebResultaat w = imaging::MaakWebkopieen(taken, o.verklein);
+        if (w.fout) return mislukt(KopieerFoutTekst({w.fout->nummer, w.fout->beschrijving}));
+        for (const auto& naam : bronnen) namen.push_back(platform::KleineLetters(naam));
+        stap(std::to_string(w.gedaan) + " foto('s) gekopieerd naar " + uitvoer + ".");
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            if (w.uitkomsten[i] == imaging::WebUitkomst::Onleesbaar && o.verklein > 0)
+                stap(namen[i] + " is geen leesbare JPEG en is niet verkleind.");
+        // Said only when a photo was scaled down: a gallery of photos that all fit reads as before.
+        if (const int verkleind = w.Aantal(imaging::WebUitkomst::Verkleind); verkleind > 0)
             stap(std::to_string(verkleind) + " foto('s) verkleind tot hoogstens " + std::to_string(o.verklein) + " x " +
                  std::to_string(o.verklein) + " pixels.");
-        }
     } else {
         const std::map<std::string, std::string> oud = NamenMetHoofdletters(uitvoer);
+        // The photos already are where the gallery is: they are only renamed, never scaled over
+        // the originals.
+        r.alleenHernoemd = o.verklein > 0;
         const HernoemResultaat h = HernoemFotosInMap(uitvoer, HernoemInTweeStappen(imaging::VensterWindowsVersie()));
         for (const auto& nieuw : h.namen) {
             const auto was = oud.find(nieuw);

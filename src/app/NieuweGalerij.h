@@ -8,6 +8,10 @@
 
 namespace velmora::app {
 
+// The box of the web-sized photos of a new gallery, as the wizard has it: 2048 unless asked
+// otherwise, from 320 to 8192 (0 keeps the originals).
+inline constexpr int StandaardVerklein = 2048, KleinsteVerklein = 320, GrootsteVerklein = 8192;
+
 struct NieuweGalerijOpdracht {
     std::string invoerMap, uitvoerMap;  // drive form
     // "" for each of these three: what the existing script has (see overschrijf), else the
@@ -16,7 +20,7 @@ struct NieuweGalerijOpdracht {
     std::string sjabloon;
     std::string fotosPerPagina;
     bool bijschriftenUitFoto = false;   // captions from the photos' metadata, for photos without one
-    int verklein = 0;                   // > 0: photos larger than this many pixels (as shown) are scaled down to fit
+    int verklein = StandaardVerklein;   // > 0: photos larger than this many pixels (as shown) are scaled down to fit
     bool overschrijf = false;           // photos or a script already in the output folder may be replaced
 };
 
@@ -25,7 +29,6 @@ struct NieuweGalerijOpdracht {
 enum class Weigering {
     Geen,
     InvoermapOntbreekt,    // betreft: the input folder
-    VerkleinInDezelfdeMap, // betreft: the input folder, which is the output folder as well
     GeenSjabloon,          // betreft: the template root, which holds no set
     SjabloonOntbreekt,     // betreft: the set asked for; sjabloonsets: the sets there are
     UitvoermapHeeftFotos,  // betreft: the output folder
@@ -44,19 +47,20 @@ struct NieuweGalerijResultaat {
     // For the front end to say, also when it failed after the photos were prepared:
     int weggelaten = 0;  // photos of the input folder not in the gallery (the maximum was reached)
     std::vector<std::pair<std::string, std::string>> hernoemd;  // the same folder: old name, new name
+    bool alleenHernoemd = false;    // the same folder with verklein: the photos were renamed, none scaled
     std::string backup;             // the copy of the existing script, "" when none was made
     int inScript = 0, gevonden = 0;  // the existing script's photos, and how many of them are still there
     std::string vervangenSjabloon;  // the existing script's template set, no longer there
 };
 
 // What happens, in order:
-// - refused (`Weigering`): a missing input folder; verklein with the output folder equal to the
-//   input folder (the originals stay untouched); a template set that does not exist (or none at
-//   all); an output folder that differs from the input folder and already holds photos, or an
+// - refused (`Weigering`): a missing input folder; a template set that does not exist (or none
+//   at all); an output folder that differs from the input folder and already holds photos, or an
 //   existing script "<folder name>.vms", without overschrijf;
 // - the output folder is made when missing; different folders: the photos (at most
-//   MaximumAantal, in name order, no thumbnails) are copied into it under lower-case names, then
-//   scaled down when asked; the same folder: its photos are renamed to lower case;
+//   MaximumAantal, in name order, no thumbnails) are copied into it under lower-case names by
+//   imaging::MaakWebkopieen, those larger than verklein x verklein scaled down to fit; the same
+//   folder: its photos are only renamed to lower case (the originals are never scaled);
 // - with overschrijf over an existing script "<folder name>.vms" the gallery goes on from it: the
 //   script is read (a file that cannot be read fails the command) and first copied to its
 //   backup, as opening does; its photos still in the output folder keep their order and

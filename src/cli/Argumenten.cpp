@@ -22,9 +22,9 @@ const char* const Hulptekst =
     "naam in hoofdletters, een ontbrekend sjabloon).\n"
     "\n"
     "Met --nieuw wordt eerst een nieuwe galerij gemaakt van de foto's (*.jpg) in INVOERMAP: ze\n"
-    "worden met namen in kleine letters naar UITVOERMAP gekopieerd (is dat dezelfde map, dan\n"
-    "krijgen ze daar namen in kleine letters), het script UITVOERMAP/<mapnaam>.vms wordt\n"
-    "geschreven en daarna uitgevoerd.\n"
+    "worden met namen in kleine letters naar UITVOERMAP gekopieerd, foto's groter dan 2048 x 2048\n"
+    "pixels verkleind voor het web (is dat dezelfde map, dan krijgen ze daar alleen namen in kleine\n"
+    "letters), het script UITVOERMAP/<mapnaam>.vms wordt geschreven en daarna uitgevoerd.\n"
     "\n"
     "Opties:\n"
     "  --programmamap MAP       de programmamap (met Velmo.ini, Sjabloon\\, vmicon.gif, GDIplus.txt)\n"
@@ -33,7 +33,8 @@ const char* const Hulptekst =
     "  --sjabloon S             het sjabloon (standaard Modern, anders het eerste)\n"
     "  --per-pagina N           foto's per pagina (standaard 1)\n"
     "  --bijschriften-uit-foto  bijschriften uit de foto's zelf (XMP, IPTC, EXIF)\n"
-    "  --verklein PIXELS        kopieer grotere foto's verkleind tot PIXELS x PIXELS (kwaliteit 90);\n"
+    "  --verklein PIXELS        kopieer grotere foto's verkleind tot PIXELS x PIXELS, rechtop, met hun\n"
+    "                           metadata, kwaliteit 90 (320 tot 8192, standaard 2048; 0: de originelen);\n"
     "                           de originelen in de invoermap blijven zoals ze zijn\n"
     "  --overschrijf            foto's en een script die al in de uitvoermap staan mogen worden vervangen;\n"
     "                           een bestaand script wordt eerst bewaard als .bak en de galerij gaat ervan\n"
@@ -128,7 +129,11 @@ private:
             nieuwOptie_ = true;
         } else if (Is(arg, "--verklein")) {
             if (const Fout f = Waarde(arg, "--verklein", heeftVerklein_)) return f;
-            if (!LeesGetal(waarde_, 16, 16384, n.verklein)) return "--verklein verwacht een aantal pixels van 16 tot 16384.";
+            // 0 keeps the originals; any other box lies in the wizard's range, refused rather than
+            // clamped, as a command line has no field that would show the value taken.
+            if (!LeesGetal(waarde_, 0, app::GrootsteVerklein, n.verklein) ||
+                (n.verklein != 0 && n.verklein < app::KleinsteVerklein))
+                return "--verklein verwacht 0 (de originelen) of een aantal pixels van 320 tot 8192.";
             nieuwOptie_ = true;
         } else if (arg == "--bijschriften-uit-foto") {
             n.bijschriftenUitFoto = nieuwOptie_ = true;

@@ -54,9 +54,6 @@ std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
     const std::string b = r.weigering == app::Weigering::SjabloonOntbreekt ? r.betreft : Mens(r.betreft);
     switch (r.weigering) {
         case app::Weigering::InvoermapOntbreekt: return "De invoermap " + b + " bestaat niet.";
-        case app::Weigering::VerkleinInDezelfdeMap:
-            return "Met --verklein blijven de originelen in de invoermap zoals ze zijn: kies een andere uitvoermap dan " +
-                   b + ".";
         case app::Weigering::GeenSjabloon: return "Onder " + b + " staat geen sjabloon.";
         case app::Weigering::SjabloonOntbreekt: {
             std::string sets;
@@ -75,8 +72,9 @@ std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
 }
 
 // What the new gallery did to the user's files or left out, for standard error: the photos
-// renamed in place (a count line, then each rename), the existing script's photos that are gone
-// (as opening the script words it), the photos above the maximum, a template set that is gone.
+// renamed in place (a count line, then each rename) and not scaled down, the existing script's
+// photos that are gone (as opening the script words it), the photos above the maximum, a template
+// set that is gone.
 std::vector<std::string> Opmerkingen(const app::NieuweGalerijResultaat& r) {
     std::vector<std::string> regels;
     if (!r.hernoemd.empty()) {
@@ -84,6 +82,9 @@ std::vector<std::string> Opmerkingen(const app::NieuweGalerijResultaat& r) {
         regels.push_back(melding.substr(0, melding.find('\r')));
         for (const auto& [oud, nieuw] : r.hernoemd) regels.push_back("  " + oud + " -> " + nieuw);
     }
+    if (r.alleenHernoemd)
+        regels.push_back("Invoermap en uitvoermap zijn dezelfde: de foto's zijn alleen hernoemd, niet verkleind "
+                         "(de originelen blijven zoals ze zijn).");
     if (r.inScript > r.gevonden)
         regels.push_back("Van de " + std::to_string(r.inScript) + " foto's in het script zijn nog slechts " +
                          std::to_string(r.gevonden) + " fotobestanden aanwezig in de uitvoerdirectory; de ontbrekende "

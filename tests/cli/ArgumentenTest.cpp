@@ -43,7 +43,7 @@ void Controleer(const std::vector<Geval>& gevallen) {
     }
 }
 
-const std::string Standaard = " titel= sjabloon= per-pagina= verklein=0";
+const std::string Standaard = " titel= sjabloon= per-pagina= verklein=2048";
 
 TEST(ArgumentenTest, EenScript) {
     Controleer({
@@ -63,7 +63,7 @@ TEST(ArgumentenTest, EenScript) {
         {{"-x", "a.vms"}, "fout: onbekende optie -x."},
         {{"--programmamapje", "a.vms"}, "fout: onbekende optie --programmamapje."},
         {{"--overschrijf=ja", "--nieuw", "a", "b"}, "fout: onbekende optie --overschrijf=ja."},
-        {{"--verklein", "300", "a.vms"},
+        {{"--verklein", "320", "a.vms"},
          "fout: --titel, --sjabloon, --per-pagina, --bijschriften-uit-foto, --verklein en --overschrijf horen bij --nieuw."},
         {{"--overschrijf"},
          "fout: --titel, --sjabloon, --per-pagina, --bijschriften-uit-foto, --verklein en --overschrijf horen bij --nieuw."},
@@ -93,11 +93,11 @@ TEST(ArgumentenTest, Nieuw) {
         {{"--nieuw", "camera", "album", "--titel", "Caf\xC3\xA9 \xE2\x86\x92 zee", "--sjabloon", "Modern", "--per-pagina",
           "12", "--bijschriften-uit-foto", "--verklein", "800", "--overschrijf"},
          "nieuw camera album titel=Caf\xE9 ? zee sjabloon=Modern per-pagina=12 verklein=800 bijschriften overschrijf"},
-        {{"--nieuw", "camera", "album", "--titel=", "--sjabloon=Klassiek", "--per-pagina=007", "--verklein=16"},
-         "nieuw camera album titel= sjabloon=Klassiek per-pagina=7 verklein=16"},
+        {{"--nieuw", "camera", "album", "--titel=", "--sjabloon=Klassiek", "--per-pagina=007", "--verklein=0"},
+         "nieuw camera album titel= sjabloon=Klassiek per-pagina=7 verklein=0"},
         // A value is the next argument, whatever it looks like.
         {{"--nieuw", "camera", "album", "--titel", "--overschrijf"},
-         "nieuw camera album titel=--overschrijf sjabloon= per-pagina= verklein=0"},
+         "nieuw camera album titel=--overschrijf sjabloon= per-pagina= verklein=2048"},
         {{"--nieuw", "camera"}, "fout: --nieuw verwacht een invoermap en een uitvoermap."},
         {{"--nieuw", "camera", "album", "extra"}, "fout: --nieuw verwacht een invoermap en een uitvoermap."},
         {{"--nieuw", "", "album"}, "fout: --nieuw verwacht een invoermap en een uitvoermap."},
@@ -111,7 +111,7 @@ TEST(ArgumentenTest, Nieuw) {
         {{"--nieuw", "camera", "album", "--per-pagina", "1", "--per-pagina", "2"},
          "fout: --per-pagina is meer dan eens gegeven."},
         {{"--nieuw", "camera", "album", "--verklein"}, "fout: --verklein verwacht een waarde."},
-        {{"--nieuw", "camera", "album", "--verklein", "16", "--verklein", "32"},
+        {{"--nieuw", "camera", "album", "--verklein", "320", "--verklein", "640"},
          "fout: --verklein is meer dan eens gegeven."},
     });
 }
@@ -119,7 +119,7 @@ TEST(ArgumentenTest, Nieuw) {
 // Numbers: digits only, within their bounds.
 TEST(ArgumentenTest, Getallen) {
     const std::string perPagina = "fout: --per-pagina verwacht een getal van 1 tot 999.";
-    const std::string verklein = "fout: --verklein verwacht een aantal pixels van 16 tot 16384.";
+    const std::string verklein = "fout: --verklein verwacht 0 (de originelen) of een aantal pixels van 320 tot 8192.";
     const std::vector<std::string> nieuw = {"--nieuw", "in", "uit"};
     const auto met = [&](const std::string& optie, const std::string& waarde) {
         std::vector<std::string> args = nieuw;
@@ -127,8 +127,8 @@ TEST(ArgumentenTest, Getallen) {
         return args;
     };
     Controleer({
-        {met("--per-pagina", "1"), "nieuw in uit titel= sjabloon= per-pagina=1 verklein=0"},
-        {met("--per-pagina", "999"), "nieuw in uit titel= sjabloon= per-pagina=999 verklein=0"},
+        {met("--per-pagina", "1"), "nieuw in uit titel= sjabloon= per-pagina=1 verklein=2048"},
+        {met("--per-pagina", "999"), "nieuw in uit titel= sjabloon= per-pagina=999 verklein=2048"},
         {met("--per-pagina", "0"), perPagina},
         {met("--per-pagina", "1000"), perPagina},
         {met("--per-pagina", "-1"), perPagina},
@@ -136,10 +136,12 @@ TEST(ArgumentenTest, Getallen) {
         {met("--per-pagina", "2x"), perPagina},
         {met("--per-pagina", " 2"), perPagina},
         {met("--per-pagina", ""), perPagina},
-        {met("--verklein", "16384"), "nieuw in uit titel= sjabloon= per-pagina= verklein=16384"},
-        {met("--verklein", "0016"), "nieuw in uit titel= sjabloon= per-pagina= verklein=16"},
-        {met("--verklein", "15"), verklein},
-        {met("--verklein", "16385"), verklein},
+        {met("--verklein", "8192"), "nieuw in uit titel= sjabloon= per-pagina= verklein=8192"},
+        {met("--verklein", "0320"), "nieuw in uit titel= sjabloon= per-pagina= verklein=320"},
+        {met("--verklein", "0"), "nieuw in uit titel= sjabloon= per-pagina= verklein=0"},  // the originals
+        {met("--verklein", "319"), verklein},
+        {met("--verklein", "1"), verklein},
+        {met("--verklein", "8193"), verklein},
         {met("--verklein", "0000300"), verklein},  // seven digits
         {met("--verklein", "99999999999999999999"), verklein},
         {met("--verklein", "x"), verklein},

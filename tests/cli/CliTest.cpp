@@ -389,14 +389,15 @@ protected:
 
 TEST_F(NieuwTest, CameraPhotosBecomeAWebSizedCaptionedGallery) {
     const std::string origineel = test::LeesHost(Host("camera/IMG_0002.JPG"));
-    const Uitkomst u = Nieuw({Host("camera"), Host("galerij"), "--bijschriften-uit-foto", "--verklein", "300",
+    const Uitkomst u = Nieuw({Host("camera"), Host("galerij"), "--bijschriften-uit-foto", "--verklein", "320",
                               "--titel", "Zomer \xC3\xA9"});
     ASSERT_EQ(u.code, 0) << u.uit << u.fout;
-    EXPECT_NE(u.uit.find("3 foto('s) gekopieerd naar T:\\galerij."), std::string::npos) << u.uit;
+    EXPECT_NE(u.uit.find("3 foto('s) gekopieerd naar T:\\galerij.\n3 foto('s) verkleind tot hoogstens 320 x 320 pixels."),
+              std::string::npos) << u.uit;
     EXPECT_NE(u.uit.find("Normaal einde."), std::string::npos);
-    // Lower-case copies, scaled to fit 300 x 300 as shown, upright; the originals untouched.
+    // Lower-case copies, scaled to fit 320 x 320 as shown, upright; the originals untouched.
     struct Verwacht { const char* naam; int breedte, hoogte; } fotos[] = {
-        {"img_0001.jpg", 300, 200}, {"img_0002.jpg", 200, 300}, {"img_0003.jpg", 300, 200}};
+        {"img_0001.jpg", 320, 213}, {"img_0002.jpg", 213, 320}, {"img_0003.jpg", 320, 213}};
     for (const auto& f : fotos) {
         const std::string kopie = test::LeesHost(Host(std::string("galerij/") + f.naam));
         ASSERT_FALSE(kopie.empty()) << f.naam;
@@ -484,17 +485,44 @@ TEST_F(NieuwTest, ReadableColoursAndModernFirst) {
         EXPECT_NE(script.find(regel), std::string::npos) << regel << script;
 }
 
-TEST_F(NieuwTest, TheSameFolderRenamesToLowerCase) {
-    Uitkomst u = Nieuw({Host("camera"), Host("camera"), "--verklein", "300"});
-    EXPECT_EQ(u.code, 2);
-    EXPECT_NE(u.fout.find("Met --verklein blijven de originelen in de invoermap"), std::string::npos) << u.fout;
-    EXPECT_TRUE(std::filesystem::exists(Host("camera/IMG_0001.JPG")));
+// Without --verklein the copies fit 2048 x 2048, as the wizard makes them; 0 keeps the originals,
+// and so does a box they fit in.
+TEST_F(NieuwTest, TheDefaultBoxIs2048AndZeroKeepsTheOriginals) {
+    const std::string groot = imaging::Codeer(imaging::Beeld(2100, 1200), 90);
+    Schrijf("groot/A.JPG", groot);
+    struct Geval { std::vector<std::string> opties; int breedte, hoogte; bool origineel; } gevallen[] = {
+        {{}, 2048, 1170, false},
+        {{"--verklein", "0"}, 2100, 1200, true},
+        {{"--verklein", "8192"}, 2100, 1200, true},
+        {{"--verklein", "1024"}, 1024, 585, false},
+    };
+    int nummer = 0;
+    for (const auto& g : gevallen) {
+        const std::string uit = "web" + std::to_string(++nummer);
+        std::vector<std::string> args = {Host("groot"), Host(uit)};
+        args.insert(args.end(), g.opties.begin(), g.opties.end());
+        const Uitkomst u = Nieuw(args);
+        ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+        const std::string kopie = test::LeesHost(Host(uit + "/a.jpg"));
+        const imaging::JpegKop kop = imaging::LeesKop(kopie);
+        EXPECT_EQ(std::pair(kop.breedte, kop.hoogte), std::pair(g.breedte, g.hoogte)) << uit;
+        EXPECT_EQ(kopie == groot, g.origineel) << uit;
+        EXPECT_EQ(u.uit.find("verkleind tot hoogstens") != std::string::npos, !g.origineel) << u.uit;
+    }
+}
 
-    u = Nieuw({Host("camera"), Host("camera"), "--bijschriften-uit-foto"});
+// The same folder for both: the photos are only renamed, never scaled over the originals, and the
+// command says so.
+TEST_F(NieuwTest, TheSameFolderRenamesToLowerCase) {
+    const std::string origineel = test::LeesHost(Host("camera/IMG_0001.JPG"));
+    const std::string nietVerkleind = "velmora-genereer: Invoermap en uitvoermap zijn dezelfde: de foto's zijn alleen "
+                                      "hernoemd, niet verkleind (de originelen blijven zoals ze zijn).\n";
+    Uitkomst u = Nieuw({Host("camera"), Host("camera"), "--bijschriften-uit-foto", "--verklein", "320"});
     ASSERT_EQ(u.code, 0) << u.uit << u.fout;
     for (const char* naam : {"img_0001.jpg", "img_0002.jpg", "img_0003.jpg"})
         EXPECT_TRUE(std::filesystem::exists(Host(std::string("camera/") + naam))) << naam;
     EXPECT_FALSE(std::filesystem::exists(Host("camera/IMG_0001.JPG")));
+    EXPECT_EQ(test::LeesHost(Host("camera/img_0001.jpg")), origineel);
     const std::string script = Script("camera/camera.vms");
     EXPECT_NE(script.find("[Foto002]\r\nFoto=img_0002.jpg\r\nBijschrift=Duinen\r\n"), std::string::npos) << script;
     // The renames of the user's own files are said on standard error; no hint follows, as every
@@ -503,9 +531,12 @@ TEST_F(NieuwTest, TheSameFolderRenamesToLowerCase) {
               "velmora-genereer: Van 3 fotobestand(en) is de naam omgezet naar kleine letters.\n"
               "velmora-genereer:   IMG_0001.JPG -> img_0001.jpg\n"
               "velmora-genereer:   IMG_0002.JPG -> img_0002.jpg\n"
-              "velmora-genereer:   IMG_0003.JPG -> img_0003.jpg\n");
-    // Nothing renamed, nothing said.
+              "velmora-genereer:   IMG_0003.JPG -> img_0003.jpg\n" + nietVerkleind);
+    // Nothing renamed: only that nothing was scaled, by default as well; nothing at all without a box.
     u = Nieuw({Host("camera"), Host("camera"), "--overschrijf"});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_EQ(u.fout, nietVerkleind);
+    u = Nieuw({Host("camera"), Host("camera"), "--overschrijf", "--verklein", "0"});
     ASSERT_EQ(u.code, 0) << u.uit << u.fout;
     EXPECT_TRUE(u.fout.empty()) << u.fout;
 }
@@ -523,7 +554,9 @@ TEST_F(NieuwTest, PhotosAboveTheMaximumAreCounted) {
         {7, false, ""},
         {8, false, "velmora-genereer: Let op: Een velmora kan maximaal 10 foto's bevatten; 1 foto is niet opgenomen.\n"},
         {10, false, "velmora-genereer: Let op: Een velmora kan maximaal 10 foto's bevatten; 3 foto's zijn niet opgenomen.\n"},
-        {10, true, "velmora-genereer: Let op: Een velmora kan maximaal 10 foto's bevatten; 3 foto's zijn niet opgenomen.\n"},
+        {10, true, "velmora-genereer: Invoermap en uitvoermap zijn dezelfde: de foto's zijn alleen hernoemd, niet "
+                   "verkleind (de originelen blijven zoals ze zijn).\n"
+                   "velmora-genereer: Let op: Een velmora kan maximaal 10 foto's bevatten; 3 foto's zijn niet opgenomen.\n"},
     };
     int nummer = 0;
     for (const auto& g : gevallen) {
@@ -625,7 +658,7 @@ TEST_F(NieuwTest, UsageErrors) {
         EXPECT_FALSE(std::filesystem::exists(Host("a")));
     }
     // The options of --nieuw on their own.
-    const Uitkomst u = velmora::Draai({"--verklein", "300", Host("x.vms")}, {{"VELMORA_STATIONS", "T=" + Host()}}, Host());
+    const Uitkomst u = velmora::Draai({"--verklein", "320", Host("x.vms")}, {{"VELMORA_STATIONS", "T=" + Host()}}, Host());
     EXPECT_EQ(u.code, 2);
     EXPECT_NE(u.fout.find("horen bij --nieuw"), std::string::npos) << u.fout;
 }
