@@ -25,6 +25,7 @@ fi
 if [ "${VELMORA_MET_BENCH:-0}" = 1 ]; then
   pakketten+=(libbenchmark-dev libvips-tools graphicsmagick imagemagick python3-xlib libjpeg-turbo-progs bc)
   pakketten+=(mate-backgrounds plasma-workspace-wallpapers)   # the wallpaper corpus
+  pakketten+=(fgallery lazygal libimage-exiftool-perl)       # the whole-gallery peers (bench/webformaat.sh)
 fi
 
 ontbreekt=()
