@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Publics.h"
+#include "common/Adres.h"
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/Voortgang.h"
@@ -125,7 +126,7 @@ Fotopaginas::Fotopaginas(const std::string& sjabloon, const GalerijInstellingen&
             namenLijst_ += "$$";
             bijschriftenLijst_ += "$$";
         }
-        namenLijst_ += PresentatieNaam(Element(g.fotos, k));
+        namenLijst_ += PresentatieNaam(common::Adres(Element(g.fotos, k)));
         bijschriftenLijst_ += PresentatieBijschrift(Element(g.bijschriften, k));
     }
 
@@ -275,8 +276,8 @@ void Fotopaginas::Foto(Pagina& pagina, long p, long c, int k, const PaginaWaarde
     const std::string naamAttributen = " name=" + q + "img" + drie + q + " id=" + q + "img" + drie + q;
     const std::string altAttribuut =
         " alt=" + q + AltTekst(bijschrift, "foto " + std::to_string(k) + " van " + aantal_) + q;
-    const std::string beeldMetMaat = "<img" + naamAttributen + " src=" + q + naam + q + maat.attributen + altAttribuut + ">";
-    const std::string beeldZonderMaat = "<img" + naamAttributen + " src=" + q + naam + q + altAttribuut + ">";
+    const std::string beeldMetMaat = "<img" + naamAttributen + " src=" + q + common::Adres(naam) + q + maat.attributen + altAttribuut + ">";
+    const std::string beeldZonderMaat = "<img" + naamAttributen + " src=" + q + common::Adres(naam) + q + altAttribuut + ">";
     std::string volgendeFoto;
     if (k < g_.aantal && n_ > 1) {
         const std::string doel = (c == n_ ? PaginaNaam(p + 1) : std::string()) + "#foto" + DrieCijfers(k + 1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Publics.h"
+#include "common/Adres.h"
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "generator/Fototeksten.h"
@@ -27,23 +28,6 @@ Maat ThumbnailMaat(const std::string& uitvoerDir, const std::string& thumbnail) 
     const std::string afmetingen = imaging::BepaalAfmetingen(uitvoerDir + thumbnail);
     return {std::to_string(imaging::BepaalBreedte(afmetingen)),
             std::to_string(imaging::BepaalHoogte(afmetingen))};
-}
-
-// A file name as an image candidate of a srcset attribute, which a blank or a comma would end:
-// those and "%" percent-encoded ("a b,c.jpg" -> "a%20b%2Cc.jpg"), the rest as it is.
-std::string SrcsetAdres(const std::string& naam) {
-    static const char* const hex = "0123456789ABCDEF";
-    std::string uit;
-    for (const char c : naam) {
-        if (c == '%' || c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
-            uit += '%';
-            uit += hex[static_cast<unsigned char>(c) >> 4];
-            uit += hex[static_cast<unsigned char>(c) & 15];
-        } else {
-            uit += c;
-        }
-    }
-    return uit;
 }
 
 // The values of the repeated part for one photo; all empty beyond the last photo except the number.
@@ -102,6 +86,7 @@ FotoWaarden Overzicht::WaardenVan(int k) const {
     const long long paginaNummer = automatisch_ ? 1 : (k - 1) / perPagina_ + 1;
     const std::string doel = "vm" + DrieCijfers(static_cast<long>(paginaNummer)) + type_ + "#foto" + DrieCijfers(k);
     w.naam = common::ThumbnailNaam(Element(g_.fotos, k));
+    const std::string adres = common::Adres(w.naam);
     const Maat maat = ThumbnailMaat(g_.uitvoerDir, w.naam);
     w.breedte = maat.breedte;
     w.hoogte = maat.hoogte;
@@ -111,17 +96,17 @@ FotoWaarden Overzicht::WaardenVan(int k) const {
         " alt=" + q + AltTekst(Element(g_.bijschriften, k), "foto " + w.nummer + " van " + aantal_) + q;
     // Thumbnails load as they come into view, so a long overview shows at once.
     const std::string laadAttribuut = " loading=" + q + "lazy" + q;
-    w.beeldMetMaat = "<img src=" + q + w.naam + q + maatAttributen + randAttribuut + altAttribuut + laadAttribuut + ">";
-    w.beeldZonderMaat = "<img src=" + q + w.naam + q + randAttribuut + altAttribuut + laadAttribuut + ">";
+    w.beeldMetMaat = "<img src=" + q + adres + q + maatAttributen + randAttribuut + altAttribuut + laadAttribuut + ">";
+    w.beeldZonderMaat = "<img src=" + q + adres + q + randAttribuut + altAttribuut + laadAttribuut + ">";
     w.linkMetMaat = "<a href=" + q + doel + q + ">" + w.beeldMetMaat + "</a>";
     w.linkZonderMaat = "<a href=" + q + doel + q + ">" + w.beeldZonderMaat + "</a>";
     // The same link, its image offering the 2x thumbnail (where there is one) to screens of two
     // device pixels per pixel.
     w.naam2x = imaging::Thumbnail2xNaam(Element(g_.fotos, k));
     const std::string srcsetAttribuut = platform::IsBestand(g_.uitvoerDir + w.naam2x)
-                                            ? " srcset=" + q + SrcsetAdres(w.naam2x) + " 2x" + q
+                                            ? " srcset=" + q + common::Adres(w.naam2x, common::AdresPlek::Srcset) + " 2x" + q
                                             : "";
-    w.linkSrcset = "<a href=" + q + doel + q + "><img src=" + q + w.naam + q + srcsetAttribuut + maatAttributen +
+    w.linkSrcset = "<a href=" + q + doel + q + "><img src=" + q + adres + q + srcsetAttribuut + maatAttributen +
                    randAttribuut + altAttribuut + laadAttribuut + "></a>";
     w.bijschrift = Element(g_.bijschriften, k);
     return w;

@@ -278,6 +278,25 @@ TEST_F(FotopaginasTest, AutomatischePresentatieIsEenPaginaMetLijstenEnFotokeuze)
     EXPECT_EQ(Pagina(1), verwacht(keuze, ""));
 }
 
+// The image of a photo and the presentation's list of names percent-encode the "%", "#" and "?"
+// of a name, which an address would read as an escape, a fragment or a query.
+TEST_F(FotopaginasTest, AdressenVanFotosCoderenProcentHekjeEnVraagteken) {
+    fotos = {"", "50% korting.jpg", "nr#1?.jpg"};
+    bijschriften = {"", "", ""};
+    for (std::size_t k = 1; k < fotos.size(); ++k)
+        velmora::test::SchrijfHost(station_->Host("album/" + fotos[k]), KleineJpeg(600, 400));
+    Maak("S:\\vmfoto1a.html", "1");
+    ASSERT_FALSE(fout);
+    const auto regels = Regels(Pagina(1));
+    EXPECT_TRUE(Bevat(regels, "var sNamen = '50%25 korting.jpg$$nr%231%3F.jpg';")) << Pagina(1);
+    EXPECT_TRUE(Bevat(regels, "<p><img name=\"img001\" id=\"img001\" src=\"50%25 korting.jpg\" width=\"600\" "
+                              "height=\"400\" alt=\"foto 1 van 2\"></p>"))
+        << Pagina(1);
+    Maak("S:\\vmfoto1m.html", "5");
+    ASSERT_FALSE(fout);
+    EXPECT_NE(Pagina(1).find("src=\"nr%231%3F.jpg\""), std::string::npos) << Pagina(1);
+}
+
 TEST_F(FotopaginasTest, BijschriftenWordenGecodeerd) {
     struct Geval {
         const char* bijschrift;

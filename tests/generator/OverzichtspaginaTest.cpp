@@ -209,16 +209,17 @@ TEST_F(OverzichtspaginaTest, ZonderBodyEnMarkeringenWordtHetHeleSjabloonPerFotoH
     EXPECT_EQ(Pagina(), "<p>1</p>\r\n<hr>\r\n<p>2</p>\r\n<hr>\r\n<p>3</p>\r\n<hr>\r\n");
 }
 
-// The 2x thumbnail: its name, and the link whose image offers it through srcset, where a blank, a
-// comma or "%" of the name is percent-encoded; without its file the image offers none.
+// The 2x thumbnail: its name, and the link whose image offers it through srcset, where a blank or a
+// comma of the name is percent-encoded as well as the "%", "#" and "?" that every address encodes;
+// without its file the image offers none.
 TEST_F(OverzichtspaginaTest, TweeVoudigeThumbnailViaSrcset) {
     velmora::test::SchrijfHost(station_->Host("sjabloon/los.html"),
                                "<p>[Velmora Veld=FotoNaam2x]</p>\r\n[Velmora Veld=LinkFotoSrcset]\r\n");
-    fotos = {"", "zee.jpg", "a b,c%.jpg", "weg.jpg"};
+    fotos = {"", "zee.jpg", "a b,c%#?.jpg", "weg.jpg"};
     bijschriften = {"", "Zee", "", ""};
-    for (const char* naam : {"zee_tn.jpg", "a b,c%_tn.jpg", "weg_tn.jpg"})
+    for (const char* naam : {"zee_tn.jpg", "a b,c%#?_tn.jpg", "weg_tn.jpg"})
         velmora::test::SchrijfHost(station_->Host(std::string("album/") + naam), KleineJpeg(150, 100));
-    for (const char* naam : {"zee_tn.2x.jpg", "a b,c%_tn.2x.jpg"})
+    for (const char* naam : {"zee_tn.2x.jpg", "a b,c%#?_tn.2x.jpg"})
         velmora::test::SchrijfHost(station_->Host(std::string("album/") + naam), KleineJpeg(300, 200));
     Maak(station_->Pad("sjabloon\\los.html"), "1");
     ASSERT_FALSE(fout);
@@ -226,9 +227,9 @@ TEST_F(OverzichtspaginaTest, TweeVoudigeThumbnailViaSrcset) {
                             "<p>zee_tn.2x.jpg</p>",
                             "<a href=\"vm001.html#foto001\"><img src=\"zee_tn.jpg\" srcset=\"zee_tn.2x.jpg 2x\" "
                             "width=\"150\" height=\"100\" border=\"0\" alt=\"Zee\" loading=\"lazy\"></a>",
-                            "<p>a b,c%_tn.2x.jpg</p>",
-                            "<a href=\"vm002.html#foto002\"><img src=\"a b,c%_tn.jpg\" "
-                            "srcset=\"a%20b%2Cc%25_tn.2x.jpg 2x\" width=\"150\" height=\"100\" border=\"0\" "
+                            "<p>a b,c%#?_tn.2x.jpg</p>",
+                            "<a href=\"vm002.html#foto002\"><img src=\"a b,c%25%23%3F_tn.jpg\" "
+                            "srcset=\"a%20b%2Cc%25%23%3F_tn.2x.jpg 2x\" width=\"150\" height=\"100\" border=\"0\" "
                             "alt=\"foto 2 van 3\" loading=\"lazy\"></a>",
                             "<p>weg_tn.2x.jpg</p>",
                             "<a href=\"vm003.html#foto003\"><img src=\"weg_tn.jpg\" width=\"150\" height=\"100\" "
