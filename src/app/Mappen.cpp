@@ -57,15 +57,7 @@ short ControleerDirectory(const std::string& map, const std::string& patroon) {
     }
 }
 
-std::string OpgeschoondeMap(const std::string& tekst) {
-    std::string t = ZonderBlanken(tekst);
-    // A native path becomes its drive form; only an absolute one, and nothing in it is expanded.
-    if (!t.empty() && t[0] == '/') {
-        const std::string windows = platform::NaarWindowsPad(platform::Cp1252NaarUtf8(t));
-        if (windows.size() >= 2 && windows[1] == ':') t = windows;
-    }
-    return EersteHoofdletter(t);
-}
+std::string OpgeschoondeMap(const std::string& tekst) { return EersteHoofdletter(ZonderBlanken(tekst)); }
 
 std::string AangevuldeMap(const std::string& tekst, const std::string& startStation) {
     if (tekst.empty()) return tekst;
@@ -86,18 +78,20 @@ bool ZelfdeMap(const std::string& a, const std::string& b) {
 }
 
 std::string MeldingInvoerMap(short code, const std::string& tekst) {
-    if (code == MapBestaatNiet) return "Invoerdirectory " + tekst + " bestaat niet.";
-    if (code == MapZonderBestanden) return "Invoerdirectory " + tekst + "\r\nbevat geen fotobestanden (*.JPG).";
+    if (code == MapBestaatNiet) return "Invoerdirectory " + platform::PadVoorMens(tekst) + " bestaat niet.";
+    if (code == MapZonderBestanden)
+        return "Invoerdirectory " + platform::PadVoorMens(tekst) + "\r\nbevat geen fotobestanden (*.JPG).";
     return MeldingStation(code, tekst);
 }
 
 std::string MeldingUitvoerMap(short code, const std::string& tekst) {
-    if (code == MapBestaatNiet) return "Uitvoerdirectory " + tekst + " bestaat niet.";
+    if (code == MapBestaatNiet) return "Uitvoerdirectory " + platform::PadVoorMens(tekst) + " bestaat niet.";
     return MeldingStation(code, tekst);
 }
 
+// The folder rather than its drive letter: a CD-ROM is a mount below some folder of this computer.
 std::string MeldingOngeschikteUitvoer(const std::string& tekst) {
-    return "Station " + Station(tekst) + " is niet geschikt voor uitvoer.";
+    return "Station " + platform::PadVoorMens(tekst) + " is niet geschikt voor uitvoer.";
 }
 
 const char* const VraagUitvoerLegen =

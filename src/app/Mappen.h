@@ -27,7 +27,7 @@ std::string BepaalVolledigPad(const std::string& map);
 short ControleerDirectory(const std::string& map, const std::string& patroon);
 
 // ---- normalising a typed folder text -----------------------------------------------------------
-// Step 1: blanks around removed, a native path ("/home/anna/fotos") in drive form, then
+// Step 1, on the drive form of what was typed (platform::PadVanMens): blanks around removed, then
 // EersteHoofdletter ("c:\Mijn Foto's" -> "C:\mijn foto's").
 std::string OpgeschoondeMap(const std::string& tekst);
 // Step 2 by the first character: "." expanded, "\" preceded by the start drive ("C:\" -> "C:"),
@@ -44,6 +44,7 @@ bool IsCdRomMap(const std::string& map);
 bool ZelfdeMap(const std::string& a, const std::string& b);
 
 // ---- messages of the folder fields (Windows-1252, "\r\n" line breaks; "" for code 0) ---------------
+// They name a folder as a person reads it (platform::PadVoorMens), a missing drive by its letter.
 std::string MeldingInvoerMap(short code, const std::string& tekst);
 std::string MeldingUitvoerMap(short code, const std::string& tekst);
 std::string MeldingOngeschikteUitvoer(const std::string& tekst);

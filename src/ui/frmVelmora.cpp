@@ -1,4 +1,5 @@
 // The main window as a whole: loading, the first activation, the step machine, "Voltooien" and closing.
+#include "ui/MapVeld.h"
 #include "ui/frmVelmora.h"
 
 #include <QAbstractButton>
@@ -260,7 +261,7 @@ void frmVelmora::Form_Activate() {
     if (!EersteActivering) return;
     EersteActivering = false;
     if (ui->cboSjabloon->count() == 0) {
-        Waarschuw("Geen sjablonen-directory in " + SjabloonDir + " gevonden." + CrLf +
+        Waarschuw("Geen sjablonen-directory in " + platform::PadVoorMens(SjabloonDir) + " gevonden." + CrLf +
                   "Het is daarom niet mogelijk om een velmora aan te maken.");
     } else {
         BereidSjablonenVoor();
@@ -271,7 +272,7 @@ void frmVelmora::Form_Activate() {
         regel = common::Trim(regel);
         const std::string staart = regel.size() >= 4 ? platform::KleineLetters(regel.substr(regel.size() - 4)) : regel;
         if (staart != ".vms") {
-            Waarschuw("Bestand '" + regel + "' heeft onjuist type." + CrLf + "Het bestandstype moet '.vms' zijn.");
+            Waarschuw("Bestand '" + platform::PadVoorMens(regel) + "' heeft onjuist type." + CrLf + "Het bestandstype moet '.vms' zijn.");
         } else if (platform::IsBestand(regel) && regel.size() - regel.find_last_of('\\') - 1 > 5) {
             // The file name without its folder, extension included ("a.vms" is too short).
             LaadScript(regel);
@@ -297,11 +298,11 @@ void frmVelmora::ZetStap(int stap) {
 void frmVelmora::cmdVolgende_Click() {
     bool verder = true;
     if (Stap == 1) {
-        const std::string invoer = A(ui->txtInvoerDir->text());
-        const std::string uitvoer = A(ui->txtUitvoerDir->text());
+        const std::string invoer = MapVanVeld(ui->txtInvoerDir);
+        const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
         // A folder that takes no file is said now, not as a failure halfway through the copying.
         if (!platform::KanSchrijvenIn(common::ZonderBackslash(uitvoer))) {
-            Waarschuw("Uitvoerdirectory " + uitvoer + " kan niet worden beschreven.");
+            Waarschuw("Uitvoerdirectory " + platform::PadVoorMens(uitvoer) + " kan niet worden beschreven.");
             return;
         }
         std::vector<std::string> invoerNamen;
@@ -343,8 +344,8 @@ void frmVelmora::cmdVoltooien_Click() {
     }
     if (galerij_.ScriptPad().empty()) return;
     // Saved as it stands; without its output folder (a disk pulled) there is nothing to generate into.
-    if (const std::string uitvoer = A(ui->txtUitvoerDir->text()); !platform::IsMap(common::ZonderBackslash(uitvoer))) {
-        Waarschuw("De uitvoerdirectory " + uitvoer + " bestaat niet (meer).");
+    if (const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir); !platform::IsMap(common::ZonderBackslash(uitvoer))) {
+        Waarschuw("De uitvoerdirectory " + platform::PadVoorMens(uitvoer) + " bestaat niet (meer).");
         return;
     }
 
@@ -367,7 +368,7 @@ void frmVelmora::ToonResultaat(bool fout, bool afgebroken, int onleesbaar) {
         const std::string klaar = letOp + "De velmora is aangemaakt." + CrLf + "Wilt u het resultaat nu bekijken?";
         if (common::IsHTMLType(pub.SjabloonType)) {
             if (Vraag(klaar) == Antwoord::Ja)
-                OpenResultaat(common::MetBackslash(A(ui->txtUitvoerDir->text())) + "index" + pub.SjabloonType);
+                OpenResultaat(common::MetBackslash(MapVanVeld(ui->txtUitvoerDir)) + "index" + pub.SjabloonType);
         } else {
             const std::string tekst = letOp + "De velmora is aangemaakt (bestandstype '" + pub.SjabloonType + "').";
             if (pub.SjabloonHostname.size() < 2) {
@@ -386,7 +387,7 @@ void frmVelmora::ToonResultaat(bool fout, bool afgebroken, int onleesbaar) {
 void frmVelmora::ToonLogbestand(const std::string& log) {
     const auto host = platform::HostPad(log);
     if (host && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*host)))) return;
-    Waarschuw("Het logbestand " + log + " kan niet worden geopend." + CrLf +
+    Waarschuw("Het logbestand " + platform::PadVoorMens(log) + " kan niet worden geopend." + CrLf +
               "Open het bestand met een teksteditor om de fouten te bekijken.");
 }
 

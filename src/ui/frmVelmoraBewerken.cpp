@@ -17,6 +17,7 @@
 #include "platform/Tekst.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
+#include "ui/MapVeld.h"
 #include "ui/QtTekst.h"
 #include "ui/Zandloper.h"
 #include "ui/frmVelmora.h"
@@ -54,7 +55,7 @@ std::string frmVelmora::GeselecteerdeFoto() const {
     const std::string& naam = galerij_.Foto(p).Naam;
     // A name that is not a plain file name never reaches outside the output folder.
     if (!common::IsKaleNaam(naam)) return "";
-    return common::MetBackslash(A(ui->txtUitvoerDir->text())) + naam;
+    return common::MetBackslash(MapVanVeld(ui->txtUitvoerDir)) + naam;
 }
 
 // ---- adding -------------------------------------------------------------------------------------
@@ -63,7 +64,7 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
     // A caption being typed is kept before another photo is shown.
     if (ui->lstFotos->currentRow() >= 0) txtBijschrift_LostFocus();
 
-    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     if (LaatsteFotoDir.empty()) LaatsteFotoDir = uitvoer;
     BestandsKeuze keuze;
     keuze.titel = "Velmora - Foto toevoegen";
@@ -190,7 +191,7 @@ void frmVelmora::mnuBewerkenFotoExternBewerken_Click() {
     }
     const platform::VbFout e = platform::FoutUitErrno(fout, Opties.FotoProgramma);
     Waarschuw("Fout " + std::to_string(e.Nummer()) + " bij openen extern fotoprogramma " + CrLf +
-              Opties.FotoProgramma + CrLf + "(" + e.Beschrijving() + ")");
+              platform::PadVoorMens(Opties.FotoProgramma) + CrLf + "(" + e.Beschrijving() + ")");
 }
 
 void frmVelmora::mnuBewerkenFotoVernieuwen_Click() {

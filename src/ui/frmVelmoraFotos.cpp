@@ -29,6 +29,7 @@
 #include "ui/Berichten.h"
 #include "ui/Fotokopie.h"
 #include "ui/Kleuren.h"
+#include "ui/MapVeld.h"
 #include "ui/QtTekst.h"
 #include "ui/TypLimiet.h"
 #include "ui/Zandloper.h"
@@ -136,12 +137,12 @@ bool frmVelmora::FilterFotos(QObject* obj, QEvent* ev) {
 // ---- preparing the photos when step 1 is left ------------------------------------------------
 
 void frmVelmora::KopieerFotos(bool& verder) {
-    verder = KopieerFotosMetVoortgang(common::ZonderBackslash(A(ui->txtInvoerDir->text())),
-                                      common::ZonderBackslash(A(ui->txtUitvoerDir->text())), this);
+    verder = KopieerFotosMetVoortgang(common::ZonderBackslash(MapVanVeld(ui->txtInvoerDir)),
+                                      common::ZonderBackslash(MapVanVeld(ui->txtUitvoerDir)), this);
 }
 
 void frmVelmora::HernoemFotos(bool& verder) {
-    const std::string uitvoer = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
+    const std::string uitvoer = common::ZonderBackslash(MapVanVeld(ui->txtUitvoerDir));
     app::HernoemResultaat r;
     {
         Zandloper zandloper;
@@ -157,7 +158,7 @@ void frmVelmora::HernoemFotos(bool& verder) {
 
 void frmVelmora::LeesFotolijst() {
     if (Stap != 2) return;
-    const std::string uitvoer = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
+    const std::string uitvoer = common::ZonderBackslash(MapVanVeld(ui->txtUitvoerDir));
     // Back on step 2 with the same output folder: the order and the captions stay.
     if (!galerij_.MoetFotolijstLezen(uitvoer)) return;
     {
@@ -201,7 +202,7 @@ void frmVelmora::ZetAantalFotos() {
 
 void frmVelmora::lstFotos_Click() {
     const int p = ui->lstFotos->currentRow();
-    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     if (p >= 0 && p < galerij_.Aantal()) {
         const std::string naam = galerij_.Foto(p).Naam;
         // "" for a name that is not a plain file name: it never reaches outside the output folder.
@@ -213,7 +214,7 @@ void frmVelmora::lstFotos_Click() {
         const std::string map = common::ZonderBackslash(uitvoer);
         if (!pad.empty() && !platform::IsBestand(pad) && !platform::IsMap(map)) {
             // The whole folder is gone (a disk pulled): said once; no photo leaves the gallery.
-            if (!UitvoerWegGemeld) Waarschuw("De uitvoerdirectory " + uitvoer + " bestaat niet (meer).");
+            if (!UitvoerWegGemeld) Waarschuw("De uitvoerdirectory " + platform::PadVoorMens(uitvoer) + " bestaat niet (meer).");
             UitvoerWegGemeld = true;
             ToonOntbrekendeFoto(p);
         } else if (!pad.empty() && platform::IsBestand(pad)) {
@@ -292,7 +293,7 @@ void frmVelmora::ToonOntbrekendeFoto(int p) {
     ui->imgFoto->clear();
     ui->imgFoto->setText("Bestand ontbreekt");
     ui->lblFotoInfo->setText(Q(std::to_string(p + 1) + ". " + galerij_.Foto(p).Naam));
-    LaatsteFoto = galerij_.FotoPad(p, A(ui->txtUitvoerDir->text()));
+    LaatsteFoto = galerij_.FotoPad(p, MapVanVeld(ui->txtUitvoerDir));
     ui->mnuBewerkenFotoVerwijderenTotaal->setEnabled(false);
     ui->mnuBewerkenFotoRoterenLinks->setEnabled(false);
     ui->mnuBewerkenFotoRoterenRechts->setEnabled(false);
@@ -341,7 +342,7 @@ void frmVelmora::VerplaatstNaar(int van, int naar) {
     // The photo shown stays (its selection reloads nothing); its info line names its new position.
     ui->lstFotos->setCurrentRow(naar);
     galerij_.Selecteer(naar);
-    if (LaatsteFoto == galerij_.FotoPad(naar, A(ui->txtUitvoerDir->text()))) ZetInfoPositie(ui->lblFotoInfo, naar + 1);
+    if (LaatsteFoto == galerij_.FotoPad(naar, MapVanVeld(ui->txtUitvoerDir))) ZetInfoPositie(ui->lblFotoInfo, naar + 1);
 }
 
 // ---- the caption editor -----------------------------------------------------------------------
@@ -383,7 +384,7 @@ void frmVelmora::txtBijschrift_KeyPress(int& teken) {
 void frmVelmora::VerwijderFoto() {
     const int p = ui->lstFotos->currentRow();
     if (p < 0 || p >= galerij_.Aantal()) return;
-    const std::string map = common::ZonderBackslash(A(ui->txtUitvoerDir->text()));
+    const std::string map = common::ZonderBackslash(MapVanVeld(ui->txtUitvoerDir));
     const std::string naam = galerij_.Foto(p).Naam;
     // Its thumbnails, in the same folder.
     imaging::VerwijderThumbnails(common::MetBackslash(map), naam);

@@ -15,6 +15,7 @@
 #include "platform/Tekst.h"
 #include "ui/Berichten.h"
 #include "ui/Kleuren.h"
+#include "ui/MapVeld.h"
 #include "ui/QtTekst.h"
 #include "ui/TypLimiet.h"
 #include "ui/Zandloper.h"
@@ -80,7 +81,7 @@ void frmVelmora::txtTitel_Change() { ControleerVolgende(); }
 
 // ---- the input folder ------------------------------------------------------------------------------
 
-void frmVelmora::txtInvoerDir_GotFocus() { OudeInvoerDir = A(ui->txtInvoerDir->text()); }
+void frmVelmora::txtInvoerDir_GotFocus() { OudeInvoerDir = MapVanVeld(ui->txtInvoerDir); }
 
 void frmVelmora::txtInvoerDir_Change() {
     if (!ui->txtInvoerDir->text().isEmpty()) return;
@@ -88,14 +89,16 @@ void frmVelmora::txtInvoerDir_Change() {
     ControleerVolgende();
 }
 
+// The field shows the folder as this computer names it; what is typed there is read in drive form
+// (MapVanVeld) and every check below works on that form.
 void frmVelmora::txtInvoerDir_LostFocus() {
-    const std::string getypt = A(ui->txtInvoerDir->text());
-    if (!getypt.empty() && getypt != OudeInvoerDir) {
+    const std::string getypt = MapVanVeld(ui->txtInvoerDir);
+    if (!ui->txtInvoerDir->text().isEmpty() && getypt != OudeInvoerDir) {
         std::string map = app::OpgeschoondeMap(getypt);
-        ui->txtInvoerDir->setText(Q(map));
+        ZetMapVeld(ui->txtInvoerDir, map);
         InvoerDirOK = false;
         map = app::AangevuldeMap(map, app::Publics().StartStation);
-        ui->txtInvoerDir->setText(Q(map));
+        ZetMapVeld(ui->txtInvoerDir, map);
         short code;
         {
             Zandloper zandloper;
@@ -106,20 +109,20 @@ void frmVelmora::txtInvoerDir_LostFocus() {
             ZetKleur(ui->txtInvoerDir, KleurFout);
         } else {
             InvoerDirOK = true;
-            ui->txtInvoerDir->setText(Q(app::GeaccepteerdeMap(map)));
+            ZetMapVeld(ui->txtInvoerDir, app::GeaccepteerdeMap(map));
             ZetKleur(ui->txtInvoerDir, KleurNormaal);
             if (!OudeInvoerDir.empty()) VerwerkNieuweInvoerDir();
         }
         ControleerVolgende();
     }
-    if (InvoerDirOK) GeaccepteerdeInvoerDir = A(ui->txtInvoerDir->text());
+    if (InvoerDirOK) GeaccepteerdeInvoerDir = MapVanVeld(ui->txtInvoerDir);
     if (ui->txtUitvoerDir->text().isEmpty() && InvoerDirOK && !ScriptLaden) ui->txtUitvoerDir->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- the output folder -----------------------------------------------------------------------------
 
 void frmVelmora::txtUitvoerDir_GotFocus() {
-    OudeUitvoerDir = A(ui->txtUitvoerDir->text());
+    OudeUitvoerDir = MapVanVeld(ui->txtUitvoerDir);
     if (OudeUitvoerDir == "=") OudeUitvoerDir.clear();
 }
 
@@ -130,14 +133,14 @@ void frmVelmora::txtUitvoerDir_Change() {
 }
 
 void frmVelmora::txtUitvoerDir_LostFocus() {
-    const std::string getypt = A(ui->txtUitvoerDir->text());
-    if (!getypt.empty() && getypt != OudeUitvoerDir) {
+    const std::string getypt = MapVanVeld(ui->txtUitvoerDir);
+    if (!ui->txtUitvoerDir->text().isEmpty() && getypt != OudeUitvoerDir) {
         std::string map = app::OpgeschoondeMap(getypt);
-        ui->txtUitvoerDir->setText(Q(map));
+        ZetMapVeld(ui->txtUitvoerDir, map);
         UitvoerDirOK = false;
         // "=": the gallery is built in the input folder itself.
-        map = map == "=" && InvoerDirOK ? A(ui->txtInvoerDir->text()) : app::AangevuldeMap(map, app::Publics().StartStation);
-        ui->txtUitvoerDir->setText(Q(map));
+        map = map == "=" && InvoerDirOK ? MapVanVeld(ui->txtInvoerDir) : app::AangevuldeMap(map, app::Publics().StartStation);
+        ZetMapVeld(ui->txtUitvoerDir, map);
         short code;
         bool cdRom = false;
         {
@@ -153,7 +156,7 @@ void frmVelmora::txtUitvoerDir_LostFocus() {
             ZetKleur(ui->txtUitvoerDir, KleurFout);
         } else {
             UitvoerDirOK = true;
-            ui->txtUitvoerDir->setText(Q(app::GeaccepteerdeMap(map)));
+            ZetMapVeld(ui->txtUitvoerDir, app::GeaccepteerdeMap(map));
             ZetKleur(ui->txtUitvoerDir, KleurNormaal);
             galerij_.Leeg();
             ToonFotolijst();
@@ -167,7 +170,7 @@ void frmVelmora::txtUitvoerDir_LostFocus() {
 // ---- the browse buttons ----------------------------------------------------------------------------
 
 void frmVelmora::cmdInvoer_Click() {
-    const std::string tekst = A(ui->txtInvoerDir->text());
+    const std::string tekst = MapVanVeld(ui->txtInvoerDir);
     if (tekst.empty()) {
         InvoerDirOK = false;
     } else {
@@ -178,17 +181,17 @@ void frmVelmora::cmdInvoer_Click() {
     bool gewijzigd = false;
     if (keuze) {
         gewijzigd = InvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(*keuze);
-        ui->txtInvoerDir->setText(Q(common::EersteHoofdletter(*keuze)));
+        ZetMapVeld(ui->txtInvoerDir, common::EersteHoofdletter(*keuze));
         ZetKleur(ui->txtInvoerDir, KleurNormaal);
         InvoerDirOK = true;
     }
     if (gewijzigd && UitvoerDirOK) VerwerkNieuweInvoerDir();
-    if (InvoerDirOK) GeaccepteerdeInvoerDir = A(ui->txtInvoerDir->text());
+    if (InvoerDirOK) GeaccepteerdeInvoerDir = MapVanVeld(ui->txtInvoerDir);
     ControleerVolgende();
 }
 
 void frmVelmora::cmdUitvoer_Click() {
-    const std::string tekst = A(ui->txtUitvoerDir->text());
+    const std::string tekst = MapVanVeld(ui->txtUitvoerDir);
     if (tekst.empty()) {
         UitvoerDirOK = false;
     } else {
@@ -199,7 +202,7 @@ void frmVelmora::cmdUitvoer_Click() {
     bool gewijzigd = false;
     if (keuze) {
         gewijzigd = UitvoerDirOK && platform::Hoofdletters(tekst) != platform::Hoofdletters(*keuze);
-        ui->txtUitvoerDir->setText(Q(common::EersteHoofdletter(*keuze)));
+        ZetMapVeld(ui->txtUitvoerDir, common::EersteHoofdletter(*keuze));
         ZetKleur(ui->txtUitvoerDir, KleurNormaal);
         UitvoerDirOK = true;
     }
@@ -210,9 +213,9 @@ void frmVelmora::cmdUitvoer_Click() {
 // ---- a changed folder ------------------------------------------------------------------------------
 
 void frmVelmora::VerwerkNieuweInvoerDir() {
-    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     if (uitvoer.empty()) return;
-    const std::string invoer = A(ui->txtInvoerDir->text());
+    const std::string invoer = MapVanVeld(ui->txtInvoerDir);
     // Never offered: the new input folder, the input folder as it stood, or the one last accepted.
     if (!app::MoetLegenVragen(uitvoer, invoer, OudeInvoerDir) || app::ZelfdeMap(uitvoer, GeaccepteerdeInvoerDir))
         return;
@@ -238,7 +241,7 @@ void frmVelmora::VerwerkNieuweInvoerDir() {
 }
 
 void frmVelmora::VerwerkNieuweUitvoerDir() {
-    if (app::HeeftFotos(A(ui->txtUitvoerDir->text()))) Informeer(app::MeldingAndereUitvoer);
+    if (app::HeeftFotos(MapVanVeld(ui->txtUitvoerDir))) Informeer(app::MeldingAndereUitvoer);
 }
 
 }  // namespace velmora::ui

@@ -25,6 +25,7 @@
 #include "ui/Dialogen.h"
 #include "ui/Gebruikersinstellingen.h"
 #include "ui/Kleuren.h"
+#include "ui/MapVeld.h"
 #include "ui/QtTekst.h"
 #include "ui/Zandloper.h"
 #include "ui/frmVelmora.h"
@@ -132,12 +133,12 @@ void frmVelmora::LaadScript(const std::string& pad) {
         // A file that could not be read gets no backup.
         ScriptRegels = gelezen;
         common::KopieerLijst(ScriptRegels, ScriptKopie);
-        Waarschuw("Fout bij openen " + pad + CrLf + ScriptRegels[0].substr(1));
+        Waarschuw("Fout bij openen " + platform::PadVoorMens(pad) + CrLf + ScriptRegels[0].substr(1));
         return;
     }
     // A file that is no script is not opened: nothing changes and no backup is written beside it.
     if (!script::IsVelmoraScript(gelezen)) {
-        Waarschuw("Bestand '" + pad + "' is geen Velmora-script.");
+        Waarschuw("Bestand '" + platform::PadVoorMens(pad) + "' is geen Velmora-script.");
         return;
     }
     ScriptRegels = gelezen;
@@ -148,7 +149,7 @@ void frmVelmora::LaadScript(const std::string& pad) {
         common::KopieerLijst(ScriptRegels, ScriptKopie);
     }
     // Characters that Windows-1252 lacks became "?"; saving keeps them so.
-    if (const std::string verlies = common::VerliesMelding(pad, omzetting); !verlies.empty()) Waarschuw(verlies);
+    if (const std::string verlies = common::VerliesMelding(platform::PadVoorMens(pad), omzetting); !verlies.empty()) Waarschuw(verlies);
     LeesScript();
     ZetScriptTitel(pad);
     OnthoudScriptMap(pad);
@@ -182,7 +183,7 @@ void frmVelmora::mnuBestandRecent_Click(int i) {
 // ---- saving --------------------------------------------------------------------------------
 
 void frmVelmora::mnuBestandScriptOpslaanAls_Click() {
-    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     // A last folder never stored (a fresh installation: the start drive's root) or gone since
     // gives way to the output folder.
     const bool laatsteBruikbaar = !LeesInstelling("Recent", "LastDir", "").empty() && platform::IsMap(LaatsteDir);
@@ -224,7 +225,7 @@ bool frmVelmora::SchrijfScriptNaar(const std::string& pad, const std::string& fo
     }
     if (!ScriptRegels.IsFout()) return true;
     ToonRecenteScripts();
-    Waarschuw(foutBegin + pad + CrLf + ScriptRegels[0].substr(1));
+    Waarschuw(foutBegin + platform::PadVoorMens(pad) + CrLf + ScriptRegels[0].substr(1));
     return false;
 }
 
@@ -257,8 +258,8 @@ bool frmVelmora::VraagOpslaan(const std::string& reden) {
 
 script::GalerijScript frmVelmora::InstellingenUitVelden() const {
     script::GalerijScript g;
-    g.InvoerDir = A(ui->txtInvoerDir->text());
-    g.UitvoerDir = A(ui->txtUitvoerDir->text());
+    g.InvoerDir = MapVanVeld(ui->txtInvoerDir);
+    g.UitvoerDir = MapVanVeld(ui->txtUitvoerDir);
     g.Titel = A(ui->txtTitel->text());
     g.Subtitel = A(ui->txtSubtitel->text());
     g.Datum = A(ui->txtDatum->text());
@@ -309,26 +310,26 @@ void frmVelmora::LeesScript() {
 
 std::optional<std::string> frmVelmora::LeesScriptMappen(const script::GalerijScript& g) {
     // 3. The script's input folder counts as accepted: its text equals the previous value.
-    ui->txtInvoerDir->setText(Q(g.InvoerDir));
+    ZetMapVeld(ui->txtInvoerDir, g.InvoerDir);
     {
         QPalette p = ui->txtInvoerDir->palette();
         p.setColor(QPalette::Text, KleurNormaal);
         ui->txtInvoerDir->setPalette(p);
     }
-    OudeInvoerDir = A(ui->txtInvoerDir->text());
+    OudeInvoerDir = MapVanVeld(ui->txtInvoerDir);
     InvoerDirOK = true;
     txtInvoerDir_LostFocus();
 
     // 4. The output folder is checked.
     OudeUitvoerDir.clear();
-    ui->txtUitvoerDir->setText(Q(g.UitvoerDir));
+    ZetMapVeld(ui->txtUitvoerDir, g.UitvoerDir);
     txtUitvoerDir_LostFocus();
 
     // 5. Photos in the output folder? Then the photos of the list lie in that folder.
     if (!UitvoerDirOK) return std::nullopt;
-    const std::string uitvoer = A(ui->txtUitvoerDir->text());
+    const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     if (app::HeeftFotos(uitvoer)) return common::ZonderBackslash(uitvoer);
-    Informeer("Uitvoerdirectory " + uitvoer + CrLf + "bevat (nog) geen fotobestanden (*.JPG).");
+    Informeer("Uitvoerdirectory " + platform::PadVoorMens(uitvoer) + CrLf + "bevat (nog) geen fotobestanden (*.JPG).");
     OudeInvoerDir.clear();
     txtInvoerDir_LostFocus();  // now the input folder is checked
     return std::nullopt;
@@ -353,7 +354,7 @@ void frmVelmora::LeesScriptFotos(const script::GalerijScript& g, const std::opti
                       "gaan verloren indien u dit script nogmaals opslaat.");
     } else {
         // 10. The photos still in the output folder, in script order.
-        script::GevondenFotos f = script::ZoekScriptFotos(g.Fotos, A(ui->txtUitvoerDir->text()));
+        script::GevondenFotos f = script::ZoekScriptFotos(g.Fotos, MapVanVeld(ui->txtUitvoerDir));
         inScript = f.inScript;
         gevonden = static_cast<int>(f.fotos.size());
         fotos = std::move(f.fotos);
@@ -385,7 +386,7 @@ void frmVelmora::LeesScriptInstellingen(const script::GalerijScript& g) {
             ui->cboSjabloon->setCurrentIndex(index);
         } else {
             Waarschuw("Het gebruikte sjabloon '" + g.Sjabloon + "' is niet (meer) aanwezig" + CrLf + "onder directory " +
-                      SjabloonDir + "." + CrLf + "Het eerste sjabloon zal worden gebruikt.");
+                      platform::PadVoorMens(SjabloonDir) + "." + CrLf + "Het eerste sjabloon zal worden gebruikt.");
             ui->cboSjabloon->setCurrentIndex(0);
         }
     }

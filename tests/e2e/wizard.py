@@ -227,7 +227,8 @@ def nieuwe_galerij(v, werk):
     controleer_tabvolgorde(v, STAP1_TABS)
     v.toets("alt+i")
     v.focus_is("text", "Invoerdirectory")
-    v.typ("T:\\invoer")
+    # A folder as the file manager names it; the field shows every folder so, whatever was typed.
+    v.typ(os.path.join(werk, "invoer"))
     v.toets("Tab")
     # An empty output field takes the focus once the input folder is accepted.
     v.focus_is("text", "Uitvoerdirectory")
@@ -254,8 +255,8 @@ def nieuwe_galerij(v, werk):
         v.foto(naam)
         v.p.toets(kiezer, toets)
         wacht_tot(lambda: v.p.vensters(".") == [v.hoofd], 5, "de mapkeuze gesloten met " + toets)
-    controleer(v.p.tekst(v.veld("Invoerdirectory")) == "T:\\invoer", "invoermap niet aanvaard")
-    controleer(v.p.tekst(v.veld("Uitvoerdirectory")) == "T:\\uitvoer", "uitvoermap niet aanvaard")
+    controleer(v.p.tekst(v.veld("Invoerdirectory")) == os.path.join(werk, "invoer"), "invoermap niet aanvaard")
+    controleer(v.p.tekst(v.veld("Uitvoerdirectory")) == os.path.join(werk, "uitvoer"), "uitvoermap niet aanvaard")
     v.foto("stap1")
 
     v.toets("alt+o")

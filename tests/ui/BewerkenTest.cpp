@@ -355,7 +355,7 @@ TEST_F(BewerkenTest, EditorThatCannotBeStartedIsReported) {
     SchrijfOpties({1, 1, 1, 1, "T:\\bin\\weg"});
     auto& w = OpStap2();
     Kies(w, "mnuBewerkenFotoExternBewerken");
-    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Fout 53 bij openen extern fotoprogramma \r\nT:\\bin\\weg\r\n(" +
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Fout 53 bij openen extern fotoprogramma \r\n" + station.Host("bin/weg") + "\r\n(" +
                                                              platform::FoutBeschrijving(53) + ")"}));
     EXPECT_FALSE(Delen(w).mnuBewerkenFotoVernieuwen->isEnabled());
 }
@@ -395,7 +395,7 @@ TEST_F(BewerkenTest, OptionsDialogDecidesTheEditorCommand) {
         // The window's editor is the one chosen: starting it names it.
         meldingen.getoond.clear();
         Kies(w, "mnuBewerkenFotoExternBewerken");
-        EXPECT_NE(meldingen.Laatste().find("\r\nT:\\bin\\gimp\r\n"), std::string::npos) << meldingen.Laatste();
+        EXPECT_NE(meldingen.Laatste().find("\r\n" + station.Host("bin/gimp") + "\r\n"), std::string::npos) << meldingen.Laatste();
     }
 }
 

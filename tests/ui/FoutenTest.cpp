@@ -42,7 +42,7 @@ TEST_F(FoutenTest, AFileThatIsNoScriptIsNotOpenedAndGetsNoBackup) {
         meldingen.getoond.clear();
         const std::string pad = station.Pad(std::string("map/") + g.naam);
         w.LaadScript(pad);
-        EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Bestand '" + pad + "' is geen Velmora-script."}));
+        EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Bestand '" + station.Host(std::string("map/") + g.naam) + "' is geen Velmora-script."}));
         EXPECT_FALSE(fs::exists(station.Host("map/" + std::string(g.naam).substr(0, std::string(g.naam).size() - 4) + ".bak")));
         EXPECT_EQ(Delen(w).txtTitel->text(), "Mijn titel");
         EXPECT_EQ(w.windowTitle(), titel);
@@ -67,7 +67,7 @@ TEST_F(FoutenTest, AScriptNamedOnTheCommandLineThatIsNoScriptIsNotOpened) {
     const std::string pad = station.Pad("map/ruis123.vms");
     w.ZetOpdrachtregel("\"" + pad + "\"");
     w.Form_Activate();
-    EXPECT_EQ(meldingen.Laatste(), "Bestand '" + pad + "' is geen Velmora-script.");
+    EXPECT_EQ(meldingen.Laatste(), "Bestand '" + station.Host("map/ruis123.vms") + "' is geen Velmora-script.");
     EXPECT_FALSE(fs::exists(station.Host("map/ruis123.bak")));
     EXPECT_EQ(w.Galerij().ScriptPad(), "");
 }
@@ -84,7 +84,7 @@ TEST_F(FoutenTest, AScriptThatCannotBeReadGetsNoBackup) {
     auto& w = MaakVenster();
     w.LaadScript(station.Pad("map/zomer.vms"));
     platform::ZetFoutHaak({});
-    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + station.Pad("map/zomer.vms"), 0), 0u) << meldingen.Laatste();
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + station.Host("map/zomer.vms"), 0), 0u) << meldingen.Laatste();
     EXPECT_FALSE(fs::exists(station.Host("map/zomer.bak")));
     EXPECT_EQ(w.Galerij().ScriptPad(), "");
 }
@@ -149,7 +149,7 @@ TEST_F(StapEenTest, AnOutputFolderThatTakesNoFileIsSaidBeforeTheCopyQuestion) {
     });
     Kies(w, "cmdVolgende");
     platform::ZetFoutHaak({});
-    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Uitvoerdirectory T:\\uit kan niet worden beschreven."}));
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Uitvoerdirectory " + station.Host("uit") + " kan niet worden beschreven."}));
     EXPECT_EQ(Stap(w), 1);
     EXPECT_TRUE(NamenOpSchijf("uit").empty());
 }
@@ -279,7 +279,7 @@ TEST_F(VerdwijnTest, AMissingOutputFolderIsSaidOnceAndDropsNoPhoto) {
     Binnen(Delen(w).txtBijschrift);
     meldingen.getoond.clear();
     fs::rename(station.Host("album"), station.Host("album-weg"));
-    const std::string melding = "De uitvoerdirectory T:\\album bestaat niet (meer).";
+    const std::string melding = "De uitvoerdirectory " + station.Host("album") + " bestaat niet (meer).";
     Delen(w).txtBijschrift->setPlainText("een nieuw");
     for (int i = 0; i < 4; ++i) PageDown(w);
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{melding}));

@@ -70,7 +70,7 @@ TEST_F(GegevensBehoudTest, AFailedSaveBeforeClosingKeepsTheWindowOpen) {
     w.close();
     EXPECT_TRUE(w.isVisible());
     ASSERT_EQ(meldingen.getoond.size(), 2u);
-    EXPECT_EQ(meldingen.getoond[1].tekst.rfind("Fout bij opslaan T:\\album\\zomer.vms", 0), 0u) << meldingen.getoond[1].tekst;
+    EXPECT_EQ(meldingen.getoond[1].tekst.rfind("Fout bij opslaan " + station.Host("album/zomer.vms"), 0), 0u) << meldingen.getoond[1].tekst;
 }
 
 TEST_F(GegevensBehoudTest, AFailedSaveStopsOpeningTheLastScript) {

@@ -176,7 +176,7 @@ TEST_F(HoofdvensterTest, FirstActivationWarnsWhenThereAreNoTemplateSets) {
     auto& w = MaakVenster();
     w.Form_Activate();
     ASSERT_EQ(meldingen.getoond.size(), 1u);
-    EXPECT_EQ(meldingen.Laatste(), "Geen sjablonen-directory in T:\\leeg\\Sjabloon gevonden.\r\n"
+    EXPECT_EQ(meldingen.Laatste(), "Geen sjablonen-directory in " + station.Host("leeg/Sjabloon") + " gevonden.\r\n"
                                    "Het is daarom niet mogelijk om een velmora aan te maken.");
     w.Form_Activate();  // only once
     EXPECT_EQ(meldingen.getoond.size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(HoofdvensterTest, CommandLineOfAnotherTypeIsRefusedWithItsText) {
     auto& w = MaakVenster();
     w.ZetOpdrachtregel("\"T:\\album\\album.txt\"");
     w.Form_Activate();
-    EXPECT_EQ(meldingen.Laatste(), "Bestand 'T:\\album\\album.txt' heeft onjuist type.\r\n"
+    EXPECT_EQ(meldingen.Laatste(), "Bestand '" + station.Host("album/album.txt") + "' heeft onjuist type.\r\n"
                                    "Het bestandstype moet '.vms' zijn.");
 }
 
@@ -197,7 +197,7 @@ TEST_F(HoofdvensterTest, FirstShowRunsTheFirstActivationOnceEvenWithoutActivatio
     w.show();
     QCoreApplication::processEvents();
     w.Form_Activate();  // a later activation does not repeat it
-    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Bestand 'T:\\album\\album.txt' heeft onjuist type.\r\n"
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Bestand '" + station.Host("album/album.txt") + "' heeft onjuist type.\r\n"
                                                              "Het bestandstype moet '.vms' zijn."}));
 }
 

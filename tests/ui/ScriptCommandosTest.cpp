@@ -150,7 +150,7 @@ TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters
     auto& w = MaakVenster();
     OpenScript(w, dialogen, station.Pad("Album/zomer.vms"));
     ASSERT_FALSE(meldingen.getoond.empty());
-    EXPECT_EQ(meldingen.Teksten().front(), "T:\\Album\\zomer.vms is als UTF-8 gelezen; tekens die Windows-1252 niet "
+    EXPECT_EQ(meldingen.Teksten().front(), station.Host("Album/zomer.vms") + " is als UTF-8 gelezen; tekens die Windows-1252 niet "
                                            "kent, zijn \"?\" geworden in regel 8.");
     EXPECT_EQ(A(Delen(w).txtTitel->text()), "Caf\xE9 ? zee");
     EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Het strand", "De zee bij \xE9\xE9n paal"}));
@@ -180,8 +180,8 @@ TEST_F(ScriptCommandosTest, AFailedOpenChangesNothingButSays) {
         meldingen.getoond.clear();
         w.LaadScript(pad);
         ASSERT_EQ(meldingen.getoond.size(), 1u) << pad;
-        EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + pad + "\r\n", 0), 0u) << meldingen.Laatste();
-        EXPECT_GT(meldingen.Laatste().size(), ("Fout bij openen " + pad + "\r\n").size());
+        EXPECT_EQ(meldingen.Laatste().rfind("Fout bij openen " + platform::PadVoorMens(pad) + "\r\n", 0), 0u) << meldingen.Laatste();
+        EXPECT_GT(meldingen.Laatste().size(), ("Fout bij openen " + platform::PadVoorMens(pad) + "\r\n").size());
         EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Uitroepteken);
         EXPECT_EQ(w.Galerij().ScriptPad(), goed);
         EXPECT_EQ(w.windowTitle(), titel);
@@ -332,14 +332,14 @@ TEST_F(ScriptCommandosTest, AFailedSaveKeepsThePreviousFileAndScriptPath) {
 
     Kies(w, "mnuBestandScriptOpslaan");
     ASSERT_EQ(meldingen.getoond.size(), 1u);
-    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + pad + "\r\n", 0), 0u) << meldingen.Laatste();
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + station.Host("Album/zomer.vms") + "\r\n", 0), 0u) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/zomer.vms")), Regels(StandaardScript()));
 
     dialogen.opslaan = {ander};
     Kies(w, "mnuBestandScriptOpslaanAls");
     platform::ZetFoutHaak({});
     ASSERT_EQ(meldingen.getoond.size(), 2u);
-    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan als " + ander + "\r\n", 0), 0u) << meldingen.Laatste();
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan als " + station.Host("Album/ander.vms") + "\r\n", 0), 0u) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/ander.vms")), Regels({"[Algemeen]", "Titel=Ander"}));
     EXPECT_EQ(w.Galerij().ScriptPad(), pad);
     EXPECT_EQ(A(w.windowTitle()), "Velmora - " + station.Host("Album/zomer.vms"));
@@ -367,7 +367,7 @@ TEST_F(ScriptCommandosTest, AGalleryTooLargeForAScriptIsNotWritten) {
     meldingen.getoond.clear();
     Kies(w, "mnuBestandScriptOpslaan");
     ASSERT_EQ(meldingen.getoond.size(), 1u);
-    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + pad + "\r\nError 26001", 0), 0u) << meldingen.Laatste();
+    EXPECT_EQ(meldingen.Laatste().rfind("Fout bij opslaan " + station.Host("Album/groot.vms") + "\r\nError 26001", 0), 0u) << meldingen.Laatste();
     EXPECT_EQ(velmora::test::LeesHost(station.Host("Album/groot.vms")), Regels(regels));
 }
 
@@ -532,7 +532,8 @@ TEST_F(ScriptCommandosTest, OldFormatMissingPhotosAndAnUnknownTemplate) {
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{
         "Van de 4 foto's in het script zijn nog slechts 2\r\nfotobestanden aanwezig in de uitvoerdirectory.\r\n\r\n"
         "De ontbrekende foto's zijn verwijderd uit de velmora.",
-        "Het gebruikte sjabloon 'modern' is niet (meer) aanwezig\r\nonder directory " + common::ZonderBackslash(app::Publics().SjabloonLocatie) +
+        "Het gebruikte sjabloon 'modern' is niet (meer) aanwezig\r\nonder directory " +
+            platform::PadVoorMens(common::ZonderBackslash(app::Publics().SjabloonLocatie)) +
             ".\r\nHet eerste sjabloon zal worden gebruikt."}));
     EXPECT_EQ(Delen(w).cboSjabloon->currentIndex(), 0);
     // Outside its list: entry 0. A half rounds to the even neighbour.
@@ -553,7 +554,7 @@ TEST_F(ScriptCommandosTest, AnOutputFolderWithoutPhotos) {
     // Captions that would be lost: the information, then the warning.
     w.LaadScript(Script("Album/a.vms", StandaardScript()));
     EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{
-        "Uitvoerdirectory T:\\uit\r\nbevat (nog) geen fotobestanden (*.JPG).",
+        "Uitvoerdirectory " + station.Host("Uit") + "\r\nbevat (nog) geen fotobestanden (*.JPG).",
         "De fotobijschriften die dit nu script bevat,\r\ngaan verloren indien u dit script nogmaals opslaat."}));
     EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Informatie);
     EXPECT_EQ(Delen(w).lstFotos->count(), 0);
@@ -566,7 +567,7 @@ TEST_F(ScriptCommandosTest, AnOutputFolderWithoutPhotos) {
         if (r.rfind("Bijschrift=", 0) == 0) r = "Bijschrift=";
     meldingen.getoond.clear();
     w.LaadScript(Script("Album/b.vms", regels));
-    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Uitvoerdirectory T:\\uit\r\nbevat (nog) geen fotobestanden (*.JPG)."}));
+    EXPECT_EQ(meldingen.Teksten(), (std::vector<std::string>{"Uitvoerdirectory " + station.Host("Uit") + "\r\nbevat (nog) geen fotobestanden (*.JPG)."}));
 }
 
 TEST_F(ScriptCommandosTest, TextFromAScriptIsNeverShortened) {
@@ -627,8 +628,8 @@ TEST_F(ScriptCommandosTest, ABadScriptOnTheCommandLineLeavesAUsableWindow) {
     };
     // Neither opens: one cannot be read, the other is no script.
     const Geval gevallen[] = {
-        {"\"" + station.Pad("Album\\onleesbaar.vms") + "\"", "Fout bij openen " + station.Pad("Album\\onleesbaar.vms") + "\r\n"},
-        {station.Pad("Album\\rommelig.vms"), "Bestand '" + station.Pad("Album\\rommelig.vms") + "' is geen Velmora-script."}};
+        {"\"" + station.Pad("Album\\onleesbaar.vms") + "\"", "Fout bij openen " + station.Host("Album/onleesbaar.vms") + "\r\n"},
+        {station.Pad("Album\\rommelig.vms"), "Bestand '" + station.Host("Album/rommelig.vms") + "' is geen Velmora-script."}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.regel);
         venster.reset();

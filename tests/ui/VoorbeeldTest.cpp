@@ -94,7 +94,7 @@ TEST_F(VoorbeeldTest, ThePreviewShowsTheSettingsAndLeavesOutputScriptAndLogAlone
     EXPECT_EQ(Inhoud(station.Host("album")), voor) << "output folder, script and log untouched";
     EXPECT_EQ(w.windowTitle(), titel);
     EXPECT_EQ(w.Galerij().ScriptPad(), script);
-    EXPECT_EQ(Delen(w).txtUitvoerDir->text(), "T:\\album");
+    EXPECT_EQ(A(Delen(w).txtUitvoerDir->text()), station.Host("album"));
 
     // Again after a change: the same folder, made anew.
     Delen(w).txtTitel->setText("Tweede keer");
