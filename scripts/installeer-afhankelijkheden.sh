@@ -17,6 +17,7 @@ pakketten=(
   qt6-base-dev                              # the desktop program (Qt 6 Widgets)
   xvfb xdotool x11-xserver-utils imagemagick dbus-daemon at-spi2-core   # the end-to-end test
   python3-pyatspi gir1.2-atspi-2.0 fonts-dejavu-core                    # of the desktop program
+  rsync openssh-client openssh-server       # publishing over SSH; the test starts its own sshd
 )
 # html-validate for the template sets needs Node.js with npm; a Node.js from elsewhere will do.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
@@ -41,4 +42,23 @@ als_root=()
 if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${als_root[@]}" apt-get update -qq
+# No service may start during the install (openssh-server would leave an sshd on port 22): a
+# policy-rc.d that refuses every start, and afterwards whatever was there before.
+beleid=/usr/sbin/policy-rc.d
+bewaard=""
+if [ -e "$beleid" ]; then
+  bewaard=$(mktemp)
+  "${als_root[@]}" cp -p "$beleid" "$bewaard"
+fi
+herstel_beleid() {
+  if [ -n "$bewaard" ]; then
+    "${als_root[@]}" cp -p "$bewaard" "$beleid"
+    "${als_root[@]}" rm -f "$bewaard"
+  else
+    "${als_root[@]}" rm -f "$beleid"
+  fi
+}
+trap herstel_beleid EXIT
+printf '#!/bin/sh\nexit 101\n' | "${als_root[@]}" tee "$beleid" >/dev/null
+"${als_root[@]}" chmod 755 "$beleid"
 "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbreekt[@]}"

@@ -13,6 +13,7 @@ const char* const Hulptekst =
     "Gebruik: velmora-genereer [--programmamap MAP] SCRIPT\n"
     "         velmora-genereer [--programmamap MAP] --nieuw INVOERMAP UITVOERMAP [--titel T] [--sjabloon S]\n"
     "                          [--per-pagina N] [--bijschriften-uit-foto] [--verklein PIXELS] [--overschrijf]\n"
+    "         velmora-genereer [--programmamap MAP] --publiceer DOEL SCRIPT\n"
     "\n"
     "Maakt de fotogalerij van een galerijscript (.vms): de titelpagina, het overzicht met\n"
     "thumbnails, de fotopagina's, het opmaakbestand en de bestanden van het sjabloon, in de\n"
@@ -26,6 +27,15 @@ const char* const Hulptekst =
     "pixels verkleind voor het web (is dat dezelfde map, dan krijgen ze daar alleen namen in kleine\n"
     "letters), het script UITVOERMAP/<mapnaam>.vms wordt geschreven en daarna uitgevoerd.\n"
     "\n"
+    "Met --publiceer wordt de aangemaakte galerij van SCRIPT gepubliceerd naar DOEL: een map van\n"
+    "deze computer (bijvoorbeeld een gekoppelde webmap) of gebruiker@server:pad, via rsync over\n"
+    "SSH met de eigen sleutels van de gebruiker (ssh-agent); er wordt nooit om een wachtwoord\n"
+    "gevraagd. Alleen de pagina's, het opmaakbestand, de foto's, de thumbnails en de bestanden\n"
+    "van het sjabloon gaan mee, en alleen wat veranderd is wordt verstuurd; het script, het log,\n"
+    "vm_tn.txt, Backup\\ en foto's die niet meer in de galerij staan blijven achter. In DOEL\n"
+    "wordt alleen verwijderd wat een eerdere publicatie van deze galerij er neerzette en wat de\n"
+    "galerij niet meer heeft (de lijst staat in DOEL als .velmora-gepubliceerd.txt).\n"
+    "\n"
     "Opties:\n"
     "  --programmamap MAP       de programmamap (met Velmo.ini, Sjabloon\\, vmicon.gif, GDIplus.txt)\n"
     "  --nieuw                  een nieuwe galerij van INVOERMAP in UITVOERMAP\n"
@@ -36,6 +46,7 @@ const char* const Hulptekst =
     "  --verklein PIXELS        kopieer grotere foto's verkleind tot PIXELS x PIXELS, rechtop, met hun\n"
     "                           metadata, kwaliteit 90 (320 tot 8192, standaard 2048; 0: de originelen);\n"
     "                           de originelen in de invoermap blijven zoals ze zijn\n"
+    "  --publiceer DOEL         publiceer de galerij van SCRIPT naar DOEL (map of gebruiker@server:pad)\n"
     "  --overschrijf            foto's en een script die al in de uitvoermap staan mogen worden vervangen;\n"
     "                           een bestaand script wordt eerst bewaard als .bak en de galerij gaat ervan\n"
     "                           verder: volgorde, bijschriften en instellingen blijven (de gegeven opties\n"
@@ -54,8 +65,9 @@ const char* const Hulptekst =
     "Zonder --programmamap is de programmamap de omgevingsvariabele VELMORA_PROGRAMMAMAP, anders\n"
     "de map van het programma (of share/velmora ernaast).\n"
     "\n"
-    "Afsluitcode: 0 gelukt, 1 de generatie (of het voorbereiden van de foto's) is mislukt (zie het\n"
-    "log), 2 verkeerd gebruik of geweigerd (bijvoorbeeld een uitvoermap die al foto's bevat).\n";
+    "Afsluitcode: 0 gelukt, 1 de generatie (of het voorbereiden van de foto's, of het publiceren)\n"
+    "is mislukt (zie het log), 2 verkeerd gebruik of geweigerd (bijvoorbeeld een uitvoermap die al\n"
+    "foto's bevat, of een galerij die nog niet is aangemaakt).\n";
 
 std::string Gebruik() {
     const std::string hulp = Hulptekst;
@@ -110,6 +122,10 @@ private:
             if (const Fout f = Waarde(arg, "--programmamap", heeftProgrammaMap_)) return f;
             a_.programmaMap = waarde_;
             if (waarde_.empty()) return "--programmamap verwacht een map.";
+        } else if (Is(arg, "--publiceer")) {
+            if (const Fout f = Waarde(arg, "--publiceer", heeftPubliceer_)) return f;
+            a_.doel = waarde_;
+            if (waarde_.empty()) return "--publiceer verwacht een doel (een map of gebruiker@server:pad).";
         } else if (arg == "--nieuw") {
             nieuw_ = true;
         } else if (Is(arg, "--titel")) {
@@ -168,7 +184,13 @@ private:
     Fout Afronden() {
         if (nieuwOptie_ && !nieuw_)
             return "--titel, --sjabloon, --per-pagina, --bijschriften-uit-foto, --verklein en --overschrijf horen bij --nieuw.";
-        if (nieuw_) {
+        if (heeftPubliceer_ && nieuw_) return "--publiceer en --nieuw gaan niet samen.";
+        if (heeftPubliceer_) {
+            if (namen_.empty() || namen_[0].empty()) return "--publiceer verwacht een script.";
+            if (namen_.size() > 1) return "meer dan een script gegeven.";
+            a_.opdracht = Opdracht::Publiceer;
+            a_.script = namen_[0];
+        } else if (nieuw_) {
             if (namen_.size() != 2 || namen_[0].empty() || namen_[1].empty())
                 return "--nieuw verwacht een invoermap en een uitvoermap.";
             a_.opdracht = Opdracht::Nieuw;
@@ -190,7 +212,7 @@ private:
     std::string waarde_;
     bool alleenNamen_ = false, nieuw_ = false, nieuwOptie_ = false;  // nieuwOptie_: an option only --nieuw takes
     bool heeftProgrammaMap_ = false, heeftTitel_ = false, heeftSjabloon_ = false, heeftPerPagina_ = false,
-         heeftVerklein_ = false;
+         heeftVerklein_ = false, heeftPubliceer_ = false;
 };
 
 }  // namespace

@@ -20,12 +20,14 @@ enum class Opdracht {
     Versie,  // --version
     Script,  // run one script
     Nieuw,   // --nieuw: a new gallery of a folder, then its script
+    Publiceer,  // --publiceer DOEL: the made gallery of the script to a folder or server
 };
 
 struct Argumenten {
     Opdracht opdracht = Opdracht::Script;
     std::string programmaMap;           // as typed; "" : not given
-    std::string script;                 // Script: as typed
+    std::string script;                 // Script, Publiceer: as typed
+    std::string doel;                   // Publiceer: the target as typed
     std::string invoerMap, uitvoerMap;  // Nieuw: as typed
     app::NieuweGalerijOpdracht nieuw;   // Nieuw: every option but the folders (the title in Windows-1252)
 };

@@ -2,8 +2,9 @@
 //
 // Every log line is echoed to standard output (UTF-8) as it is written; message boxes of the image
 // engines go to standard error, and so do the hints about what the run would skip or break.
-// "--nieuw" first makes a new gallery of a folder of photos. Exit status: 0 success, 1 the run (or
-// preparing the photos) failed, 2 usage error or refused.
+// "--nieuw" first makes a new gallery of a folder of photos; "--publiceer DOEL" publishes a made
+// gallery instead of running it. Exit status: 0 success, 1 the run (or preparing the photos, or
+// publishing) failed, 2 usage error or refused.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Tekst.h"
+#include "publiceren/Publiceren.h"
 #include "script/Script.h"
 #include "script/Scriptherkenning.h"
 
@@ -188,13 +190,37 @@ int DraaiScript(const std::string& script) {
     return fout ? Mislukt : Gelukt;
 }
 
+// The made gallery of the script to the target: each file as it is handled on standard output,
+// the outcome on standard output (success) or standard error.
+int Publiceer(const cli::Argumenten& a) {
+    const std::string script = platform::PadVanOpdrachtregel(a.script);
+    if (!platform::IsBestand(script)) {
+        Fout("script " + VoorTerminal(Mens(script)) + " niet gevonden.");
+        return VerkeerdGebruik;
+    }
+    publiceren::Toezicht toezicht;
+    toezicht.voortgang = [](int gedaan, int totaal, const std::string& naam) {
+        if (naam.empty()) return;
+        std::fprintf(stdout, "[%d/%d] %s\n", gedaan, totaal, VoorTerminal(naam).c_str());
+        std::fflush(stdout);
+    };
+    const publiceren::Resultaat r = publiceren::Publiceer(script, a.doel, toezicht);
+    if (!r.gelukt) {
+        Fout(VoorTerminal(r.melding));
+        return r.geweigerd ? VerkeerdGebruik : Mislukt;
+    }
+    std::fprintf(stdout, "%s\n", VoorTerminal(r.melding).c_str());
+    return Gelukt;
+}
+
 int VoerUit(const cli::Argumenten& a) {
     switch (a.opdracht) {
         case cli::Opdracht::Hulp: std::fputs(cli::Hulptekst, stdout); return Gelukt;
         case cli::Opdracht::Versie: std::printf("%s\n", cli::Versietekst().c_str()); return Gelukt;
-        case cli::Opdracht::Script: case cli::Opdracht::Nieuw: break;
+        case cli::Opdracht::Script: case cli::Opdracht::Nieuw: case cli::Opdracht::Publiceer: break;
     }
     if (!LeesProgrammaMap(a.programmaMap)) return VerkeerdGebruik;
+    if (a.opdracht == cli::Opdracht::Publiceer) return Publiceer(a);
     const TeDraaien t = a.opdracht == cli::Opdracht::Nieuw ? NieuweGalerij(a) : BestaandScript(a);
     return t.code != Gelukt ? t.code : DraaiScript(t.script);
 }

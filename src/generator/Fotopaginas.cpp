@@ -13,6 +13,7 @@
 #include "common/Log.h"
 #include "common/Voortgang.h"
 #include "generator/Fototeksten.h"
+#include "generator/Galerijnamen.h"
 #include "generator/Navigatie.h"
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
@@ -59,6 +60,31 @@ struct VooruitGelezen {
 
 // The photo pages of one gallery from one prepared template, written page by page in the order a
 // page reads: its head, each of its photos, its foot.
+// Page division: photos per page, pages, and whether the template is the automatic presentation,
+// which shows every photo on one page.
+struct Indeling {
+    long perPagina = 0, paginas = 0;
+    bool automatisch = false;
+};
+
+Indeling DeelIn(const std::string& sjabloon, const GalerijInstellingen& g, const std::string& type) {
+    Indeling d;
+    const long long perPagina = FotosPerPagina(g.fotosPerPagina);
+    d.perPagina = static_cast<long>(std::min<long long>(perPagina, g.aantal + 1LL));
+    if (d.perPagina < g.aantal) {
+        d.paginas = (g.aantal + d.perPagina - 1) / d.perPagina;
+    } else {
+        d.perPagina = g.aantal;
+        d.paginas = 1;
+    }
+    const std::string automatischEinde = "a" + type;
+    d.automatisch = sjabloon.size() >= automatischEinde.size() &&
+                    sjabloon.compare(sjabloon.size() - automatischEinde.size(), automatischEinde.size(),
+                                     automatischEinde) == 0;
+    if (d.automatisch) d.paginas = 1;
+    return d;
+}
+
 class Fotopaginas {
 public:
     Fotopaginas(const std::string& sjabloon, const GalerijInstellingen& g, common::RegelLijst& regels);
@@ -67,7 +93,7 @@ public:
     long SchrijfAlle(const common::RunToezicht& toezicht);
 
 private:
-    std::string PaginaNaam(long j) const { return "vm" + DrieCijfers(j) + type_; }
+    std::string PaginaNaam(long j) const { return FotopaginaNaam(j, type_); }
     PaginaWaarden Navigatie(long p) const;
     void VoegKeuzeVanAutomatischToe(PaginaWaarden& w) const;
     FotoMaat MaatVan(int k) const;
@@ -108,7 +134,7 @@ Fotopaginas::Fotopaginas(const std::string& sjabloon, const GalerijInstellingen&
     homeLink_ = "<a href=" + q + nl_.LinkHomePagina + q + " title=" + q + nl_.LinkHomeTitle + q +
                 MaakClassAttribuut(nl_.LinkHomeClass) + ">" + nl_.LinkHomeTekst + "</a>";
     if (metOverzicht_)
-        overzichtLink_ = "<a href=" + q + "vmovz" + type_ + q + " title=" + q + nl_.LinkOverzichtTitle + q +
+        overzichtLink_ = "<a href=" + q + OverzichtspaginaNaam(type_) + q + " title=" + q + nl_.LinkOverzichtTitle + q +
                          MaakClassAttribuut(nl_.LinkOverzichtClass) + ">" + nl_.LinkOverzichtTekst + "</a>";
 
     const std::string uitlijning = Uitlijning(g.positieFotos);
@@ -130,20 +156,10 @@ Fotopaginas::Fotopaginas(const std::string& sjabloon, const GalerijInstellingen&
         bijschriftenLijst_ += PresentatieBijschrift(Element(g.bijschriften, k));
     }
 
-    // Page division; the automatic presentation shows every photo on one page.
-    const long long perPagina = FotosPerPagina(g.fotosPerPagina);
-    n_ = static_cast<long>(std::min<long long>(perPagina, g.aantal + 1LL));
-    if (n_ < g.aantal) {
-        paginas_ = (g.aantal + n_ - 1) / n_;
-    } else {
-        n_ = g.aantal;
-        paginas_ = 1;
-    }
-    const std::string automatischEinde = "a" + type_;
-    automatisch_ = sjabloon.size() >= automatischEinde.size() &&
-                   sjabloon.compare(sjabloon.size() - automatischEinde.size(), automatischEinde.size(),
-                                    automatischEinde) == 0;
-    if (automatisch_) paginas_ = 1;
+    const Indeling indeling = DeelIn(sjabloon, g, type_);
+    n_ = indeling.perPagina;
+    paginas_ = indeling.paginas;
+    automatisch_ = indeling.automatisch;
     eenPerPagina_ = n_ == 1;
 
     std::string paginaWoord = common::Vervang(nl_.LinkDirectNaarPaginaTekst, "\"", "'");
@@ -380,6 +396,11 @@ long Fotopaginas::SchrijfAlle(const common::RunToezicht& toezicht) {
 }
 
 }  // namespace
+
+long AantalFotopaginas(const std::string& sjabloon, const GalerijInstellingen& g) {
+    if (g.aantal < 1) return 0;
+    return DeelIn(sjabloon, g, app::Publics().SjabloonType).paginas;
+}
 
 void MaakFotopaginas(const std::string& sjabloon, const GalerijInstellingen& g, bool& fout,
                      const common::RunToezicht& toezicht) {

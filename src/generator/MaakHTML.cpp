@@ -231,4 +231,21 @@ RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinks
     return resultaat;
 }
 
+RunPlan LeesRunPlan(const std::string& scriptPad) {
+    RunPlan plan;
+    common::RegelLijst tekst(script::ScriptCapaciteit);
+    common::LeesBestand(scriptPad, tekst, false, common::Codering::Tekst);
+    if (tekst.IsFout()) plan.leesfout = tekst[0];
+    RunWaarden w;
+    LeesWaarden(tekst, w);
+    LeesFotos(tekst, w);
+    const SjabloonPaden s = BepaalSjablonen(w);
+    plan.galerij = std::move(w.g);
+    plan.sjabloon = w.sjabloon;
+    plan.geldigSjabloon = IsSjabloonNaam(w.sjabloon);
+    plan.sjabloonMap = s.map;
+    plan.fotoSjabloon = s.foto;
+    return plan;
+}
+
 }  // namespace velmora::generator

@@ -6,6 +6,7 @@
 
 #include "common/Voortgang.h"
 #include "generator/Navigatie.h"
+#include "generator/Pagina.h"
 
 namespace velmora::generator {
 
@@ -27,5 +28,17 @@ void MaakWebpaginas(const std::string& scriptPad, bool& fout);
 // and stop when it says so.
 RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinksRecord& navigatie,
                               const common::RunToezicht& toezicht);
+
+// What a run makes of the script at `scriptPad`, read as the run reads it, without writing or
+// logging anything: the gallery's settings and photos, its template set and photo template.
+struct RunPlan {
+    std::string leesfout;  // slot 0 when the script cannot be read, else ""
+    GalerijInstellingen galerij;
+    std::string sjabloon;      // the set's name as the script gives it
+    bool geldigSjabloon = false;  // the name names a folder directly under the template root
+    std::string sjabloonMap;   // the set's folder, ending in "\"
+    std::string fotoSjabloon;  // the photo page template the run chooses
+};
+RunPlan LeesRunPlan(const std::string& scriptPad);
 
 }  // namespace velmora::generator

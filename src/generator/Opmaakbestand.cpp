@@ -6,6 +6,7 @@
 #include "app/Publics.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
+#include "generator/Galerijnamen.h"
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
 #include "platform/Fout.h"
@@ -81,7 +82,7 @@ void MaakOpmaakbestand(const std::string& sjabloon, const GalerijInstellingen& g
             regels[i] = regel;
         }
 
-        if (!fout) SchrijfPaginaLijst(g.uitvoerDir + "vm.css", regels, "opmaakbestand", fout);
+        if (!fout) SchrijfPaginaLijst(g.uitvoerDir + OpmaakbestandNaam, regels, "opmaakbestand", fout);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     }

@@ -8,6 +8,7 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "generator/Fototeksten.h"
+#include "generator/Galerijnamen.h"
 #include "generator/Meta.h"
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
@@ -84,7 +85,7 @@ FotoWaarden Overzicht::WaardenVan(int k) const {
     w.nummer = std::to_string(k);
     if (k > g_.aantal) return w;
     const long long paginaNummer = automatisch_ ? 1 : (k - 1) / perPagina_ + 1;
-    const std::string doel = "vm" + DrieCijfers(static_cast<long>(paginaNummer)) + type_ + "#foto" + DrieCijfers(k);
+    const std::string doel = FotopaginaNaam(static_cast<long>(paginaNummer), type_) + "#foto" + DrieCijfers(k);
     w.naam = common::ThumbnailNaam(Element(g_.fotos, k));
     const std::string adres = common::Adres(w.naam);
     const Maat maat = ThumbnailMaat(g_.uitvoerDir, w.naam);
@@ -178,7 +179,7 @@ void MaakOverzichtspagina(const std::string& sjabloon, const GalerijInstellingen
     if (!LeesPaginaSjabloon(sjabloon, regels, fout)) return;
     try {
         const Overzicht overzicht(g, regels);
-        const std::string pad = g.uitvoerDir + "vmovz" + app::Publics().SjabloonType;
+        const std::string pad = g.uitvoerDir + OverzichtspaginaNaam(app::Publics().SjabloonType);
         common::SchrijfLog("Aanmaken overzichtspagina " + pad + "...");
         Pagina pagina;
         overzicht.Kop(pagina);

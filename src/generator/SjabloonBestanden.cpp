@@ -1,6 +1,7 @@
 // Template assets: every image, script and extra stylesheet of the set, copied when new or changed.
 #include "generator/SjabloonBestanden.h"
 
+#include <functional>
 #include <vector>
 
 #include "common/Log.h"
@@ -27,14 +28,17 @@ bool EindigtOp(const std::string& tekst, const std::string& einde) {
     return tekst.size() >= einde.size() && tekst.compare(tekst.size() - einde.size(), einde.size(), einde) == 0;
 }
 
-void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+// The names of the set's files of this kind, as the folder listing spells them; a listing that
+// fails goes to `bijFout` and leaves its pattern out.
+std::vector<std::string> Namen(const Soort& soort, const std::string& sjabloonDir,
+                               const std::function<void(const platform::VbFout&)>& bijFout) {
     std::vector<std::string> namen;
     for (std::size_t i = 0; i < soort.patronen.size() && namen.size() < MaxNamen; ++i) {
         std::vector<std::string> lijst;
         try {
             lijst = platform::Lijst(sjabloonDir + soort.patronen[i]);
         } catch (const platform::VbFout& e) {
-            common::SchrijfLog(e.LogRegel());
+            bijFout(e);
         }
         for (const std::string& naam : lijst) {
             if (namen.size() >= MaxNamen) break;
@@ -43,6 +47,12 @@ void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::stri
             namen.push_back(naam);
         }
     }
+    return namen;
+}
+
+void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+    const std::vector<std::string> namen =
+        Namen(soort, sjabloonDir, [](const platform::VbFout& e) { common::SchrijfLog(e.LogRegel()); });
     common::SchrijfLog(namen.empty() ? soort.geenGevonden : std::to_string(namen.size()) + soort.gevonden);
 
     int kopieen = 0;
@@ -70,9 +80,7 @@ void Kopieer(const Soort& soort, const std::string& sjabloonDir, const std::stri
     common::SchrijfLog(kopieen == 0 ? soort.geenGekopieerd : std::to_string(kopieen) + soort.gekopieerd);
 }
 
-}  // namespace
-
-void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+const Soort& SoortAfbeeldingen() {
     static const Soort s{{"*.gif", "*.jpg"},
                          {".gif", ".jpg"},
                          "",
@@ -80,10 +88,10 @@ void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitv
                          "Geen afbeeldingen gevonden in sjabloondirectory.",
                          " Afbeelding(en) gekopieerd naar uitvoerdirectory.",
                          "Geen afbeeldingen gekopieerd naar uitvoerdirectory."};
-    Kopieer(s, sjabloonDir, uitvoerDir, terugzet);
+    return s;
 }
 
-void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+const Soort& SoortScripts() {
     static const Soort s{{"*.js"},
                          {".js"},
                          "",
@@ -91,10 +99,10 @@ void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDi
                          "Geen scripts gevonden in sjabloondirectory.",
                          " Script(s) gekopieerd naar uitvoerdirectory.",
                          "Geen scripts gekopieerd naar uitvoerdirectory."};
-    Kopieer(s, sjabloonDir, uitvoerDir, terugzet);
+    return s;
 }
 
-void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+const Soort& SoortStylesheets() {
     static const Soort s{{"*.css"},
                          {".css"},
                          "vm.css",
@@ -102,7 +110,29 @@ void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvo
                          "Geen extra stylesheets gevonden in sjabloondirectory.",
                          " Extra stylesheet(s) gekopieerd naar uitvoerdirectory.",
                          "Geen extra stylesheets gekopieerd naar uitvoerdirectory."};
-    Kopieer(s, sjabloonDir, uitvoerDir, terugzet);
+    return s;
+}
+
+}  // namespace
+
+void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+    Kopieer(SoortAfbeeldingen(), sjabloonDir, uitvoerDir, terugzet);
+}
+
+void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+    Kopieer(SoortScripts(), sjabloonDir, uitvoerDir, terugzet);
+}
+
+void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet) {
+    Kopieer(SoortStylesheets(), sjabloonDir, uitvoerDir, terugzet);
+}
+
+std::vector<std::string> SjabloonBestandNamen(const std::string& sjabloonDir) {
+    std::vector<std::string> namen;
+    for (const Soort* soort : {&SoortAfbeeldingen(), &SoortScripts(), &SoortStylesheets()})
+        for (const std::string& naam : Namen(*soort, sjabloonDir, [](const platform::VbFout& e) { throw e; }))
+            namen.push_back(platform::KleineLetters(naam));
+    return namen;
 }
 
 }  // namespace velmora::generator

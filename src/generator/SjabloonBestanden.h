@@ -1,6 +1,7 @@
 // Copying a template set's images, scripts and extra stylesheets into the gallery.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace velmora::generator {
 
@@ -12,5 +13,9 @@ class Terugzetpunt;
 void KopieerAfbeeldingen(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet = nullptr);
 void KopieerScripts(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet = nullptr);
 void KopieerStylesheets(const std::string& sjabloonDir, const std::string& uitvoerDir, Terugzetpunt* terugzet = nullptr);
+
+// The names (lower case) the three copies above give the set's files in the output folder, in
+// their order; raises VbFout when the template folder cannot be listed.
+std::vector<std::string> SjabloonBestandNamen(const std::string& sjabloonDir);
 
 }  // namespace velmora::generator

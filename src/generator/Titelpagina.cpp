@@ -5,6 +5,7 @@
 #include "common/Functies.h"
 #include "common/Log.h"
 #include "common/RegelLijst.h"
+#include "generator/Galerijnamen.h"
 #include "generator/Meta.h"
 #include "generator/Pagina.h"
 #include "generator/Sjabloon.h"
@@ -17,7 +18,7 @@ namespace velmora::generator {
 
 namespace {
 
-const std::string IconNaam = "vmicon.gif";
+const std::string IconNaam = LinkIconNaam;
 
 }  // namespace
 
@@ -63,10 +64,10 @@ void MaakTitelpagina(const std::string& sjabloon, const GalerijInstellingen& g, 
         const app::PublicsRecord& p = app::Publics();
         const std::string& q = p.Aanhalingsteken;
         const std::string uitlijning = Uitlijning(g.positieFotos);
-        const std::string linkEerstePagina = "<a href=" + q + "vm001" + p.SjabloonType + q + " title=" + q +
+        const std::string linkEerstePagina = "<a href=" + q + FotopaginaNaam(1, p.SjabloonType) + q + " title=" + q +
                                              "Klik hier om de foto's direct te bekijken" + q + ">Velmora</a>";
         const std::string linkOverzicht =
-            g.thumbnails == "1" ? "<a href=" + q + "vmovz" + p.SjabloonType + q + " title=" + q +
+            g.thumbnails == "1" ? "<a href=" + q + OverzichtspaginaNaam(p.SjabloonType) + q + " title=" + q +
                                     "Klik hier voor een totaaloverzicht (thumbnails)" + q + ">Overzicht</a>"
                               : "";
         const Kleuren& kleuren = g.kleuren;
@@ -95,7 +96,7 @@ void MaakTitelpagina(const std::string& sjabloon, const GalerijInstellingen& g, 
             regels[i] = regel;
         }
 
-        if (!fout) SchrijfPaginaLijst(uitvoerDir + "index" + p.SjabloonType, regels, "titelpagina", fout);
+        if (!fout) SchrijfPaginaLijst(uitvoerDir + TitelpaginaNaam(p.SjabloonType), regels, "titelpagina", fout);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     }

@@ -2,6 +2,8 @@
 #include "platform/Processen.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -129,6 +131,89 @@ bool StartLosProces(const std::vector<std::string>& argumenten, int& fout) {
         WachtOp(pid, status);
     }).detach();
     return true;
+}
+
+ProcesUitkomst VoerProcesUit(const std::vector<std::string>& argumenten,
+                             const std::function<void(const std::string&)>& regel,
+                             const std::function<bool()>& stoppen) {
+    ProcesUitkomst uitkomst;
+    if (argumenten.empty() || argumenten[0].empty()) {
+        uitkomst.startFout = ENOENT;
+        return uitkomst;
+    }
+    int uit[2], fout[2];
+    if (pipe2(uit, O_CLOEXEC) != 0) {
+        uitkomst.startFout = errno;
+        return uitkomst;
+    }
+    if (pipe2(fout, O_CLOEXEC) != 0) {
+        uitkomst.startFout = errno;
+        close(uit[0]);
+        close(uit[1]);
+        return uitkomst;
+    }
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&acties, uit[1], 1);
+    posix_spawn_file_actions_adddup2(&acties, fout[1], 2);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // Its own process group, so that a stop reaches what it starts (rsync starts ssh).
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    auto argv = AlsArgv(argumenten);
+    pid_t pid = 0;
+    uitkomst.startFout = posix_spawnp(&pid, argv[0], &acties, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&acties);
+    close(uit[1]);
+    close(fout[1]);
+    if (uitkomst.startFout != 0) {
+        close(uit[0]);
+        close(fout[0]);
+        return uitkomst;
+    }
+
+    std::string deel;  // standard output after its last complete line
+    pollfd fds[2] = {{uit[0], POLLIN, 0}, {fout[0], POLLIN, 0}};
+    int open = 2;
+    while (open > 0) {
+        if (!uitkomst.gestopt && stoppen && stoppen()) {
+            uitkomst.gestopt = true;
+            kill(-pid, SIGTERM);
+        }
+        const int n = poll(fds, 2, 100);
+        if (n < 0 && errno != EINTR) break;
+        for (pollfd& f : fds) {
+            if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char buf[4096];
+            const ssize_t gelezen = read(f.fd, buf, sizeof buf);
+            if (gelezen < 0 && errno == EINTR) continue;
+            if (gelezen <= 0) {
+                close(f.fd);
+                f.fd = -1;
+                --open;
+                continue;
+            }
+            if (&f == &fds[1]) {
+                uitkomst.fouten.append(buf, static_cast<std::size_t>(gelezen));
+                continue;
+            }
+            deel.append(buf, static_cast<std::size_t>(gelezen));
+            for (std::size_t eind; (eind = deel.find('\n')) != std::string::npos;) {
+                if (regel) regel(deel.substr(0, eind));
+                deel.erase(0, eind + 1);
+            }
+        }
+    }
+    for (pollfd& f : fds)
+        if (f.fd >= 0) close(f.fd);
+    if (!deel.empty() && regel) regel(deel);
+    int status = 0;
+    WachtOp(pid, status);
+    uitkomst.code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    return uitkomst;
 }
 
 }  // namespace velmora::platform

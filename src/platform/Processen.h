@@ -38,4 +38,21 @@ std::string VraagUitvoer(const std::vector<std::string>& argumenten);
 // errno value in fout) when it cannot be started.
 bool StartLosProces(const std::vector<std::string>& argumenten, int& fout);
 
+// How a program run by VoerProcesUit ended.
+struct ProcesUitkomst {
+    int startFout = 0;     // the errno value when it could not be started, else 0
+    bool gestopt = false;  // it was stopped because `stoppen` said so
+    int code = -1;         // its exit status; 128 + the signal when a signal ended it
+    std::string fouten;    // what it wrote to standard error
+};
+
+// Runs a program with an argument vector (the first argument searched on the PATH when it holds no
+// "/"), standard input from /dev/null, and waits for it. Each line of its standard output goes to
+// `regel` as it comes (without the line end); standard error is collected. `stoppen` is asked
+// about ten times a second; when it answers true the program and whatever it started (its own
+// process group) get SIGTERM.
+ProcesUitkomst VoerProcesUit(const std::vector<std::string>& argumenten,
+                             const std::function<void(const std::string& regel)>& regel,
+                             const std::function<bool()>& stoppen);
+
 }  // namespace velmora::platform

@@ -22,6 +22,7 @@ std::string Gelezen(const std::vector<std::string>& args) {
         case Opdracht::Hulp: return "hulp";
         case Opdracht::Versie: return "versie";
         case Opdracht::Script: return "script " + a.script + map;
+        case Opdracht::Publiceer: return "publiceer " + a.doel + " " + a.script + map;
         case Opdracht::Nieuw:
             return "nieuw " + a.invoerMap + " " + a.uitvoerMap + map + " titel=" + n.titel + " sjabloon=" + n.sjabloon +
                    " per-pagina=" + n.fotosPerPagina + " verklein=" + std::to_string(n.verklein) +
@@ -113,6 +114,25 @@ TEST(ArgumentenTest, Nieuw) {
         {{"--nieuw", "camera", "album", "--verklein"}, "fout: --verklein verwacht een waarde."},
         {{"--nieuw", "camera", "album", "--verklein", "320", "--verklein", "640"},
          "fout: --verklein is meer dan eens gegeven."},
+    });
+}
+
+TEST(ArgumentenTest, Publiceer) {
+    Controleer({
+        {{"--publiceer", "anna@web.example:www", "zomer.vms"}, "publiceer anna@web.example:www zomer.vms"},
+        {{"zomer.vms", "--publiceer=/srv/www/zomer"}, "publiceer /srv/www/zomer zomer.vms"},
+        {{"--programmamap", "p", "--publiceer", "C:\\web", "zomer.vms"}, "publiceer C:\\web zomer.vms programmamap=p"},
+        // The target is the next argument, whatever it looks like; the script may follow "--".
+        {{"--publiceer", "--nieuw", "a.vms"}, "publiceer --nieuw a.vms"},
+        {{"--publiceer", "doel", "--", "-a.vms"}, "publiceer doel -a.vms"},
+        {{"--publiceer", "doel"}, "fout: --publiceer verwacht een script."},
+        {{"--publiceer"}, "fout: --publiceer verwacht een waarde."},
+        {{"--publiceer=", "a.vms"}, "fout: --publiceer verwacht een doel (een map of gebruiker@server:pad)."},
+        {{"--publiceer", "a", "--publiceer", "b", "c.vms"}, "fout: --publiceer is meer dan eens gegeven."},
+        {{"--publiceer", "doel", "a.vms", "b.vms"}, "fout: meer dan een script gegeven."},
+        {{"--publiceer", "doel", "--nieuw", "a", "b"}, "fout: --publiceer en --nieuw gaan niet samen."},
+        {{"--publiceer", "doel", "--titel", "t", "a.vms"},
+         "fout: --titel, --sjabloon, --per-pagina, --bijschriften-uit-foto, --verklein en --overschrijf horen bij --nieuw."},
     });
 }
 

@@ -156,7 +156,8 @@ TEST_F(CliTest, VerkeerdGebruik) {
               "velmora-genereer: onbekende optie --onbekend.\n"
               "Gebruik: velmora-genereer [--programmamap MAP] SCRIPT\n"
               "         velmora-genereer [--programmamap MAP] --nieuw INVOERMAP UITVOERMAP [--titel T] [--sjabloon S]\n"
-              "                          [--per-pagina N] [--bijschriften-uit-foto] [--verklein PIXELS] [--overschrijf]\n");
+              "                          [--per-pagina N] [--bijschriften-uit-foto] [--verklein PIXELS] [--overschrijf]\n"
+              "         velmora-genereer [--programmamap MAP] --publiceer DOEL SCRIPT\n");
 }
 
 TEST_F(CliTest, OnbekendScript) {
