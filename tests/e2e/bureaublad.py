@@ -91,6 +91,7 @@ class Sessie:
         self.env = None
         self.atspi = None
         self.teller = 0
+        self.gekoppeld = {}  # keysym ("U00E9") -> the spare keycode koppel_tekens gave it
 
     # ---- start and stop
 
@@ -196,7 +197,8 @@ class Sessie:
 
     def koppel_tekens(self, tekst):
         """Gives every non-ASCII character of tekst a fixed spare keycode, so typing it never
-        depends on xdotool remapping a key on the fly."""
+        depends on xdotool remapping a key on the fly. When the spare keycodes run out, those
+        given earlier to characters this text does not hold are given again."""
         nodig = sorted({c for c in tekst if ord(c) > 126})
         if not nodig:
             return
@@ -210,14 +212,21 @@ class Sessie:
                 bekend.update(rechts.split())
             elif code > 8:
                 vrij.append(code)
+        symbolen = {f"U{ord(c):04X}" for c in nodig}
+        herbruikbaar = [s for s in self.gekoppeld if s not in symbolen]
         opdrachten = []
         for c in nodig:
             symbool = f"U{ord(c):04X}"
-            if symbool in bekend:
+            if symbool in bekend or symbool in self.gekoppeld:
                 continue
-            if not vrij:
+            if vrij:
+                code = vrij.pop()
+            elif herbruikbaar:
+                code = self.gekoppeld.pop(herbruikbaar.pop())
+            else:
                 raise Fout("geen vrije toetscode voor " + c)
-            opdrachten += ["-e", f"keycode {vrij.pop()} = {symbool} {symbool}"]
+            self.gekoppeld[symbool] = code
+            opdrachten += ["-e", f"keycode {code} = {symbool} {symbool}"]
         if opdrachten:
             subprocess.run(["xmodmap", *opdrachten], env=self.env, check=True)
 
