@@ -346,7 +346,7 @@ void StartBrowser(std::string& txtDDE, const std::string& adres, bool gebruikDDE
     const auto argumenten = BrowserOpdracht(browser, url, lokaalPad);
     int fout = 0;
     if (!argumenten || !d.Start(*argumenten, fout))
-        platform::ToonUitroep("Internetadres " + adres + " kan niet worden geopend.");
+        platform::ToonUitroep("Internetadres " + platform::PadVoorMens(adres) + " kan niet worden geopend.");
 }
 
 void ZetBrowserDiensten(BrowserDiensten diensten) {

@@ -252,7 +252,7 @@ TEST_F(BrowserStart, AFailedStartNamesTheAddress) {
     ASSERT_EQ(gestart.size(), 1u);
     EXPECT_EQ(gestart[0], (Argv{t_.Host("bin/epiphany"), "file:///Fotos/index.html"}));
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].tekst, "Internetadres C:\\Fotos\\index.html kan niet worden geopend.");
+    EXPECT_EQ(meldingen[0].tekst, "Internetadres /Fotos/index.html kan niet worden geopend.");
 }
 
 TEST_F(BrowserStart, InternetExplorerThroughDde) {
