@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/Tekst.h"
 
@@ -53,6 +55,54 @@ void SchrijfInstelling(const std::string& sectie, const std::string& sleutel, co
     std::lock_guard<std::mutex> slot(Slot());
     const auto store = OpenStore();
     store->setValue(Sleutel(sectie, sleutel), Naar(waarde));
+    store->sync();
+}
+
+namespace {
+
+using Paren = std::vector<std::pair<QString, QString>>;  // (script, target)
+
+Paren LeesParen(QSettings& store) {
+    Paren paren;
+    const int n = store.beginReadArray("Publiceren");
+    for (int i = 0; i < n; ++i) {
+        store.setArrayIndex(i);
+        const QString script = store.value("Script").toString(), doel = store.value("Doel").toString();
+        if (!script.isEmpty()) paren.emplace_back(script, doel);
+    }
+    store.endArray();
+    return paren;
+}
+
+bool IsScript(const QString& opgeslagen, const std::string& scriptPad) {
+    return platform::KleineLetters(Van(opgeslagen)) == platform::KleineLetters(scriptPad);
+}
+
+}  // namespace
+
+std::string LeesPublicatieDoel(const std::string& scriptPad) {
+    std::lock_guard<std::mutex> slot(Slot());
+    const auto store = OpenStore();
+    for (const auto& [script, doel] : LeesParen(*store))
+        if (IsScript(script, scriptPad)) return doel.toStdString();
+    return {};
+}
+
+void SchrijfPublicatieDoel(const std::string& scriptPad, const std::string& doel) {
+    std::lock_guard<std::mutex> slot(Slot());
+    const auto store = OpenStore();
+    Paren paren = LeesParen(*store);
+    std::erase_if(paren, [&](const auto& paar) { return IsScript(paar.first, scriptPad); });
+    paren.insert(paren.begin(), {Naar(scriptPad), QString::fromStdString(doel)});
+    if (paren.size() > static_cast<std::size_t>(MaxPublicatieDoelen)) paren.resize(MaxPublicatieDoelen);
+    store->remove("Publiceren");
+    store->beginWriteArray("Publiceren", static_cast<int>(paren.size()));
+    for (int i = 0; i < static_cast<int>(paren.size()); ++i) {
+        store->setArrayIndex(i);
+        store->setValue("Script", paren[static_cast<std::size_t>(i)].first);
+        store->setValue("Doel", paren[static_cast<std::size_t>(i)].second);
+    }
+    store->endArray();
     store->sync();
 }
 

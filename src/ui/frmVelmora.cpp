@@ -33,6 +33,7 @@
 #include "ui/Gebruikersinstellingen.h"
 #include "ui/Kleuren.h"
 #include "ui/Plaats.h"
+#include "ui/frmPubliceren.h"
 #include "ui/QtTekst.h"
 #include "ui/TypLimiet.h"
 #include "ui/Zandloper.h"
@@ -70,6 +71,7 @@ frmVelmora::frmVelmora(QWidget* parent) : QMainWindow(parent), ui(new Ui::frmVel
     connect(ui->cmdVolgende, &QPushButton::clicked, this, [this] { cmdVolgende_Click(); });
     connect(ui->cmdVoltooien, &QPushButton::clicked, this, [this] { cmdVoltooien_Click(); });
     connect(ui->mnuBestandAfsluiten, &QAction::triggered, this, [this] { mnuBestandAfsluiten_Click(); });
+    connect(ui->mnuBestandPubliceren, &QAction::triggered, this, [this] { mnuBestandPubliceren_Click(); });
     connect(ui->mnuHelpInfo, &QAction::triggered, this, [this] { mnuHelpInfo_Click(); });
 
     VerbindMappen();
@@ -396,6 +398,8 @@ void frmVelmora::OpenResultaat(const std::string& adres) {
 }
 
 void frmVelmora::mnuBestandAfsluiten_Click() { close(); }
+
+void frmVelmora::mnuBestandPubliceren_Click() { PubliceerGalerij(galerij_.ScriptPad(), this); }
 
 bool frmVelmora::Form_Unload() {
     // A save that failed or was cancelled keeps the window open, so nothing is lost.

@@ -86,6 +86,7 @@ private:
     void cmdVolgende_Click();
     void cmdVoltooien_Click();
     void mnuBestandAfsluiten_Click();
+    void mnuBestandPubliceren_Click();  // the saved gallery to a folder or server (frmPubliceren.h)
     void mnuHelpInfo_Click();
     void OpenResultaat(const std::string& adres);     // the gallery in the browser
     void ToonLogbestand(const std::string& log);      // the log in the desktop's text viewer
