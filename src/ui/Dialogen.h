@@ -6,6 +6,9 @@
 #include <vector>
 
 class QDialog;
+class QFileDialog;
+class QFileInfo;
+class QString;
 class QWidget;
 
 namespace velmora::ui {
@@ -34,6 +37,16 @@ public:
     // Shows one of the program's own dialogs modally and returns its result (QDialog::Accepted ...).
     virtual int Modaal(QDialog& dialoog) = 0;
 };
+
+// Qt's own file dialog (never the desktop's), Dutch throughout whatever translation is installed:
+// the type column by NederlandsBestandstype, the headers, dates ("31-12-2026 17:05") and sizes
+// ("1,5 MB") in Dutch, the detail view with every column but the name as wide as its contents.
+// The Qt form makes every file dialog through this.
+void MaakNederlands(QFileDialog& dialoog);
+// The type of a file as the dialog shows it: "Map", "Station", "JPEG-afbeelding", "Velmora-script",
+// "Programma", "HTML-document", "Tekstbestand", "Logbestand", another extension "PDF-bestand",
+// none "Bestand".
+QString NederlandsBestandstype(const QFileInfo& info);
 
 // The service in use: the Qt form unless a test installed another.
 Dialogen& Dialoogdienst();
