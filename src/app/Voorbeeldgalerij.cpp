@@ -1,10 +1,6 @@
 // The preview folder: made, filled, cleared and removed on the host file system.
 #include "app/Voorbeeldgalerij.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -22,12 +18,6 @@ namespace fs = std::filesystem;
 
 const std::string Voorvoegsel = "voorbeeld-";
 std::atomic<bool> hardeLinks{true};
-
-// Whether a process of this id runs (a process of another user counts as running).
-bool ProcesLoopt(long pid) {
-    if (pid <= 0) return false;
-    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
 
 // What an earlier preview leaves for the next: the thumbnails and their cache.
 bool IsBlijvend(const std::string& naam) {
@@ -54,14 +44,14 @@ void RuimVoorbeeldenOp(const std::string& cacheMap) {
         const std::string nummer = naam.substr(Voorvoegsel.size());
         if (nummer.empty() || nummer.find_first_not_of("0123456789") != std::string::npos || nummer.size() > 9) continue;
         const long pid = std::stol(nummer);
-        if (pid == static_cast<long>(getpid()) || ProcesLoopt(pid)) continue;
+        if (pid == platform::EigenProces() || platform::ProcesLoopt(pid)) continue;
         std::error_code weg;
         fs::remove_all(it->path(), weg);
     }
 }
 
 Voorbeeldgalerij::Voorbeeldgalerij(std::string cacheMap)
-    : map_((fs::path(std::move(cacheMap)) / (Voorvoegsel + std::to_string(getpid()))).string()) {}
+    : map_((fs::path(std::move(cacheMap)) / (Voorvoegsel + std::to_string(platform::EigenProces()))).string()) {}
 
 Voorbeeldgalerij::~Voorbeeldgalerij() {
     std::error_code ec;

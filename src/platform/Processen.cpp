@@ -216,4 +216,11 @@ ProcesUitkomst VoerProcesUit(const std::vector<std::string>& argumenten,
     return uitkomst;
 }
 
+long EigenProces() { return static_cast<long>(getpid()); }
+
+bool ProcesLoopt(long id) {
+    if (id <= 0) return false;
+    return kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace velmora::platform

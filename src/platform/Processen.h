@@ -55,4 +55,8 @@ ProcesUitkomst VoerProcesUit(const std::vector<std::string>& argumenten,
                              const std::function<void(const std::string& regel)>& regel,
                              const std::function<bool()>& stoppen);
 
+// This process's id, and whether a process of that id runs (one of another user counts).
+long EigenProces();
+bool ProcesLoopt(long id);
+
 }  // namespace velmora::platform
