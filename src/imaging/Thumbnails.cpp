@@ -20,6 +20,7 @@
 #include "imaging/Fouten.h"
 #include "imaging/GdiEdit.h"
 #include "imaging/ImgEdit.h"
+#include "imaging/PixelPot.h"
 #include "platform/Bestanden.h"
 #include "platform/Regio.h"
 #include "platform/Systeem.h"
@@ -67,35 +68,6 @@ Raming RaamVan(const std::string& pad, bool gdi) {
     if (kop->progressief) r.kosten *= 4;
     return r;
 }
-
-// Pixels in preparation: a claim waits until it fits beside the others, or until it is alone.
-class PixelPot {
-public:
-    explicit PixelPot(long long grens) : grens_(grens) {}
-    void Neem(long long n) {
-        std::unique_lock lock(slot_);
-        wekker_.wait(lock, [&] { return bezet_ == 0 || bezet_ + n <= grens_; });
-        bezet_ += n;
-        hoogst_ = std::max(hoogst_, bezet_);
-    }
-    void Geef(long long n) {
-        {
-            std::lock_guard lock(slot_);
-            bezet_ -= n;
-        }
-        wekker_.notify_all();
-    }
-    long long Hoogst() {
-        std::lock_guard lock(slot_);
-        return hoogst_;
-    }
-
-private:
-    const long long grens_;
-    std::mutex slot_;
-    std::condition_variable wekker_;
-    long long bezet_ = 0, hoogst_ = 0;
-};
 
 // round(a / b) with halves to the even number, for a >= 0 and b > 0.
 long RondDeel(long a, long b) {

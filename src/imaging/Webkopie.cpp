@@ -12,6 +12,7 @@
 #include "imaging/Afmetingen.h"
 #include "imaging/Codec.h"
 #include "imaging/Fouten.h"
+#include "imaging/PixelPot.h"
 #include "imaging/Webformaat.h"
 #include "platform/Bestanden.h"
 #include "platform/Systeem.h"
@@ -68,19 +69,35 @@ struct Gedaan {
     std::optional<WebFout> fout;
 };
 
-// The order the workers take the photos in: the largest (bytes to decode) first, ties in the
-// order given.
-std::vector<std::size_t> GrootsteEerst(const std::vector<WebTaak>& taken) {
-    std::vector<std::int64_t> grootte(taken.size(), 0);
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-        try {
-            grootte[i] = platform::Lengte(taken[i].bron);
-        } catch (const platform::VbFout&) {
-        }
+// What the scheduler knows of a photo before it starts, from its frame header and file size.
+struct Raming {
+    // The pixels it holds decoded at once at most: the whole photo (a progressive one is decoded
+    // into coefficients of the whole photo, whatever the scale); a photo whose header cannot be read
+    // counts as the largest the codec takes.
+    long long pixels = GrootsteAantalPixels;
+    // Its cost relative to the others: the bytes to decode, a progressive photo's several times over.
+    double kosten = 0;
+};
+
+Raming RaamVan(const std::string& pad) {
+    Raming r;
+    try {
+        r.kosten = static_cast<double>(platform::Lengte(pad));
+    } catch (const platform::VbFout&) {
     }
-    std::vector<std::size_t> volgorde(taken.size());
+    if (const auto kop = LeesFrameKop(pad)) {
+        r.pixels = static_cast<long long>(kop->breedte) * kop->hoogte;
+        if (kop->progressief) r.kosten *= 4;
+    }
+    return r;
+}
+
+// The order the workers take the photos in: the costliest first, ties in the order given.
+std::vector<std::size_t> GrootsteEerst(const std::vector<Raming>& ramingen) {
+    std::vector<std::size_t> volgorde(ramingen.size());
     std::iota(volgorde.begin(), volgorde.end(), std::size_t{0});
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return grootte[a] > grootte[b]; });
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&](std::size_t a, std::size_t b) { return ramingen[a].kosten > ramingen[b].kosten; });
     return volgorde;
 }
 
@@ -91,7 +108,14 @@ WebResultaat MaakWebkopieen(const std::vector<WebTaak>& taken, int pixels, const
     WebResultaat r;
     r.uitkomsten.assign(taken.size(), std::nullopt);
     if (taken.empty()) return r;
-    const std::vector<std::size_t> volgorde = GrootsteEerst(taken);
+    // Photos without a box are only copied: nothing is decoded, nothing needs an estimate.
+    std::vector<Raming> ramingen(taken.size(), Raming{0, 0});
+    if (pixels > 0)
+        for (std::size_t i = 0; i < taken.size(); ++i) ramingen[i] = RaamVan(taken[i].bron);
+    const std::vector<std::size_t> volgorde = GrootsteEerst(ramingen);
+    // The photos being decoded at once stay within twice the largest photo the codec takes
+    // (about 1.6 GB of pixels), however many cores there are; a photo alone always starts.
+    PixelPot pot(2 * GrootsteAantalPixels);
 
     std::mutex slot;
     std::condition_variable wekker;
@@ -109,12 +133,15 @@ WebResultaat MaakWebkopieen(const std::vector<WebTaak>& taken, int pixels, const
             Gedaan g;
             g.index = volgorde[volgende++];
             lock.unlock();
+            const long long nodig = ramingen[g.index].pixels;
+            pot.Neem(nodig);
             try {
                 g.uitkomst = MaakWebkopie(taken[g.index], pixels);
             } catch (...) {
                 const platform::VbFout e = AlsVbFout(std::current_exception());
                 g.fout = WebFout{g.index, e.Nummer(), e.Beschrijving()};
             }
+            pot.Geef(nodig);
             lock.lock();
             if (g.fout) ophouden = true;
             klaar.push_back(std::move(g));

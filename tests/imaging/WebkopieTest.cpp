@@ -115,18 +115,18 @@ TEST(WebkopieTest, AStopEndsTheJobBeforeTheNextPhotoAndLeavesNoHalfPhoto) {
     EXPECT_EQ(r.gedaan, 0);
     v.ControleerUitvoer(r);
 
-    // Stopped while the third photo is read: the photos in hand are finished, no more start.
+    // Stopped while the third photo is written: the photos in hand are finished, no more start.
     stop = false;
-    std::atomic<int> gelezen{0};
+    std::atomic<int> geschreven{0};
     platform::ZetFoutHaak([&](platform::Operatie op, const std::string&) -> std::optional<long> {
-        if (op == platform::Operatie::Lees && ++gelezen == 3) stop = true;
+        if (op == platform::Operatie::Schrijf && ++geschreven == 3) stop = true;
         return std::nullopt;
     });
     r = MaakWebkopieen(v.taken, 200, {}, &stop);
     platform::ZetFoutHaak({});
     EXPECT_TRUE(r.gestopt);
     EXPECT_FALSE(r.fout);
-    EXPECT_GT(r.gedaan, 0);
+    EXPECT_GE(r.gedaan, 3);
     EXPECT_LT(r.gedaan, 40);
     v.ControleerUitvoer(r);
 }
