@@ -122,6 +122,31 @@ TEST_F(CliTest, Hulp) {
         EXPECT_NE(u.uit.find(deel), std::string::npos) << deel;
 }
 
+// --publiceer: a made gallery goes to the target (0) with each file on standard output; a gallery
+// not made is refused (2), a target that cannot take it fails (1); both say why, naming the target.
+TEST_F(CliTest, Publiceer) {
+    const std::string web = Host("web");
+    const Uitkomst nogNiet = Draai({"--programmamap", Host("prog"), "--publiceer", web, ScriptPad()});
+    EXPECT_EQ(nogNiet.code, 2);
+    EXPECT_EQ(nogNiet.fout.rfind("velmora-genereer: Publiceren naar " + web + " is mislukt: De galerij is nog niet", 0), 0u)
+        << nogNiet.fout;
+    EXPECT_FALSE(std::filesystem::exists(web));
+
+    ASSERT_EQ(Draai({"--programmamap", Host("prog"), ScriptPad()}).code, 0);
+    const Uitkomst u = Draai({"--programmamap", Host("prog"), "--publiceer", web, ScriptPad()});
+    EXPECT_EQ(u.code, 0) << u.fout;
+    EXPECT_NE(u.uit.find("] vm001.html\n"), std::string::npos) << u.uit;
+    EXPECT_NE(u.uit.find("De galerij is gepubliceerd naar " + web + ": "), std::string::npos) << u.uit;
+    EXPECT_TRUE(std::filesystem::exists(Host("web/img_002.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(Host("web/zomer.vms")));
+    EXPECT_FALSE(std::filesystem::exists(Host("web/zomer.log")));
+
+    test::SchrijfHost(Host("bestand"), "x");
+    const Uitkomst mislukt = Draai({"--programmamap", Host("prog"), "--publiceer", Host("bestand"), ScriptPad()});
+    EXPECT_EQ(mislukt.code, 1);
+    EXPECT_EQ(mislukt.fout, "velmora-genereer: Publiceren naar " + Host("bestand") + " is mislukt: dat is een bestand, geen map.\n");
+}
+
 TEST_F(CliTest, Versie) {
     const Uitkomst u = Draai({"--version"});
     EXPECT_EQ(u.code, 0);

@@ -180,6 +180,18 @@ TEST_F(SshTest, TweemaalNaarEenServerMetEenFotoMinder) {
     EXPECT_EQ(Record::Lees(Lees("server/web/" + std::string(RecordNaam))).galerijen.begin()->second.size(), 14u);
 }
 
+// A stop while rsync runs ends it (and the ssh it started) and says so.
+TEST_F(SshTest, AfbrekenStoptRsync) {
+    MaakGalerij({"aap.jpg"});
+    Toezicht t;
+    t.gestopt = [] { return true; };
+    const Resultaat r = Publiceer(Script(), Doel("server/web"), t);
+    EXPECT_FALSE(r.gelukt);
+    EXPECT_TRUE(r.afgebroken);
+    EXPECT_EQ(r.melding, "Het publiceren naar " + Doel("server/web") + " is afgebroken.");
+    EXPECT_FALSE(Bestaat("server/web/index.html"));
+}
+
 TEST_F(SshTest, Fouten) {
     MaakGalerij({"aap.jpg"});
     fs::create_directories(Host("server/dicht"));
