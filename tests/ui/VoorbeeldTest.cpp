@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include <QTest>
+
 #include "UiHulp.h"
 #include "common/Browser.h"
 #include "imaging/Codec.h"
@@ -110,6 +112,22 @@ TEST_F(VoorbeeldTest, ThePreviewShowsTheSettingsAndLeavesOutputScriptAndLogAlone
     venster.reset();
     EXPECT_FALSE(fs::exists(Voorbeeldmap()));
     EXPECT_EQ(Inhoud(station.Host("album")), voor);
+}
+
+TEST_F(VoorbeeldTest, AltRMakesThePreviewFromTheKeyboard) {
+    auto& w = OpAlbum();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    meldingen.getoond.clear();
+    dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
+    Delen(w).txtAantalFotosPerPagina->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTest::qWaitFor([this] { return !gestart.empty(); }, 5000);  // a mnemonic clicks the button a moment later
+    dialogen.modaal.clear();
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+    ASSERT_EQ(gestart.size(), 1u);
+    EXPECT_EQ(gestart[0].back(), "file://" + Voorbeeldmap() + "/index.html");
 }
 
 TEST_F(VoorbeeldTest, AFailedPreviewOffersItsOwnLog) {
