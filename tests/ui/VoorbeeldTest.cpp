@@ -123,7 +123,8 @@ TEST_F(VoorbeeldTest, AltRMakesThePreviewFromTheKeyboard) {
     dialogen.modaal.push_back([](QDialog& d) { return d.exec(); });
     Delen(w).txtAantalFotosPerPagina->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
-    QTest::qWaitFor([this] { return !gestart.empty(); }, 5000);  // a mnemonic clicks the button a moment later
+    // A mnemonic clicks the button a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !gestart.empty(); }, 5000));
     dialogen.modaal.clear();
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     ASSERT_EQ(gestart.size(), 1u);
