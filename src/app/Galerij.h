@@ -4,6 +4,8 @@
 // writer turns it into a script text, the script reader fills it. The main window's widgets show
 // it and report to it what the user did.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +71,27 @@ public:
     // all, and stays selected; false (nothing changed) when there is no such place.
     bool Omhoog(int p);
     bool Omlaag(int p);
+    // Photo van moves to position naar (its place in the list after the move), caption and all,
+    // and stays selected; false (nothing changed) when either lies outside the list or they are equal.
+    bool Verplaats(int van, int naar);
+    // The photos in the order of their keys (sleutels[i] is photo i's; equal keys keep their
+    // order), captions with them; the selected photo stays selected. False (nothing changed, nothing
+    // to undo) when the order stays the same or the keys do not match the photos.
+    bool Sorteer(const std::vector<std::string>& sleutels);
+    // By name, as a folder listing orders them.
+    bool SorteerOpNaam();
     // Removes photo p; selected then: the photo now at p, else the one before it, else none.
     // The position selected (-1: none, also when p lies outside the list and nothing changed).
-    int Verwijder(int p);
+    // With ongedaanMogelijk the removal can be undone (the photo stays on disk).
+    int Verwijder(int p, bool ongedaanMogelijk = false);
+
+    // ---- undo: moves, sorts and removals that can be undone, the last one first ---------------
+    bool KanOngedaanMaken() const { return !ongedaan_.empty(); }
+    // Undoes the last of them: the photos back in the order before it (captions as they are
+    // now; photos added since at the end, photos removed since left out), or the removed photo
+    // back at its place with its caption. The position selected then: the photo put back, else
+    // the photo that was selected; -1 when there was nothing to undo.
+    int MaakOngedaan();
 
     // ---- the selected photo and its caption ---------------------------------------------------
     int Geselecteerd() const { return selectie_; }
@@ -80,6 +100,9 @@ public:
     // The caption of the selected photo, with the blanks around it removed; nothing happens
     // while no photo is selected.
     void ZetBijschrift(const std::string& tekst);
+    // Photo p gets this caption (blanks around it removed) when it has none; false when it has
+    // one, p lies outside the list or the text is blank.
+    bool VulLeegBijschrift(int p, const std::string& tekst);
     // The caption of photo p ("" outside the list).
     const std::string& Bijschrift(int p) const { return Foto(p).Bijschrift; }
 
@@ -107,10 +130,31 @@ public:
     std::string LogPad() const;
 
 private:
+    // The order before a move or sort (the photos by their marks), or a removed photo, its mark
+    // and its place.
+    struct OngedaanStap {
+        std::vector<std::uint64_t> volgorde;
+        std::optional<script::ScriptFoto> verwijderd;
+        std::uint64_t merk = 0;
+        int positie = 0;
+    };
+    void NieuweMerken();
+    void OnthoudVolgorde();
+    void Onthoud(OngedaanStap stap);
+
     script::GalerijScript script_;
+    std::vector<OngedaanStap> ongedaan_;
+    // Each photo's mark, parallel to the photos: which photo is which, also for a name listed twice.
+    std::vector<std::uint64_t> merken_;
+    std::uint64_t volgendMerk_ = 1;
     std::string fotoMap_;
     int selectie_ = -1;
     std::string scriptPad_;
 };
+
+// The key "Sorteren op opnamedatum" orders a photo file by: when it was taken by its EXIF
+// (DateTimeOriginal, else DateTimeDigitized) as "JJJJ:MM:DD uu:mm:ss", else the file's time of
+// last change in that form; "" when the file cannot be read.
+std::string Opnamesleutel(const std::string& pad);
 
 }  // namespace velmora::app

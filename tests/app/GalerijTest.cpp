@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/Fotovoorbereiding.h"
+#include "imaging/TestMap.h"
+#include "platform/Regio.h"
 
 namespace velmora::app {
 namespace {
@@ -136,6 +138,129 @@ TEST(GalerijTest, VerwijderenSelecteertDeVolgendeAndersDeVorigeAndersNiets) {
     }
 }
 
+TEST(GalerijTest, SlepenVerplaatstEenFotoMetZijnBijschriftNaarZijnNieuwePlaats) {
+    struct Geval {
+        int van, naar;
+        bool gelukt;
+        std::vector<std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        {0, 3, true, {"b.jpg", "c.jpg", "d.jpg", "a.jpg"}},
+        {3, 0, true, {"d.jpg", "a.jpg", "b.jpg", "c.jpg"}},
+        {1, 2, true, {"a.jpg", "c.jpg", "b.jpg", "d.jpg"}},
+        {2, 1, true, {"a.jpg", "c.jpg", "b.jpg", "d.jpg"}},
+        {1, 1, false, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}},
+        {1, 4, false, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}},
+        {-1, 0, false, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}},
+    };
+    for (const Geval& c : gevallen) {
+        Galerij g = MetFotos({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, 0);
+        EXPECT_EQ(g.Verplaats(c.van, c.naar), c.gelukt) << c.van << ">" << c.naar;
+        EXPECT_EQ(Namen(g), c.verwacht) << c.van << ">" << c.naar;
+        for (const ScriptFoto& f : g.Fotos()) EXPECT_EQ(f.Bijschrift, "bij " + f.Naam);
+        EXPECT_EQ(g.Geselecteerd(), c.gelukt ? c.naar : 0);
+        EXPECT_EQ(g.KanOngedaanMaken(), c.gelukt);
+    }
+}
+
+TEST(GalerijTest, SorterenVolgtDeSleutelsEnHoudtGelijkeInHunVolgorde) {
+    struct Geval {
+        std::vector<std::string> sleutels;
+        bool gelukt;
+        std::vector<std::string> verwacht;
+        int selectie;  // b.jpg was selected
+    };
+    const Geval gevallen[] = {
+        {{"3", "1", "2"}, true, {"b.jpg", "c.jpg", "a.jpg"}, 0},
+        {{"2", "2", "1"}, true, {"c.jpg", "a.jpg", "b.jpg"}, 2},
+        {{"1", "2", "3"}, false, {"a.jpg", "b.jpg", "c.jpg"}, 1},  // already in order: nothing to undo
+        {{"1", "1", "1"}, false, {"a.jpg", "b.jpg", "c.jpg"}, 1},
+        {{"1", "2"}, false, {"a.jpg", "b.jpg", "c.jpg"}, 1},  // not one key per photo
+    };
+    for (const Geval& c : gevallen) {
+        Galerij g = MetFotos({"a.jpg", "b.jpg", "c.jpg"}, 1);
+        EXPECT_EQ(g.Sorteer(c.sleutels), c.gelukt);
+        EXPECT_EQ(Namen(g), c.verwacht);
+        for (const ScriptFoto& f : g.Fotos()) EXPECT_EQ(f.Bijschrift, "bij " + f.Naam);
+        EXPECT_EQ(g.Geselecteerd(), c.selectie);
+        EXPECT_EQ(g.KanOngedaanMaken(), c.gelukt);
+    }
+    Galerij g = MetFotos({"zee.jpg", "Duin.jpg", "bos.jpg"});
+    EXPECT_TRUE(g.SorteerOpNaam());
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"bos.jpg", "Duin.jpg", "zee.jpg"}));
+}
+
+TEST(GalerijTest, OngedaanMakenZetDeLaatsteVerplaatsingSorteringOfVerwijderingTerug) {
+    Galerij g = MetFotos({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, 0);
+    EXPECT_FALSE(g.KanOngedaanMaken());
+    EXPECT_EQ(g.MaakOngedaan(), -1);
+    ASSERT_TRUE(g.Omlaag(0));                   // b a c d
+    ASSERT_TRUE(g.Verplaats(3, 0));             // d b a c
+    ASSERT_TRUE(g.Sorteer({"4", "3", "2", "1"}));  // c a b d
+    g.Selecteer(2);
+    ASSERT_EQ(g.Verwijder(2, true), 2);         // c a d; a removal that cannot be undone is not remembered:
+    ASSERT_EQ(g.Verwijder(2), 1);               // c a
+    g.Selecteer(0);
+    g.ZetBijschrift("nieuw bij c");
+
+    EXPECT_EQ(g.MaakOngedaan(), 2);  // b back at its place, with its caption, selected
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"c.jpg", "a.jpg", "b.jpg"}));
+    EXPECT_EQ(g.Bijschrift(2), "bij b.jpg");
+    // The order before the sort; d, removed since, stays out; the caption typed since stays.
+    EXPECT_EQ(g.MaakOngedaan(), 0);  // b stays selected
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"b.jpg", "a.jpg", "c.jpg"}));
+    EXPECT_EQ(g.Bijschrift(2), "nieuw bij c");
+    g.VoegToe("e.jpg");  // added since: at the end
+    EXPECT_EQ(g.MaakOngedaan(), 3);
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"b.jpg", "a.jpg", "c.jpg", "e.jpg"}));
+    EXPECT_EQ(g.MaakOngedaan(), 3);
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", "e.jpg"}));
+    EXPECT_FALSE(g.KanOngedaanMaken());
+
+    // A new list forgets what could be undone in the old one.
+    ASSERT_TRUE(g.Omhoog(1));
+    g.Vervang("D:\album", Fotos({"x.jpg"}));
+    EXPECT_FALSE(g.KanOngedaanMaken());
+    g = MetFotos({"a.jpg", "b.jpg"});
+    ASSERT_TRUE(g.Omhoog(1));
+    g.Leeg();
+    EXPECT_FALSE(g.KanOngedaanMaken());
+}
+
+TEST(GalerijTest, OngedaanMakenVanDeVolgordeVindtDubbeleNamenElkOpHunPlaats) {
+    Galerij g;
+    g.Vervang("D:\album", {{"a.jpg", "eerste"}, {"b.jpg", ""}, {"a.jpg", "tweede"}});
+    ASSERT_TRUE(g.Sorteer({"2", "1", "0"}));
+    g.MaakOngedaan();
+    ASSERT_EQ(g.Aantal(), 3);
+    EXPECT_EQ(g.Bijschrift(0), "eerste");
+    EXPECT_EQ(g.Bijschrift(2), "tweede");
+}
+
+TEST(GalerijTest, DeOpnamesleutelKomtUitDeExifDatumAndersUitDeBestandstijd) {
+    test::TijdelijkeStation map;
+    const std::string foto = imaging::test::PatroonJpeg(16, 16);
+    struct Geval {
+        std::string sleutel, waarde;  // "" : no metadata
+        bool uitExif;
+    };
+    const Geval gevallen[] = {
+        {"Exif.Photo.DateTimeOriginal", "2024:05:06 07:08:09", true},
+        {"Exif.Photo.DateTimeDigitized", "2024:05:06 07:08:10", true},
+        {"Exif.Photo.DateTimeOriginal", "0000:00:00 00:00:00", false},  // a camera without a clock
+        {"Exif.Photo.DateTimeOriginal", "    :  :     :  :  ", false},
+        {"", "", false},
+    };
+    const platform::DatumTijd bestandstijd{2020, 1, 2, 3, 4, 5};
+    for (const Geval& c : gevallen) {
+        map.Schrijf("f.jpg", c.sleutel.empty() ? foto : imaging::MetMetadataWaarde(foto, c.sleutel, c.waarde));
+        const platform::Tijdstip t = platform::VanLokaal(bestandstijd);
+        platform::ZetTijden(map.Pad("f.jpg"), {t, t, t});
+        EXPECT_EQ(Opnamesleutel(map.Pad("f.jpg")), c.uitExif ? c.waarde : "2020:01:02 03:04:05") << c.waarde;
+    }
+    EXPECT_EQ(Opnamesleutel(map.Pad("weg.jpg")), "");
+}
+
 TEST(GalerijTest, ToevoegenZetDeFotoAchteraanZonderBijschriftEnSelecteertHem) {
     Galerij g = MetFotos({"a.jpg"}, 0);
     EXPECT_EQ(g.VoegToe("b.jpg"), 1);
@@ -155,6 +280,18 @@ TEST(GalerijTest, HetBijschriftGaatZonderBlankenNaarDeGeselecteerdeFoto) {
     g.ZetBijschrift("weg");
     EXPECT_EQ(g.Bijschrift(0), "bij a.jpg");
     EXPECT_EQ(g.Bijschrift(1), "Zonsondergang");
+}
+
+TEST(GalerijTest, EenBijschriftUitDeFotoVultAlleenEenLeegBijschrift) {
+    Galerij g;
+    g.Vervang("D:\\album", {{"a.jpg", ""}, {"b.jpg", "getypt"}});
+    EXPECT_FALSE(g.VulLeegBijschrift(1, "uit foto"));
+    EXPECT_FALSE(g.VulLeegBijschrift(0, "  "));
+    EXPECT_FALSE(g.VulLeegBijschrift(2, "uit foto"));
+    EXPECT_TRUE(g.VulLeegBijschrift(0, " uit foto "));
+    EXPECT_EQ(g.Bijschrift(0), "uit foto");
+    EXPECT_EQ(g.Bijschrift(1), "getypt");
+    EXPECT_FALSE(g.VulLeegBijschrift(0, "anders"));
 }
 
 TEST(GalerijTest, SelecterenBuitenDeLijstSelecteertNiets) {
