@@ -40,9 +40,9 @@ Voorbeeldmaat BepaalVoorbeeldmaat(long breedte, long hoogte, int vakBreedte, int
     m.uitgerekt = true;
     m.vakBreedte = breedte >= hoogte ? vakBreedte : vakBreedte / 2;
     m.vakHoogte = vakHoogte;
-    // The largest picture of the photo's proportions that fits the box.
-    const double schaal = std::min(static_cast<double>(m.vakBreedte) / static_cast<double>(breedte),
-                                   static_cast<double>(m.vakHoogte) / static_cast<double>(hoogte));
+    // The largest picture of the photo's proportions that fits the box, never larger than the photo.
+    const double schaal = std::min({static_cast<double>(m.vakBreedte) / static_cast<double>(breedte),
+                                    static_cast<double>(m.vakHoogte) / static_cast<double>(hoogte), 1.0});
     m.beeldBreedte = std::clamp(static_cast<int>(std::lround(breedte * schaal)), 1, std::max(1, m.vakBreedte));
     m.beeldHoogte = std::clamp(static_cast<int>(std::lround(hoogte * schaal)), 1, std::max(1, m.vakHoogte));
     return m;

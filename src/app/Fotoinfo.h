@@ -29,7 +29,7 @@ std::string FotoInfoRegel(int positie, const std::string& naam, const std::strin
 // The size of the preview for a photo of breedte x hoogte (as shown) with the preview box
 // vakBreedte x vakHoogte: a photo within 310 x 225 at its natural size; a larger one in the box
 // (landscape and square photos), or in a box of half its width (portrait photos), with its
-// proportions kept and centred in the box.
+// proportions kept and centred in the box, never larger than the photo itself.
 struct Voorbeeldmaat {
     bool uitgerekt = false;          // shown in the box rather than at its natural size
     int vakBreedte = 0, vakHoogte = 0;     // the preview control's size

@@ -241,6 +241,30 @@ bool IsActueel(const common::RegelLijst& cache, const Foto& f, const Kenmerk& k)
 
 }  // namespace
 
+std::string ActueleThumbnail(const common::RegelLijst& cache, const std::string& map, const std::string& naam) {
+    try {
+        const std::optional<Foto> f = AlsFoto(map, naam);
+        if (f && IsActueel(cache, *f, LeesKenmerk(f->pad))) return f->thumb;
+    } catch (const platform::VbFout&) {
+        // a photo that cannot be read has no current thumbnail
+    }
+    return "";
+}
+
+common::RegelLijst LeesThumbnailCache(const std::string& map) {
+    common::RegelLijst cache(1000);
+    cache.ZetGroeibaar(true);
+    const std::string pad = map + "vm_tn.txt";
+    try {
+        if (!platform::Bestaat(pad)) return cache;
+        cache.Vergroot(static_cast<int>(std::min<std::int64_t>(platform::Lengte(pad) / 2 + 2, 50'000'000)));
+    } catch (const platform::VbFout&) {
+        return cache;
+    }
+    common::LeesBestand(pad, cache, false);
+    return cache;
+}
+
 std::string BepaalOs() {
     const platform::WindowsVersie v = platform::VraagWindowsVersie();
     const std::string sleutel = v.bekend ? std::to_string(v.platformId) + "." + std::to_string(v.major) + "." +

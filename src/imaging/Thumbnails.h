@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RegelLijst.h"
 #include "common/Voortgang.h"
 #include "platform/Fout.h"
 
@@ -52,6 +53,14 @@ std::vector<std::string> ThumbnailBestanden(const std::string& map, const std::s
 // Deletes those of them that exist and are not read-only, as a photo leaves the gallery; one that
 // cannot be deleted stays (the next run makes it again or leaves it alone). The cache is not touched.
 void VerwijderThumbnails(const std::string& map, const std::string& naam);
+
+// The thumbnail file of photo-list entry `naam` in the folder `map` (ending in "\") when the step
+// would leave it as it is: the cache entry holds the photo's date and size and both thumbnail
+// files exist. "" otherwise, also for an entry that takes no part in the step.
+std::string ActueleThumbnail(const common::RegelLijst& cache, const std::string& map, const std::string& naam);
+// The cache file of the folder `map` (ending in "\") as the step reads it, without logging;
+// empty when there is none or it cannot be read.
+common::RegelLijst LeesThumbnailCache(const std::string& map);
 
 // Threads that prepare thumbnails: 0 = one per core (the default), 1 = all on the calling thread.
 // Whatever the number, the step shows and writes exactly what it does with 1.

@@ -30,6 +30,7 @@
 #include "ui/Afbeelding.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
+#include "ui/Fotoplaatjes.h"
 #include "ui/Gebruikersinstellingen.h"
 #include "ui/Kleuren.h"
 #include "ui/Plaats.h"
@@ -129,7 +130,14 @@ void frmVelmora::Form_Load() {
 }
 
 void frmVelmora::LaadVensterVelden() {
-    // 1. Centred on the screen.
+    // 1. Centred on the screen, in the size it was last closed with (within the screen).
+    const int breedte = std::atoi(LeesInstelling("Venster", "Breedte", "0").c_str());
+    const int hoogte = std::atoi(LeesInstelling("Venster", "Hoogte", "0").c_str());
+    if (breedte > 0 && hoogte > 0) {
+        QSize maat(breedte, hoogte);
+        if (const QScreen* scherm = screen()) maat = maat.boundedTo(scherm->availableGeometry().size());
+        resize(maat.expandedTo(minimumSizeHint()));
+    }
     Centreer(this);
     // 2-3. The image engine follows the system; the marker file selects GDI+.
     WindowsVersie = imaging::VensterWindowsVersie();
@@ -409,9 +417,15 @@ bool frmVelmora::Form_Unload() {
 }
 
 void frmVelmora::closeEvent(QCloseEvent* ev) {
-    if (sluitZonderVragen_ || Form_Unload())
+    if (sluitZonderVragen_ || Form_Unload()) {
+        // The size the user gave the window comes back at the next start.
+        const QSize maat = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+        if (!sluitZonderVragen_ && maat.isValid()) {
+            SchrijfInstelling("Venster", "Breedte", std::to_string(maat.width()));
+            SchrijfInstelling("Venster", "Hoogte", std::to_string(maat.height()));
+        }
         ev->accept();
-    else
+    } else
         ev->ignore();
 }
 

@@ -2,7 +2,10 @@
 // its handlers are split over one source file per area (see the sections below).
 #pragma once
 #include <QColor>
+#include <QIcon>
 #include <QMainWindow>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +14,17 @@
 #include "app/Fotoinfo.h"
 #include "app/Galerij.h"
 #include "common/RegelLijst.h"
+#include "ui/Fotolijst.h"
 #include "ui/Opties.h"
 
 namespace Ui { class frmVelmora; }
 namespace velmora::app { class Voorbeeldvoorraad; class Voorbeeldgalerij; }
 class QLockFile;
+class QTimer;
 
 namespace velmora::ui {
+
+class Fotoplaatjes;
 
 // Tests: the folder that holds the lock against a second running instance.
 void ZetExemplaarMap(const QString& map);
@@ -37,6 +44,8 @@ public:
     bool UitvoerMapGoed() const { return UitvoerDirOK; }
     // Tests: waits until the previews being made ahead are made.
     void WachtOpVoorbeelden();
+    // Tests and benchmarks: waits until the photo list's pictures wanted are made and shown.
+    void WachtOpPlaatjes();
     // The command line handed to the first activation (quotes allowed); "" when none.
     void ZetOpdrachtregel(const std::string& regel) { Opdrachtregel = regel; }
 
@@ -108,7 +117,9 @@ private:
     bool FilterFotos(QObject* obj, QEvent* ev);
     void KopieerFotos(bool& verder);
     void HernoemFotos(bool& verder);
-    void VerwijderFoto();     // removes the selected photo from the gallery without asking
+    // Removes the selected photo from the gallery without asking; ongedaanMogelijk: the removal
+    // can be undone.
+    void VerwijderFoto(bool ongedaanMogelijk = false);
     void lstFotos_Click();  // runs on every change of the selected photo, also one made by code
     void lstFotos_GotFocus();
     void cmdFotoOmhoog_Click();
@@ -121,6 +132,20 @@ private:
     void ToonFotolijst();
     // Photo p selected while its file is missing: "Bestand ontbreekt" in the preview.
     void ToonOntbrekendeFoto(int p);
+    // The preview of photo p (at pad) in the preview's present size: made ahead, else now.
+    void ToonVoorbeeld(int p, const std::string& pad, std::int64_t grootte, std::int64_t gewijzigd);
+    // The preview made again for the preview's new size, once the window has stopped resizing.
+    void PasVoorbeeldAan();
+    // Entry p of the list shows its photo's caption mark and, once made, its picture.
+    void ZetFotoItem(int p);
+    // The pictures wanted: the entries in view first, then the others.
+    void VraagPlaatjes();
+    void PlaatjeGemaakt(const QString& pad, const QImage& plaatje);
+    // A photo dragged within the list, and JPEG files dropped on it.
+    void lstFotos_Verplaatst(int van, int naar);
+    void lstFotos_BestandenGevallen(const std::vector<std::string>& paden);
+    // After the order changed as a whole (sort, undo): the list shown anew, photo p selected.
+    void ToonNieuweVolgorde(int p);
 
     // ==== Scripts: frmVelmoraScript.cpp
     void VerbindScript();
@@ -175,6 +200,14 @@ private:
     // ==== Edit commands: frmVelmoraBewerken.cpp
     void VerbindBewerken();
     void mnuBewerkenFotoToevoegen_Click();
+    // What adding does with files chosen or dropped (full paths): each copied in, or refused
+    // with the duplicate warning or the replace question, up to the largest number of photos.
+    void VoegFotosToe(const std::vector<std::string>& gekozen);
+    void mnuBewerkenOngedaanMaken_Click();
+    void mnuBewerkenSorterenOpnamedatum_Click();
+    void mnuBewerkenSorterenNaam_Click();
+    void mnuBewerkenBijschriftenUitFotos_Click();
+    void ZetOngedaanMaken();  // "Ongedaan maken" enabled while there is something to undo
     void mnuBewerkenFotoVerwijderenGalerij_Click();
     void mnuBewerkenFotoVerwijderenTotaal_Click();
     void mnuBewerkenFotoRoterenLinks_Click();
@@ -222,6 +255,9 @@ private:
     app::Voorbeeldmaat Voorbeeld;  // the preview size last applied
     std::shared_ptr<app::Voorbeeldvoorraad> Voorraad;  // the neighbours' previews, made ahead
     std::shared_ptr<app::Voorbeeldgalerij> Voorbeeldgalerij_;  // the preview gallery, once made
+    std::unique_ptr<Fotoplaatjes> Plaatjes;            // the list's pictures, made on worker threads
+    std::map<QString, QIcon> PlaatjeVan;               // the pictures made, by the photo's path
+    QTimer* VoorbeeldTimer = nullptr;                  // the preview remade after resizing
     std::string LaatsteFotoDir;  // the folder the add dialog opens in
     bool UitvoerWegGemeld = false;  // the missing output folder was said (once, until it is back)
 

@@ -61,9 +61,6 @@ std::string frmVelmora::GeselecteerdeFoto() const {
 // ---- adding -------------------------------------------------------------------------------------
 
 void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
-    // A caption being typed is kept before another photo is shown.
-    if (ui->lstFotos->currentRow() >= 0) txtBijschrift_LostFocus();
-
     const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     if (LaatsteFotoDir.empty()) LaatsteFotoDir = uitvoer;
     BestandsKeuze keuze;
@@ -73,7 +70,13 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
     keuze.meerdere = true;
     const std::vector<std::string> gekozen = Dialoogdienst().Openen(keuze);
     if (gekozen.empty()) return;
+    VoegFotosToe(gekozen);
+}
 
+void frmVelmora::VoegFotosToe(const std::vector<std::string>& gekozen) {
+    // A caption being typed is kept before another photo is shown.
+    if (ui->lstFotos->currentRow() >= 0) txtBijschrift_LostFocus();
+    const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     const int maximum = app::Publics().MaximumAantal;
     for (std::size_t i = 0; i < gekozen.size(); ++i) {
         if (!galerij_.KanToevoegen(maximum)) {
@@ -110,7 +113,9 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
         }
         const int p = galerij_.VoegToe(t.naam);
         ui->lstFotos->addItem(Q(t.naam));
+        ZetFotoItem(p);
         ui->lstFotos->setCurrentRow(p);
+        VraagPlaatjes();
         ZetAantalFotos();
         LaatsteFotoDir = t.map;
         ControleerToevoegen();
@@ -122,7 +127,7 @@ void frmVelmora::mnuBewerkenFotoToevoegen_Click() {
 void frmVelmora::mnuBewerkenFotoVerwijderenGalerij_Click() {
     if (ui->lstFotos->currentRow() < 0) return;
     if (!VraagJa(std::string("Wilt u de getoonde foto verwijderen") + CrLf + "uit de velmora?")) return;
-    VerwijderFoto();
+    VerwijderFoto(true);
     ControleerToevoegen();
 }
 
@@ -200,6 +205,7 @@ void frmVelmora::mnuBewerkenFotoVernieuwen_Click() {
     ui->lstFotos->setCurrentRow(-1);
     ui->lstFotos->setCurrentRow(p);
     ui->mnuBewerkenFotoVernieuwen->setEnabled(false);
+    VraagPlaatjes();  // the changed photo's picture made again
 }
 
 }  // namespace velmora::ui

@@ -279,8 +279,8 @@ TEST(Fotoinfo, PreviewSize) {
     const Geval gevallen[] = {
         {310, 225, false, 310, 225, 310, 225},   // natural size up to 310 x 225
         {40, 30, false, 40, 30, 40, 30},
-        {311, 100, true, 321, 233, 321, 103},    // wider than 310: the landscape box
-        {100, 226, true, 160, 233, 103, 233},    // higher than 225: portrait, half the width
+        {311, 100, true, 321, 233, 311, 100},    // wider than 310: the landscape box, not enlarged
+        {100, 226, true, 160, 233, 100, 226},    // higher than 225: portrait, half the width
         {2000, 3000, true, 160, 233, 155, 233},  // portrait camera photo
         {3000, 2000, true, 321, 233, 321, 214},
         {4000, 3000, true, 321, 233, 311, 233},
@@ -293,6 +293,25 @@ TEST(Fotoinfo, PreviewSize) {
         EXPECT_EQ(m.uitgerekt, g.uitgerekt);
         EXPECT_EQ(m.vakBreedte, g.vakB);
         EXPECT_EQ(m.vakHoogte, g.vakH);
+        EXPECT_EQ(m.beeldBreedte, g.beeldB);
+        EXPECT_EQ(m.beeldHoogte, g.beeldH);
+    }
+}
+
+TEST(Fotoinfo, APreviewBoxLargerThanThePhotoNeverEnlargesIt) {
+    struct Geval {
+        long b, h;
+        int vakB, vakH, beeldB, beeldH;
+    };
+    const Geval gevallen[] = {
+        {800, 600, 1200, 900, 800, 600},    // the box of a large window
+        {4000, 3000, 1200, 900, 1200, 900},
+        {3000, 4000, 1200, 900, 600, 800},  // portrait: half the width of the box
+        {400, 3000, 1200, 900, 120, 900},
+    };
+    for (const auto& g : gevallen) {
+        const auto m = BepaalVoorbeeldmaat(g.b, g.h, g.vakB, g.vakH);
+        SCOPED_TRACE(std::to_string(g.b) + "x" + std::to_string(g.h));
         EXPECT_EQ(m.beeldBreedte, g.beeldB);
         EXPECT_EQ(m.beeldHoogte, g.beeldH);
     }

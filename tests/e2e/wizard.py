@@ -282,7 +282,7 @@ def nieuwe_galerij(v, werk):
     # Move the third photo (duinen) one place forward: Tab to the button, Space.
     v.tab_naar("push button", "Foto naar voren")
     v.toets("space")
-    wacht_tot(lambda: lijst.getChildAtIndex(1).name == "duinen.jpg", 5, "duinen op plaats 2")
+    wacht_tot(lambda: lijst.getChildAtIndex(1).name.startswith("duinen.jpg"), 5, "duinen op plaats 2")
     v.foto("stap2-verplaatst")
 
     v.toets("alt+o")

@@ -276,13 +276,15 @@ TEST_F(FotosTest, ThePreviewKeepsProportionsInItsBoxAndStandsUpright) {
     };
     const Geval gevallen[] = {
         {"a.jpg", 310, 225, false, 310, 225, 310, 225},
-        {"b.jpg", 311, 100, true, 321, 233, 321, 103},
-        {"c.jpg", 100, 226, true, 160, 233, 103, 233},
+        // Beyond 310 x 225 in the box, but never larger than the photo itself.
+        {"b.jpg", 311, 100, true, 321, 233, 311, 100},
+        {"c.jpg", 100, 226, true, 160, 233, 100, 226},
         {"d.jpg", 2000, 3000, true, 160, 233, 155, 233},
     };
     for (const auto& g : gevallen) Foto(std::string("uit/") + g.naam, g.b, g.h);
     // Stored 300 x 400 with orientation 6: shown 400 x 300, upright.
     velmora::test::SchrijfHost(station.Host("uit/e.jpg"), imaging::test::GeorienteerdeFoto(6, 400, 300, false));
+    Foto("uit/f.jpg", 642, 200);
     auto& w = OpStap2();
     ASSERT_EQ(Delen(w).imgFoto->minimumWidth(), 321);
     ASSERT_EQ(Delen(w).imgFoto->minimumHeight(), 233);
@@ -291,14 +293,16 @@ TEST_F(FotosTest, ThePreviewKeepsProportionsInItsBoxAndStandsUpright) {
         SCOPED_TRACE(g.naam);
         Delen(w).lstFotos->setCurrentRow(i);
         const QPixmap p = Delen(w).imgFoto->pixmap();
-        // In its box the picture fills the box's width or height; otherwise it has its own size.
-        EXPECT_EQ(p.width() != g.b || p.height() != g.h, g.uitgerekt);
+        // In its box the picture fills the box's width or height unless that would enlarge it.
         EXPECT_LE(p.width(), g.vakB);
         EXPECT_LE(p.height(), g.vakH);
-        EXPECT_TRUE(p.width() == g.vakB || p.height() == g.vakH);
+        EXPECT_TRUE(p.width() == g.vakB || p.height() == g.vakH || (p.width() == g.b && p.height() == g.h));
         EXPECT_EQ(p.width(), g.beeldB);
         EXPECT_EQ(p.height(), g.beeldH);
     }
+    Delen(w).lstFotos->setCurrentRow(5);  // f.jpg: twice as wide as the box, shrunk to its width
+    EXPECT_EQ(Delen(w).imgFoto->pixmap().width(), 321);
+    EXPECT_EQ(Delen(w).imgFoto->pixmap().height(), 100);
     Delen(w).lstFotos->setCurrentRow(4);
     EXPECT_EQ(Delen(w).lblFotoInfo->text().toStdString().substr(0, 17), "5. e.jpg (400x300");
     const QImage beeld = Delen(w).imgFoto->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
