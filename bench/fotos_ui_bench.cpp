@@ -5,14 +5,18 @@
 // Makes an output folder of that many camera photos of 12 megapixels (hard links to one file) and
 // one of 24 megapixels, and a second folder of the same photos, then drives the window through its
 // widgets as a person does and times: entering step 2 (listing, both lists filled, the first photo
-// shown), selecting a photo (info line and preview) of 12 and of 24 megapixels, and the next
-// photo after a pause, as when paging while captioning. Prints medians.
+// shown), the time from the click until every entry's picture is in (photos without thumbnails,
+// each decoded at reduced scale on the worker threads; the first entry of each folder), selecting
+// a photo (info line and preview) of 12 and of 24 megapixels, and the next photo after a pause,
+// as when paging while captioning. Then, in a third folder whose pictures are still being made,
+// scrolling the list a page at a time: the longest a scroll step takes. Prints medians.
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <algorithm>
 #include <chrono>
@@ -64,6 +68,7 @@ int main(int argc, char** argv) {
     fs::create_directories(map / "in");
     fs::create_directories(map / "uit");
     fs::create_directories(map / "uit2");
+    fs::create_directories(map / "uit3");
     fs::create_directories(map / "config");
     platform::ZetStation('B', map.string());
     ui::ZetInstellingenMap((map / "config").string());
@@ -86,8 +91,10 @@ int main(int argc, char** argv) {
             fs::create_hard_link(map / "uit" / "b0000.jpg", map / "uit" / naam);
         }
         // A second output folder of the same photos: each entry of step 2 lists a new folder.
-        for (const auto& f : fs::directory_iterator(map / "uit"))
+        for (const auto& f : fs::directory_iterator(map / "uit")) {
             fs::create_hard_link(f.path(), map / "uit2" / f.path().filename());
+            fs::create_hard_link(f.path(), map / "uit3" / f.path().filename());
+        }
     }
 
     int fouten = 0;
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
         auto* stpStappen = Deel<QStackedWidget>(w, "stpStappen");
         Deel<QLineEdit>(w, "txtTitel")->setText("Bench");
         TypMap(Deel<QLineEdit>(w, "txtInvoerDir"), "B:\\in");
-        std::vector<double> stap2, twaalf, vierentwintig;
+        std::vector<double> stap2, twaalf, vierentwintig, plaatjes;
         for (int i = 0; i < 11; ++i) {
             // Enter as with a new output folder: the two folders alternate.
             TypMap(txtUitvoerDir, i % 2 ? "B:\\uit2" : "B:\\uit");
@@ -112,6 +119,11 @@ int main(int argc, char** argv) {
             cmdVolgende->click();
             stap2.push_back(Ms(begin));
             if (stpStappen->currentIndex() != 1 || lstFotos->count() != aantal || w.GetoondeFoto().empty()) ++fouten;
+            if (i < 2) {
+                // The first time in each folder every picture is made.
+                w.WachtOpPlaatjes();
+                plaatjes.push_back(Ms(begin));
+            }
             cmdVorige->click();
         }
         cmdVolgende->click();
@@ -135,9 +147,23 @@ int main(int argc, char** argv) {
             lstFotos->setCurrentRow(i);
             bladeren.push_back(Ms(begin));
         }
-        std::printf("photos=%d step2_ms=%.1f select_12mp_ms=%.1f select_24mp_ms=%.1f next_12mp_after_pause_ms=%.1f\n",
-                    aantal, Mediaan(stap2), Mediaan(twaalf), Mediaan(vierentwintig),
-                    bladeren.empty() ? 0.0 : Mediaan(bladeren));
+        // Scrolling while the pictures are still being made: never waits for a decode.
+        cmdVorige->click();
+        TypMap(txtUitvoerDir, "B:\\uit3");
+        cmdVolgende->click();
+        double scrollen = 0;
+        QScrollBar* balk = lstFotos->verticalScrollBar();
+        for (int waarde = 0; waarde <= balk->maximum(); waarde += std::max(1, balk->pageStep())) {
+            const auto begin = Klok::now();
+            balk->setValue(waarde);
+            QApplication::processEvents();
+            scrollen = std::max(scrollen, Ms(begin));
+        }
+        w.WachtOpPlaatjes();
+        std::printf("photos=%d step2_ms=%.1f all_pictures_in_ms=%.1f select_12mp_ms=%.1f select_24mp_ms=%.1f "
+                    "next_12mp_after_pause_ms=%.1f scroll_step_max_ms=%.1f\n",
+                    aantal, Mediaan(stap2), Mediaan(plaatjes), Mediaan(twaalf), Mediaan(vierentwintig),
+                    bladeren.empty() ? 0.0 : Mediaan(bladeren), scrollen);
     }
     std::error_code ec;
     fs::remove_all(map, ec);

@@ -86,7 +86,7 @@ Fotolijst::Fotolijst(QWidget* parent) : QListWidget(parent) {
 
 void Fotolijst::ZetBijschriftMerk(int p, bool heeftBijschrift) {
     QListWidgetItem* it = item(p);
-    if (!it || it->data(BijschriftRol).toBool() == heeftBijschrift) return;
+    if (!it) return;
     it->setData(BijschriftRol, heeftBijschrift);
     const QString tekst = QString::fromUtf8(BijschriftTekst);
     it->setData(Qt::ToolTipRole, heeftBijschrift ? tekst.left(1).toUpper() + tekst.mid(1) : QVariant());

@@ -20,7 +20,8 @@ public:
     explicit Fotolijst(QWidget* parent = nullptr);
 
     // Entry p shows whether its photo has a caption: the mark, its tooltip and its accessible
-    // name ("strand.jpg, met bijschrift"; the plain name without one).
+    // name ("strand.jpg, met bijschrift"; the plain name without one), for the entry's text as
+    // it is now.
     void ZetBijschriftMerk(int p, bool heeftBijschrift);
 
     // Where a drop at this point of the viewport puts the entry: the position it is inserted
