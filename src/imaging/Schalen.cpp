@@ -99,6 +99,9 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
+// Four floats the compiler keeps in one vector register.
+typedef float Vier __attribute__((vector_size(16)));
+
 double Sinc(double x) { return x == 0 ? 1.0 : std::sin(Pi * x) / (Pi * x); }
 double Lanczos3(double x) { return std::abs(x) < 3 ? Sinc(x) * Sinc(x / 3) : 0.0; }
 
@@ -154,6 +157,7 @@ Beeld SchaalScherp(const Beeld& bron, int breedte, int hoogte) {
     // narrows it; the vertical pass runs over whole rows and so vectorises.
     Beeld doel(breedte, hoogte);
     std::vector<float> rij(bronRij);
+    std::vector<Vier> vier(static_cast<std::size_t>(bron.breedte));
     for (int y = 0; y < hoogte; ++y) {
         const float* w = ver.gewichten.data() + static_cast<std::size_t>(y) * ver.breedte;
         {
@@ -167,17 +171,16 @@ Beeld SchaalScherp(const Beeld& bron, int breedte, int hoogte) {
             const std::uint8_t* s = bron.Rij(ver.begin[y] + t);
             for (std::size_t i = 0; i < bronRij; ++i) rij[i] += g * s[i];
         }
+        // The horizontal pass takes a pixel as one vector of four (red, green, blue, unused), so
+        // each tap is one multiply-add for all three.
+        for (int x = 0; x < bron.breedte; ++x) vier[x] = Vier{rij[3 * x], rij[3 * x + 1], rij[3 * x + 2], 0.0f};
         std::uint8_t* uit = doel.Rij(y);
         for (int x = 0; x < breedte; ++x) {
             const float* g = hor.gewichten.data() + static_cast<std::size_t>(x) * hor.breedte;
-            const float* s = rij.data() + static_cast<std::size_t>(hor.begin[x]) * 3;
-            float r = 0, gr = 0, b = 0;
-            for (int t = 0; t < hor.breedte; ++t, s += 3) {
-                r += g[t] * s[0];
-                gr += g[t] * s[1];
-                b += g[t] * s[2];
-            }
-            uit[3 * x] = NaarByte(r), uit[3 * x + 1] = NaarByte(gr), uit[3 * x + 2] = NaarByte(b);
+            const Vier* s = vier.data() + hor.begin[x];
+            Vier som{0.0f, 0.0f, 0.0f, 0.0f};
+            for (int t = 0; t < hor.breedte; ++t) som += g[t] * s[t];
+            uit[3 * x] = NaarByte(som[0]), uit[3 * x + 1] = NaarByte(som[1]), uit[3 * x + 2] = NaarByte(som[2]);
         }
     }
     return doel;
