@@ -1,9 +1,11 @@
 // Copying, renaming and listing the photos of a gallery's output folder.
 #include "app/Fotovoorbereiding.h"
 
+#include <algorithm>
 #include <new>
 
 #include "common/Functies.h"
+#include "imaging/Webkopie.h"
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
 #include "platform/Tekst.h"
@@ -31,14 +33,6 @@ FotoFout HuidigeFout() {
     }
 }
 
-// The name the file of this path has on disk (its letter case may differ from the path's).
-std::string NaamOpSchijf(const std::string& pad) {
-    const auto host = platform::HostPad(pad);
-    if (!host) return {};
-    const auto slash = host->find_last_of('/');
-    return platform::Utf8NaarCp1252(slash == std::string::npos ? *host : host->substr(slash + 1));
-}
-
 }  // namespace
 
 bool IsFotoBestand(const std::string& naam) {
@@ -49,41 +43,68 @@ bool HeeftJpgBestanden(const std::string& map) {
     return !platform::Lijst(common::MetBackslash(map) + "*.jpg").empty();
 }
 
-KopieerResultaat KopieerFotosNaarUitvoer(const std::string& invoerMap, const std::string& uitvoerMap,
-                                         int maximumAantal, const KopieerVoortgang& voortgang,
-                                         const std::atomic<bool>* stop) {
+namespace {
+
+// The copies of the tasks through the web-size engine; namen[i] is the lower-case name of task i
+// and bronNamen[i] its name where it comes from, for the progress.
+KopieerResultaat Kopieer(const std::vector<imaging::WebTaak>& taken, const std::vector<std::string>& namen,
+                         const std::vector<std::string>& bronNamen, int vak, const KopieerVoortgang& voortgang,
+                         const std::atomic<bool>* stop) {
     KopieerResultaat r;
+    const int totaal = static_cast<int>(taken.size());
+    if (voortgang) voortgang(0, totaal, "");
+    const imaging::WebResultaat w = imaging::MaakWebkopieen(
+        taken, std::max(0, vak),
+        [&](int gedaan, int, std::size_t index) {
+            if (voortgang) voortgang(gedaan, totaal, bronNamen[index]);
+        },
+        stop);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (!w.uitkomsten[i]) continue;
+        ++r.aantal;
+        r.namen.push_back(namen[i]);
+        if (*w.uitkomsten[i] == imaging::WebUitkomst::Verkleind) ++r.verkleind;
+        if (*w.uitkomsten[i] == imaging::WebUitkomst::Onleesbaar && vak > 0) r.onleesbaar.push_back(namen[i]);
+    }
+    r.gestopt = w.gestopt;
+    if (w.fout) r.fout = FotoFout{w.fout->nummer, w.fout->beschrijving};
+    return r;
+}
+
+}  // namespace
+
+KopieerResultaat KopieerFotosNaarUitvoer(const std::string& invoerMap, const std::string& uitvoerMap,
+                                         int maximumAantal, int vak, const KopieerVoortgang& voortgang,
+                                         const std::atomic<bool>* stop) {
     const std::string van = common::MetBackslash(invoerMap);
     const std::string naar = common::MetBackslash(uitvoerMap);
+    std::vector<imaging::WebTaak> taken;
+    std::vector<std::string> namen, bronNamen;
     try {
-        // A vanished input folder is a failure, not a folder without photos.
+        // A vanished input folder is a failure, not a folder without photos; so is a vanished
+        // output folder, which no photo could reach.
         if (!platform::IsMap(invoerMap)) throw platform::VbFout(platform::FoutPadNietGevonden);
-        std::vector<std::string> fotos;
         for (const auto& naam : platform::Lijst(van + "*.jpg")) {
-            if (static_cast<int>(fotos.size()) >= maximumAantal) break;
-            if (IsFotoBestand(naam)) fotos.push_back(naam);
-        }
-        const int totaal = static_cast<int>(fotos.size());
-        for (const auto& naam : fotos) {
-            if (stop && stop->load()) {
-                r.gestopt = true;
-                break;
-            }
-            if (voortgang) voortgang(r.aantal, totaal, naam);
+            if (static_cast<int>(taken.size()) >= maximumAantal) break;
+            if (!IsFotoBestand(naam)) continue;
             const std::string klein = platform::KleineLetters(naam);
-            const std::string doel = naar + klein;
-            platform::Kopieer(van + naam, doel, true);
-            // A target that was there under another letter case has been replaced under its old
-            // name; it takes the lower-case name the pages link.
-            if (const std::string opSchijf = NaamOpSchijf(doel); !opSchijf.empty() && opSchijf != klein)
-                platform::Hernoem(naar + opSchijf, doel);
-            ++r.aantal;
-            r.namen.push_back(klein);
+            taken.push_back({van + naam, naar + klein});
+            namen.push_back(klein);
+            bronNamen.push_back(naam);
         }
+        if (!taken.empty() && !platform::IsMap(uitvoerMap)) throw platform::VbFout(platform::FoutPadNietGevonden);
     } catch (...) {
+        KopieerResultaat r;
         r.fout = HuidigeFout();
+        return r;
     }
-    return r;
+    return Kopieer(taken, namen, bronNamen, vak, voortgang, stop);
+}
+
+KopieerResultaat KopieerFotoNaarUitvoer(const std::string& bronPad, const std::string& doelPad, int vak,
+                                        const KopieerVoortgang& voortgang, const std::atomic<bool>* stop) {
+    const auto naam = [](const std::string& pad) { return pad.substr(pad.find_last_of('\\') + 1); };
+    return Kopieer({{bronPad, doelPad}}, {naam(doelPad)}, {naam(bronPad)}, vak, voortgang, stop);
 }
 
 bool HernoemInTweeStappen(const std::string& windowsVersie) { return windowsVersie == "Vista"; }

@@ -31,26 +31,42 @@ bool HeeftJpgBestanden(const std::string& map);
 
 // ---- copying --------------------------------------------------------------------------------
 
-// Called before each photo is copied: the number copied so far, the number that will be copied
-// in all, and the name of the photo about to be copied (as it is in the input folder).
+// Called when the copying starts (gedaan 0, naam "") and after each photo is done: the photos done,
+// the number that will be copied in all, and the name of the photo just done (as it is in the
+// input folder). The photos are done in parallel, so not in the order of the listing.
 using KopieerVoortgang = std::function<void(int gedaan, int totaal, const std::string& naam)>;
 
 struct KopieerResultaat {
     int aantal = 0;                   // photos copied (they stay, also after a failure or a stop)
-    std::vector<std::string> namen;   // their lower-case names in the output folder, in order
+    std::vector<std::string> namen;   // their lower-case names in the output folder, in listing order
+    int verkleind = 0;                // of them, scaled down to the box
+    std::vector<std::string> onleesbaar;  // of them, copied as they are because they cannot be read
+                                          // (only with a box), lower case in listing order
     bool gestopt = false;             // the stop flag ended the copying before the last photo
     std::optional<FotoFout> fout;     // the failure that ended it
     bool Gelukt() const { return !fout && !gestopt; }
 };
 
-// Copies the photos of the input folder into the output folder, in the order of the folder
-// listing (by name), at most maximumAantal of them. A thumbnail ("_tn.") or a file not ending
-// in ".jpg" is not copied. The target's name is the lower-case form of the name; an existing
-// target is replaced, and a target present under another letter case ends with the lower-case
-// name. The stop flag is looked at before each photo, so a stop ends after the current one.
+// Copies the photos of the input folder into the output folder, at most maximumAantal of them in
+// the order of the folder listing (by name). A thumbnail ("_tn.") or a file not ending in ".jpg"
+// is not copied. The target's name is the lower-case form of the name; an existing target is
+// replaced, and a target present under another letter case ends with the lower-case name. With a
+// box (vak above 0) a photo larger than vak x vak as it is shown is written scaled down to fit,
+// upright, its metadata kept, at quality 90; a photo that fits or cannot be read, and every photo
+// without a box, is copied byte for byte. The input folder is never changed. The photos are
+// done on all usable cores, each written under a temporary name and renamed when complete, so a
+// stop or a failure leaves no half-written photo. The stop flag is looked at before each photo
+// starts: a stop lets the photos under way finish.
 KopieerResultaat KopieerFotosNaarUitvoer(const std::string& invoerMap, const std::string& uitvoerMap,
-                                         int maximumAantal, const KopieerVoortgang& voortgang = {},
+                                         int maximumAantal, int vak = 0, const KopieerVoortgang& voortgang = {},
                                          const std::atomic<bool>* stop = nullptr);
+
+// One photo into the output folder the same way: from bronPad to doelPad (its name as the gallery
+// names it), scaled down to the box when vak is above 0 and it does not fit. A stop before it
+// starts copies nothing (gestopt).
+KopieerResultaat KopieerFotoNaarUitvoer(const std::string& bronPad, const std::string& doelPad, int vak,
+                                        const KopieerVoortgang& voortgang = {},
+                                        const std::atomic<bool>* stop = nullptr);
 
 // ---- renaming -------------------------------------------------------------------------------
 

@@ -24,18 +24,30 @@ int toonNa = 500;
 
 void frmFotokopie::ZetToonNa(int ms) { toonNa = ms; }
 
-bool KopieerFotosMetVoortgang(const std::string& invoerMap, const std::string& uitvoerMap, QWidget* venster) {
+bool KopieerFotosMetVoortgang(const std::string& invoerMap, const std::string& uitvoerMap, int vak, QWidget* venster) {
     app::KopieerResultaat r;
     {
         Zandloper zandloper;
         frmFotokopie dialoog(venster);
-        r = dialoog.Voer(invoerMap, uitvoerMap, app::Publics().MaximumAantal);
+        const int maximum = app::Publics().MaximumAantal;
+        r = dialoog.Voer([&](const app::KopieerVoortgang& voortgang, const std::atomic<bool>* stop) {
+            return app::KopieerFotosNaarUitvoer(invoerMap, uitvoerMap, maximum, vak, voortgang, stop);
+        });
     }
     if (r.fout) {
         Waarschuw(app::KopieerFoutTekst(*r.fout));
         return false;
     }
     return !r.gestopt;
+}
+
+app::KopieerResultaat KopieerFotoMetVoortgang(const std::string& bronPad, const std::string& doelPad, int vak,
+                                              QWidget* venster) {
+    Zandloper zandloper;
+    frmFotokopie dialoog(venster);
+    return dialoog.Voer([&](const app::KopieerVoortgang& voortgang, const std::atomic<bool>* stop) {
+        return app::KopieerFotoNaarUitvoer(bronPad, doelPad, vak, voortgang, stop);
+    });
 }
 
 frmFotokopie::frmFotokopie(QWidget* parent)
@@ -81,14 +93,14 @@ void frmFotokopie::closeEvent(QCloseEvent* ev) {
 
 void frmFotokopie::ToonVoortgang(int gedaan, int totaal, const QString& naam) {
     if (stop_) return;
-    lblFoto->setText(QString("Foto %1 van %2 wordt gekopieerd:\n%3")
-                         .arg(QString::number(gedaan + 1), QString::number(totaal), naam));
+    QString tekst = QString("Foto %1 van %2 gekopieerd").arg(QString::number(gedaan), QString::number(totaal));
+    if (!naam.isEmpty()) tekst += ":\n" + naam;
+    lblFoto->setText(tekst);
     prgVoortgang->setMaximum(std::max(1, totaal));
     prgVoortgang->setValue(gedaan);
 }
 
-app::KopieerResultaat frmFotokopie::Voer(const std::string& invoerMap, const std::string& uitvoerMap,
-                                         int maximumAantal) {
+app::KopieerResultaat frmFotokopie::Voer(const Kopie& kopie) {
     app::KopieerResultaat resultaat;
     const app::KopieerVoortgang voortgang = [this](int gedaan, int totaal, const std::string& naam) {
         const QString tekst = Q(naam);
@@ -96,10 +108,11 @@ app::KopieerResultaat frmFotokopie::Voer(const std::string& invoerMap, const std
                                   Qt::QueuedConnection);
     };
     VoerUitAchterVenster(
-        *this, klaar_, toonNa,
-        [&] { resultaat = app::KopieerFotosNaarUitvoer(invoerMap, uitvoerMap, maximumAantal, voortgang, &stop_); },
+        *this, klaar_, toonNa, [&] { resultaat = kopie(voortgang, &stop_); },
         // Busy, but "Annuleren" can be clicked.
         [] { QApplication::changeOverrideCursor(Qt::BusyCursor); });
+    // Annuleren counts as a stop also when the photos under way were the last ones.
+    if (stop_) resultaat.gestopt = true;
     return resultaat;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Tekst.h"
 #include "ui/Berichten.h"
 #include "ui/Dialogen.h"
+#include "ui/Fotokopie.h"
 #include "ui/MapVeld.h"
 #include "ui/QtTekst.h"
 #include "ui/Zandloper.h"
@@ -78,7 +79,8 @@ void frmVelmora::VoegFotosToe(const std::vector<std::string>& gekozen) {
     if (ui->lstFotos->currentRow() >= 0) txtBijschrift_LostFocus();
     const std::string uitvoer = MapVanVeld(ui->txtUitvoerDir);
     const int maximum = app::Publics().MaximumAantal;
-    for (std::size_t i = 0; i < gekozen.size(); ++i) {
+    bool gestopt = false;
+    for (std::size_t i = 0; i < gekozen.size() && !gestopt; ++i) {
         if (!galerij_.KanToevoegen(maximum)) {
             Informeer("De velmora heeft het grootste aantal foto's (" + std::to_string(maximum) + ") bereikt." + CrLf +
                       "Er zijn " + std::to_string(gekozen.size() - i) + " foto('s) niet toegevoegd.");
@@ -99,8 +101,11 @@ void frmVelmora::VoegFotosToe(const std::vector<std::string>& gekozen) {
                     ControleerToevoegen();
                     continue;
                 }
-                Zandloper zandloper;
-                platform::Kopieer(pad, t.doel, true);
+                // Scaled down to the web box as the copy of step 1 does; Annuleren adds the photo
+                // under way and no other.
+                const app::KopieerResultaat k = KopieerFotoMetVoortgang(pad, t.doel, WebVak(Opties), this);
+                if (k.aantal == 0) return;
+                gestopt = k.gestopt;
             } else if (Bestandsnaam(pad) != t.naam) {
                 // The gallery's photo names are lower case, as the step that leaves step 1 makes them.
                 app::HernoemNaarKleineLetters(common::ZonderBackslash(uitvoer), Bestandsnaam(pad),

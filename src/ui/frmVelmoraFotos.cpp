@@ -208,7 +208,7 @@ bool frmVelmora::FilterFotos(QObject* obj, QEvent* ev) {
 
 void frmVelmora::KopieerFotos(bool& verder) {
     verder = KopieerFotosMetVoortgang(common::ZonderBackslash(MapVanVeld(ui->txtInvoerDir)),
-                                      common::ZonderBackslash(MapVanVeld(ui->txtUitvoerDir)), this);
+                                      common::ZonderBackslash(MapVanVeld(ui->txtUitvoerDir)), WebVak(Opties), this);
 }
 
 void frmVelmora::HernoemFotos(bool& verder) {

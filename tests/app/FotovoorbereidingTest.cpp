@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Gelijktijdig.h"
 #include "TestHulp.h"
 #include "app/Fotoinfo.h"
+#include "imaging/Codec.h"
+#include "imaging/Metadata.h"
 #include "imaging/TestMap.h"
 #include "platform/Bestanden.h"
 
@@ -94,23 +97,103 @@ TEST_F(FotovoorbereidingTest, ReplacesATargetAlsoWhenItIsThereUnderAnotherLetter
     EXPECT_EQ(LeesHost(t.Host("uit/duin.jpg")), "nieuw duin");
 }
 
-TEST_F(FotovoorbereidingTest, ReportsProgressAndAStopEndsAfterTheCurrentPhotoKeepingTheCopies) {
+// On one core the photos are done one after another: a stop pressed while b.jpg is copied lets it
+// finish and starts no other; the copies made stay.
+TEST_F(FotovoorbereidingTest, ReportsProgressAndAStopLetsThePhotoUnderWayFinishKeepingTheCopies) {
     for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) SchrijfHost(t.Host(std::string("in/") + n), n);
+    test::EenKern eenKern;
+    test::Poort poort;
+    platform::ZetFoutHaak([&](platform::Operatie op, const std::string& pad) -> std::optional<long> {
+        if (op == platform::Operatie::Kopieer && pad.ends_with("\\b.jpg")) poort.Wacht();
+        return std::nullopt;
+    });
     std::atomic<bool> stop{false};
     std::vector<std::string> gemeld;
-    const auto r = KopieerFotosNaarUitvoer(t.Pad("in"), t.Pad("uit"), 100,
+    const auto r = KopieerFotosNaarUitvoer(t.Pad("in"), t.Pad("uit"), 100, 0,
                                            [&](int gedaan, int totaal, const std::string& naam) {
                                                gemeld.push_back(std::to_string(gedaan) + "/" + std::to_string(totaal) + " " + naam);
-                                               if (naam == "b.jpg") stop = true;  // pressed while b.jpg is copied
+                                               if (naam != "a.jpg") return;
+                                               EXPECT_TRUE(poort.WachtTotBereikt());
+                                               stop = true;  // pressed while b.jpg is copied
+                                               poort.Open();
                                            },
                                            &stop);
+    platform::ZetFoutHaak({});
 
-    EXPECT_EQ(gemeld, (std::vector<std::string>{"0/4 a.jpg", "1/4 b.jpg"}));
+    EXPECT_EQ(gemeld, (std::vector<std::string>{"0/4 ", "1/4 a.jpg", "2/4 b.jpg"}));
     EXPECT_TRUE(r.gestopt);
     EXPECT_FALSE(r.fout);
     EXPECT_FALSE(r.Gelukt());
     EXPECT_EQ(r.aantal, 2);
+    EXPECT_EQ(r.namen, (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_EQ(NamenIn(t.Host("uit")), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+}
+
+// With a box each photo larger than it is written scaled down to fit, upright, keeping its
+// metadata; one that fits or cannot be read comes byte for byte; without a box all do. The input
+// folder stays as it was.
+TEST_F(FotovoorbereidingTest, WithABoxLargerPhotosAreScaledDownUprightAndTheOthersCopiedAsTheyAre) {
+    const std::string groot = imaging::test::PatroonJpeg(640, 480, 1), past = imaging::test::PatroonJpeg(320, 200, 2);
+    const std::string gedraaid = imaging::test::GeorienteerdeFoto(6, 400, 300);  // shown 400 x 300
+    const std::string kapot = "geen jpeg";
+    SchrijfHost(t.Host("in/GROOT.JPG"), groot);
+    SchrijfHost(t.Host("in/past.jpg"), past);
+    SchrijfHost(t.Host("in/gedraaid.jpg"), gedraaid);
+    SchrijfHost(t.Host("in/kapot.jpg"), kapot);
+    for (const int vak : {320, 0}) {
+        SCOPED_TRACE(vak);
+        fs::remove_all(t.Host("uit"));
+        fs::create_directories(t.Host("uit"));
+        const auto r = KopieerFotosNaarUitvoer(t.Pad("in"), t.Pad("uit"), 100, vak);
+        ASSERT_TRUE(r.Gelukt());
+        EXPECT_EQ(r.namen, (std::vector<std::string>{"gedraaid.jpg", "groot.jpg", "kapot.jpg", "past.jpg"}));
+        EXPECT_EQ(NamenIn(t.Host("uit")), r.namen);
+        EXPECT_TRUE(LeesHost(t.Host("uit/past.jpg")) == past);
+        EXPECT_TRUE(LeesHost(t.Host("uit/kapot.jpg")) == kapot);
+        if (vak == 0) {
+            EXPECT_EQ(r.verkleind, 0);
+            EXPECT_TRUE(r.onleesbaar.empty());
+            EXPECT_TRUE(LeesHost(t.Host("uit/groot.jpg")) == groot);
+            EXPECT_TRUE(LeesHost(t.Host("uit/gedraaid.jpg")) == gedraaid);
+            continue;
+        }
+        EXPECT_EQ(r.verkleind, 2);
+        EXPECT_EQ(r.onleesbaar, std::vector<std::string>{"kapot.jpg"});
+        const imaging::Beeld g = imaging::Decodeer(LeesHost(t.Host("uit/groot.jpg")));
+        EXPECT_EQ(std::pair(g.breedte, g.hoogte), std::pair(320, 240));
+        // The camera photo turned by its orientation tag stands upright in its pixels.
+        const std::string rechtop = LeesHost(t.Host("uit/gedraaid.jpg"));
+        const imaging::Beeld b = imaging::Decodeer(rechtop);
+        EXPECT_EQ(std::pair(b.breedte, b.hoogte), std::pair(320, 240));
+        EXPECT_EQ(imaging::test::Hoeken(b), "RGWB");
+        EXPECT_EQ(imaging::OrientatieVan(rechtop), 1);
+        EXPECT_EQ(imaging::LeesMetadataWaarde(rechtop, "Iptc.Application2.Caption"), "Strand bij Zandvoort");
+    }
+    EXPECT_TRUE(LeesHost(t.Host("in/GROOT.JPG")) == groot);
+    EXPECT_TRUE(LeesHost(t.Host("in/gedraaid.jpg")) == gedraaid);
+    EXPECT_EQ(NamenIn(t.Host("in")), (std::vector<std::string>{"GROOT.JPG", "gedraaid.jpg", "kapot.jpg", "past.jpg"}));
+}
+
+// One photo ("Foto toevoegen") goes the same way, under the name it is given.
+TEST_F(FotovoorbereidingTest, OnePhotoIsScaledDownToTheBoxUnderItsGalleryName) {
+    SchrijfHost(t.Host("in/IMG_1.JPG"), imaging::test::PatroonJpeg(640, 480, 1));
+    std::vector<std::string> gemeld;
+    const auto r = KopieerFotoNaarUitvoer(t.Pad("in\\IMG_1.JPG"), t.Pad("uit\\img_1.jpg"), 320,
+                                          [&](int gedaan, int totaal, const std::string& naam) {
+                                              gemeld.push_back(std::to_string(gedaan) + "/" + std::to_string(totaal) + " " + naam);
+                                          });
+    ASSERT_TRUE(r.Gelukt());
+    EXPECT_EQ(r.namen, std::vector<std::string>{"img_1.jpg"});
+    EXPECT_EQ(r.verkleind, 1);
+    EXPECT_EQ(gemeld, (std::vector<std::string>{"0/1 ", "1/1 IMG_1.JPG"}));
+    const imaging::Beeld b = imaging::Decodeer(LeesHost(t.Host("uit/img_1.jpg")));
+    EXPECT_EQ(std::pair(b.breedte, b.hoogte), std::pair(320, 240));
+
+    std::atomic<bool> stop{true};
+    const auto gestopt = KopieerFotoNaarUitvoer(t.Pad("in\\IMG_1.JPG"), t.Pad("uit\\ander.jpg"), 320, {}, &stop);
+    EXPECT_TRUE(gestopt.gestopt);
+    EXPECT_EQ(gestopt.aantal, 0);
+    EXPECT_FALSE(fs::exists(t.Host("uit/ander.jpg")));
 }
 
 TEST_F(FotovoorbereidingTest, AFailureEndsTheCopyingKeepsTheCopiesMadeAndIsReportedAsAValue) {
