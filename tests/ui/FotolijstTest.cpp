@@ -317,6 +317,11 @@ TEST_F(FotolijstTest, CtrlZUndoesTheLastMoveSortOrRemovalAndTypingInTheCaptionFi
     EXPECT_EQ(veld->toPlainText(), "bij b");
     EXPECT_EQ(Delen(w).lblAantalFotos->text(), "3 foto('s)");
 
+    // Not on another step, where the menu cannot be used.
+    w.ZetStap(3);
+    QTest::keyClick(Delen(w).cboSjabloon, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Namen(w), (QStringList{"c.jpg", "b.jpg", "a.jpg"}));
+    w.ZetStap(2);
     // Then the drag and the move, by the menu item as well as by the key.
     QTest::keyClick(Delen(w).lstFotos, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Namen(w), (QStringList{"a.jpg", "c.jpg", "b.jpg"}));
