@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <thread>
 
@@ -41,15 +43,32 @@ int VrijePoort() {
     return poort;
 }
 
-bool Luistert(int poort) {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    adres.sin_port = htons(static_cast<uint16_t>(poort));
-    const bool ja = connect(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0;
-    close(s);
-    return ja;
+// A port of 127.0.0.1 that is bound but not listening: a connection to it is refused, and no other
+// test can take it while the socket is open.
+class DichtePoort {
+public:
+    DichtePoort() : s_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in adres{};
+        adres.sin_family = AF_INET;
+        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t lengte = sizeof adres;
+        if (bind(s_, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0 &&
+            getsockname(s_, reinterpret_cast<sockaddr*>(&adres), &lengte) == 0)
+            poort_ = ntohs(adres.sin_port);
+    }
+    ~DichtePoort() { close(s_); }
+    DichtePoort(const DichtePoort&) = delete;
+    DichtePoort& operator=(const DichtePoort&) = delete;
+    int Poort() const { return poort_; }
+
+private:
+    int s_;
+    int poort_ = 0;
+};
+
+std::string LeesTekst(const std::string& pad) {
+    std::ifstream in(pad);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void Draai(const std::vector<std::string>& argumenten) {
@@ -75,6 +94,25 @@ protected:
         for (const char* sleutel : {"hostkey", "userkey", "vreemd"})
             Draai({"ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", Host("ssh/") + sleutel});
         fs::copy_file(Host("ssh/userkey.pub"), Host("ssh/authorized_keys"));
+        Schrijf("ssh/bin/ssh", "#!/bin/sh\nexec /usr/bin/ssh -F " + Host("ssh/ssh_config") + " \"$@\"\n");
+        fs::permissions(Host("ssh/bin/ssh"), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        fs::create_directories("/run/sshd");
+        // A free port can be taken by another test before this server binds it: then the server
+        // stops, and it is started again on another port. It is ready when its own log says it
+        // listens, so a client never reaches another test's server.
+        for (int poging = 0; poging < 5 && pid_ < 0; ++poging) StartServer();
+        ASSERT_GT(pid_, 0) << "sshd did not start: " << LeesTekst(Host("ssh/sshd.log"));
+        SchrijfClient("userkey");
+
+        const char* pad = std::getenv("PATH");
+        oudPad_ = pad ? pad : "/usr/bin:/bin";
+        setenv("PATH", (Host("ssh/bin") + ":" + oudPad_).c_str(), 1);
+        const char* agent = std::getenv("SSH_AUTH_SOCK");
+        if (agent) oudeAgent_ = agent;
+        unsetenv("SSH_AUTH_SOCK");  // only the test's key, not the user's agent
+    }
+
+    void StartServer() {
         poort_ = VrijePoort();
         std::string config = "Port " + std::to_string(poort_) + "\nListenAddress 127.0.0.1\nHostKey " + Host("ssh/hostkey") +
                              "\nAuthorizedKeysFile " + Host("ssh/authorized_keys") +
@@ -84,28 +122,26 @@ protected:
             config += "ForceCommand /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups /bin/sh -c "
                       "\"$SSH_ORIGINAL_COMMAND\"\n";
         Schrijf("ssh/sshd_config", config);
-        SchrijfClient("userkey");
-        Schrijf("ssh/bin/ssh", "#!/bin/sh\nexec /usr/bin/ssh -F " + Host("ssh/ssh_config") + " \"$@\"\n");
-        fs::permissions(Host("ssh/bin/ssh"), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-        fs::create_directories("/run/sshd");
-
-        pid_ = fork();
-        if (pid_ == 0) {
+        const pid_t pid = fork();
+        if (pid == 0) {
             // Its log (-e) goes to a file, to read when a test fails.
             const int log = open(Host("ssh/sshd.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (log >= 0) dup2(log, 2);
             execl(sshd_.c_str(), sshd_.c_str(), "-D", "-e", "-f", Host("ssh/sshd_config").c_str(), nullptr);
             _exit(127);
         }
-        for (int i = 0; i < 100 && !Luistert(poort_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(Luistert(poort_)) << "sshd did not start";
-
-        const char* pad = std::getenv("PATH");
-        oudPad_ = pad ? pad : "/usr/bin:/bin";
-        setenv("PATH", (Host("ssh/bin") + ":" + oudPad_).c_str(), 1);
-        const char* agent = std::getenv("SSH_AUTH_SOCK");
-        if (agent) oudeAgent_ = agent;
-        unsetenv("SSH_AUTH_SOCK");  // only the test's key, not the user's agent
+        const std::string klaar = "Server listening on 127.0.0.1 port " + std::to_string(poort_) + ".";
+        for (int i = 0; i < 400; ++i) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) return;  // it stopped: the port was taken
+            if (LeesTekst(Host("ssh/sshd.log")).find(klaar) != std::string::npos) {
+                pid_ = pid;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
     }
 
     void TearDown() override {
@@ -198,7 +234,7 @@ TEST_F(SshTest, Fouten) {
     fs::permissions(Host("server/dicht"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string gebruiker = Gebruiker();
-    const int dichtePoort = VrijePoort();
+    const DichtePoort dichtePoort;
     const struct {
         std::string doel;
         std::string sleutel;  // the client's key
@@ -221,7 +257,7 @@ TEST_F(SshTest, Fouten) {
     EXPECT_FALSE(Bestaat("server/web"));
 
     // A port where no server listens.
-    Schrijf("ssh/ssh_config", "Host *\n  Port " + std::to_string(dichtePoort) + "\n  IdentityFile " + Host("ssh/userkey") +
+    Schrijf("ssh/ssh_config", "Host *\n  Port " + std::to_string(dichtePoort.Poort()) + "\n  IdentityFile " + Host("ssh/userkey") +
                                   "\n  IdentitiesOnly yes\n  StrictHostKeyChecking no\n");
     const Resultaat r = Publiceer(Script(), Doel("server/web"));
     EXPECT_EQ(r.melding, "Publiceren naar " + Doel("server/web") +
