@@ -21,7 +21,8 @@ std::vector<std::string> VoegRecentToe(const std::vector<std::string>& lijst, co
 }
 
 std::string RecentMenutekst(int nummer, const std::string& getoond) {
-    return "&" + std::to_string(nummer) + " " + common::Vervang(getoond, "&", "&&");
+    const std::string pad = common::Vervang(getoond, "&", "&&");
+    return nummer == 1 ? pad : "&" + std::to_string(nummer) + " " + pad;
 }
 
 }  // namespace velmora::app

@@ -16,8 +16,9 @@ std::string RecentSleutel(int i);
 // at most eight.
 std::vector<std::string> VoegRecentToe(const std::vector<std::string>& lijst, const std::string& pad);
 
-// The caption of a menu item: "&" + its number (1 to 8) + a blank + the path as shown, every "&"
-// of the path doubled so that only the number is a mnemonic.
+// The caption of a menu item, every "&" of the path doubled so that it is no mnemonic: the first
+// (the last-script item) is the path as shown; the others are "&" + their number (2 to 8) + a blank
+// + the path.
 std::string RecentMenutekst(int nummer, const std::string& getoond);
 
 }  // namespace velmora::app

@@ -171,7 +171,7 @@ private:
     // The caption "Velmora - <path>", and the last script folder remembered for a script's path.
     void ZetScriptTitel(const std::string& pad);
     void OnthoudScriptMap(const std::string& pad);
-    // The caption of mnuBestandLaatste: "&1 " and the path shown as is (a "&" is no mnemonic there).
+    // The caption of mnuBestandLaatste: the path shown as is (a "&" is no mnemonic there).
     void ZetLaatsteScript(const std::string& pad);
     // The other recent scripts of the store as the items after mnuBestandLaatste; a save puts its
     // script first in the store.

@@ -38,7 +38,9 @@ TEST(RecenteScriptsTest, KeysAndCaptions) {
     EXPECT_EQ(RecentSleutel(0), "ScriptFile");
     EXPECT_EQ(RecentSleutel(1), "ScriptFile2");
     EXPECT_EQ(RecentSleutel(7), "ScriptFile8");
-    EXPECT_EQ(RecentMenutekst(1, "/home/anna/zomer.vms"), "&1 /home/anna/zomer.vms");
+    EXPECT_EQ(RecentMenutekst(1, "/home/anna/zomer.vms"), "/home/anna/zomer.vms");
+    EXPECT_EQ(RecentMenutekst(1, "/foto & film/r.vms"), "/foto && film/r.vms");
+    EXPECT_EQ(RecentMenutekst(2, "/home/anna/zomer.vms"), "&2 /home/anna/zomer.vms");
     EXPECT_EQ(RecentMenutekst(8, "/foto & film/r&b.vms"), "&8 /foto && film/r&&b.vms");
 }
 

@@ -332,7 +332,7 @@ def opnieuw_openen(v, werk):
     """Session 2: the last script from the "&Bestand" menu, one caption changed, made again."""
     script = os.path.join(werk, "uitvoer", "zomer.vms")  # the item names the native path
     v.toets("alt+b")
-    laatste = v.p.zoek("menu item", "1 " + script)  # its number is its mnemonic
+    laatste = v.p.zoek("menu item", script)
     v.foto("menu-laatste")
     atspi = v.sessie.atspi
 

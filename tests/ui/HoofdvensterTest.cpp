@@ -131,7 +131,7 @@ TEST_F(HoofdvensterTest, LastScriptItemShowsAnExistingScriptOnly) {
         EXPECT_EQ(Delen(w).mnuBestandLaatste->isVisible(), zichtbaar) << waarde;
         EXPECT_EQ(Delen(w).mnuBestandScheiding3->isVisible(), zichtbaar) << waarde;
         if (zichtbaar) {
-            EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), "&1 " + station.Host("album/zomer.vms"));
+            EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Host("album/zomer.vms"));
         }
     }
 }

@@ -233,7 +233,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
     EXPECT_EQ(w.Galerij().ScriptPad(), station.Pad("uit\\Galerij.vms"));
     EXPECT_EQ(A(w.windowTitle()), "Velmora - " + station.Host("Uit/Galerij.vms"));
-    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), "&1 " + station.Host("Uit/Galerij.vms"));
+    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Host("Uit/Galerij.vms"));
     EXPECT_TRUE(Delen(w).mnuBestandScriptOpslaan->isEnabled());
     EXPECT_EQ(LeesInstelling("Recent", "ScriptFile", ""), station.Pad("uit\\Galerij.vms"));
     const std::string tekst = velmora::test::LeesHost(station.Host("Uit/Galerij.vms"));
@@ -452,8 +452,8 @@ TEST_F(ScriptCommandosTest, LastScriptAsksToSaveChangedDataFirst) {
     OpenScript(w, dialogen, pad);
     dialogen.opslaan = {station.Pad("Foto & Film\\kopie.vms")};
     Kies(w, "mnuBestandScriptOpslaanAls");
-    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), "&1 " + station.Host("Foto && Film/kopie.vms"));  // "&" shown as is
-    EXPECT_EQ(Delen(w).mnuBestandLaatste->text().count('&'), 3) << "the & of the path is no mnemonic";
+    EXPECT_EQ(A(Delen(w).mnuBestandLaatste->text()), station.Host("Foto && Film/kopie.vms"));  // "&" shown as is
+    EXPECT_EQ(Delen(w).mnuBestandLaatste->text().count('&'), 2) << "the & of the path is no mnemonic";
 
     // One click would otherwise replace unsaved data: the save question comes first; No opens.
     Delen(w).txtTitel->setText("Niet bewaard");
@@ -478,14 +478,15 @@ TEST_F(ScriptCommandosTest, TheLastEightScriptsInTheMenuNewestFirst) {
     auto getoond = [&w] {
         std::vector<std::string> t;
         for (QAction* a : Zoek<QMenu>(w, "mnuBestand")->actions())
-            if (a->isVisible() && !a->isSeparator() && a->text().startsWith('&') && a->text()[1].isDigit())
+            if (a->isVisible() && !a->isSeparator() &&
+                (a == Delen(w).mnuBestandLaatste || (a->text().startsWith('&') && a->text()[1].isDigit())))
                 t.push_back(A(a->text()));
         return t;
     };
     auto naam = [&](int nummer, int script) {
         return "&" + std::to_string(nummer) + " " + station.Host("s/album" + std::to_string(script) + ".vms");
     };
-    EXPECT_EQ(getoond(), (std::vector<std::string>{naam(1, 1), naam(2, 2), naam(3, 3), naam(4, 5), naam(5, 7),
+    EXPECT_EQ(getoond(), (std::vector<std::string>{station.Host("s/album1.vms"), naam(2, 2), naam(3, 3), naam(4, 5), naam(5, 7),
                                                     naam(6, 8)}));
     EXPECT_TRUE(Delen(w).mnuBestandScheiding3->isVisible());
     EXPECT_FALSE(Zoek<QAction>(w, "mnuBestandRecent8")->isVisible());
@@ -499,7 +500,7 @@ TEST_F(ScriptCommandosTest, TheLastEightScriptsInTheMenuNewestFirst) {
         opgeslagen.push_back(LeesInstelling("Recent", k, "?"));
     EXPECT_EQ(opgeslagen, (std::vector<std::string>{station.Pad("s\\nieuw.vms"), scripts[0], scripts[1], scripts[2],
                                                      station.Pad("s\\weg.vms"), scripts[4], scripts[6], scripts[7]}));
-    EXPECT_EQ(getoond()[0], "&1 " + station.Host("s/nieuw.vms"));
+    EXPECT_EQ(getoond()[0], station.Host("s/nieuw.vms"));
     EXPECT_EQ(getoond()[1], naam(2, 1));
     EXPECT_EQ(getoond().size(), 7u);
 
