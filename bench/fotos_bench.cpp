@@ -1,8 +1,9 @@
 // Times the photo work of the wizard's first two steps without the windows.
 //
-//   velmora_fotos_bench kopieer <input folder> <output folder>
+//   velmora_fotos_bench kopieer <input folder> <output folder> [box]
 //       copies the input folder's photos into the (emptied) output folder as leaving step 1
-//       does; run it beside `cp` with farm-bench (bench/fotos.sh).
+//       does, web-sized to the box when one is given (0: as they are, the default); run it
+//       beside `cp` with farm-bench (bench/fotos.sh).
 //   velmora_fotos_bench voorbeeld <megapixels>...
 //       makes a camera-sized photo of each size (4:3, EXIF orientation 6 for every second one)
 //       and times what selecting it costs: header, size, orientation, reading the file and the
@@ -34,17 +35,17 @@ using bench::Klok;
 using bench::Mediaan;
 using bench::Ms;
 
-int Kopieer(const fs::path& invoer, const fs::path& uitvoer) {
+int Kopieer(const fs::path& invoer, const fs::path& uitvoer, int vak) {
     fs::remove_all(uitvoer);
     fs::create_directories(uitvoer);
     platform::ZetStation('B', fs::absolute(invoer).string());
     platform::ZetStation('D', fs::absolute(uitvoer).string());
-    const auto r = app::KopieerFotosNaarUitvoer("B:\\", "D:\\", 300);
+    const auto r = app::KopieerFotosNaarUitvoer("B:\\", "D:\\", 300, vak);
     if (r.fout) {
         std::fprintf(stderr, "%s\n", app::KopieerFoutTekst(*r.fout).c_str());
         return 1;
     }
-    std::printf("gekopieerd=%d\n", r.aantal);
+    std::printf("gekopieerd=%d verkleind=%d\n", r.aantal, r.verkleind);
     return 0;
 }
 
@@ -94,12 +95,12 @@ int Voorbeeld(const std::vector<double>& megapixels) {
 
 int main(int argc, char** argv) {
     const std::string modus = argc > 1 ? argv[1] : "";
-    if (modus == "kopieer" && argc == 4) return Kopieer(argv[2], argv[3]);
+    if (modus == "kopieer" && (argc == 4 || argc == 5)) return Kopieer(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
     if (modus == "voorbeeld" && argc >= 3) {
         std::vector<double> mp;
         for (int i = 2; i < argc; ++i) mp.push_back(std::atof(argv[i]));
         return Voorbeeld(mp);
     }
-    std::fprintf(stderr, "usage: velmora_fotos_bench kopieer <input> <output> | voorbeeld <megapixels>...\n");
+    std::fprintf(stderr, "usage: velmora_fotos_bench kopieer <input> <output> [box] | voorbeeld <megapixels>...\n");
     return 2;
 }
