@@ -68,7 +68,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # also gives the ICU library (libicu72 on bookworm) its dependency
 # The Qt libraries found by shlibdeps need the platform plugins to open a window; the Dutch
 # texts of Qt's own dialogs and buttons come from qtbase_nl.qm. The default browser is asked
 # through xdg-settings.

@@ -71,7 +71,7 @@ std::string Opzoeken(const RegelLijst& l, const std::string& sectie, const std::
     std::string huidige = "leeg";
     for (int i = 1; i <= l.Aantal(); ++i) {
         const std::string& r = l[i];
-        if (r.size() < 3) continue;
+        if (platform::AantalTekens(r) < 3) continue;
         if (r[0] == '[') {
             if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
             continue;
@@ -86,18 +86,20 @@ std::string Opzoeken(const RegelLijst& l, const std::string& sectie, const std::
 // The answers an enumeration with this prefix must give, in order.
 std::vector<std::string> Opsomming(const RegelLijst& l, const std::string& sectie, const std::string& prefix) {
     const std::string s = platform::Hoofdletters(sectie), v = platform::Hoofdletters(prefix);
+    const std::size_t tekens = platform::AantalTekens(prefix);  // the line's start of as many characters
     std::vector<std::string> uit;
     std::string huidige = "leeg";
     for (int i = 1; i <= l.Aantal(); ++i) {
         const std::string& r = l[i];
-        if (r.size() < 3) continue;
+        if (platform::AantalTekens(r) < 3) continue;
         if (r[0] == '[') {
             if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
             continue;
         }
         const std::size_t p = r.find('=');
-        if (huidige != s || p == std::string::npos || p == 0 || r.size() < v.size()) continue;
-        if (platform::Hoofdletters(r.substr(0, v.size())) == v) uit.push_back(ZonderVoorloop(r.substr(v.size())));
+        if (huidige != s || p == std::string::npos || p == 0 || platform::AantalTekens(r) < tekens) continue;
+        const std::size_t n = platform::BytePositie(r, tekens);
+        if (platform::Hoofdletters(r.substr(0, n)) == v) uit.push_back(ZonderVoorloop(r.substr(n)));
     }
     return uit;
 }
@@ -153,7 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         std::string_view r = rest.substr(nul + 1);
         for (int i = 0; i < 3; ++i) {
             const std::size_t q = r.find('\0');
-            delen.emplace_back(r.substr(0, q));
+            // A text of the program is UTF-8: bytes that are not are taken as Windows-1252, as typed.
+            const std::string deel(r.substr(0, q));
+            delen.push_back(platform::IsUtf8(deel) ? deel : platform::Cp1252NaarUtf8(deel));
             if (q == std::string_view::npos) break;
             r = r.substr(q + 1);
         }
@@ -165,23 +169,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     for (int i = 1; i <= cap; ++i) l[i] = "\x02oud";
     common::LeesBestand(fuzz::Werkmap::Pad("lijst.ini"), l, bewaarLeeg);
     VELMORA_EIS(!l.IsFout());
-    const std::vector<std::string> verwacht = Regels(bestand, bewaarLeeg, cap);
+    // The lines are those of the file's text, in the encoding the file is found to have.
+    const common::Bestandscodering codering = common::HerkenCodering(bestand, common::Leesregel::Tekst);
+    VELMORA_EIS(l.Codering() == codering);
+    const std::vector<std::string> verwacht = Regels(common::NaarTekst(bestand, codering), bewaarLeeg, cap);
     VELMORA_EIS(l[0] == std::to_string(verwacht.size()) && l.Aantal() == static_cast<int>(verwacht.size()));
     for (int i = 1; i <= cap; ++i)
         VELMORA_EIS(l[i] == (i <= l.Aantal() ? verwacht[static_cast<std::size_t>(i) - 1] : "\x02oud"));
 
-    // ---- Read as text: a file that is not UTF-8 reads as its bytes; a UTF-8 file reads as the
-    // lines of its whole converted text.
-    {
-        RegelLijst t(cap);
-        common::LeesBestand(fuzz::Werkmap::Pad("lijst.ini"), t, bewaarLeeg, common::Codering::Tekst);
-        VELMORA_EIS(!t.IsFout());
-        const std::vector<std::string> tekst =
-            Regels(common::NaarProgrammaTekst(bestand, common::Codering::Tekst), bewaarLeeg, cap);
-        VELMORA_EIS(t.Aantal() == static_cast<int>(tekst.size()));
-        for (int i = 1; i <= t.Aantal(); ++i) VELMORA_EIS(t[i] == tekst[static_cast<std::size_t>(i) - 1]);
-        if (!common::IsUtf8Bestand(bestand, common::Codering::Tekst))
-            VELMORA_EIS(tekst == verwacht);
+    // ---- A Windows-1252 file: every line goes back to the bytes it was read from.
+    if (codering.codering == common::Codering::Windows1252) {
+        const std::vector<std::string> bytes = Regels(std::string(bestand), bewaarLeeg, cap);
+        VELMORA_EIS(bytes.size() == verwacht.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) VELMORA_EIS(platform::Utf8NaarCp1252(verwacht[i]) == bytes[i]);
     }
 
     // ---- LeesIni: plain keys and enumerations
@@ -221,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     } else {
         VELMORA_EIS(l.Aantal() >= n && l.Aantal() <= n + 2 && l.Aantal() <= l.Capaciteit());
         const bool vindbaar = !sectie.empty() && !sleutel.empty() && sleutel.find('=') == std::string::npos &&
-                              sleutel[0] != '[' && !IsOpsomSleutel(sleutel) && sleutel.size() + 1 + waarde.size() >= 3;
+                              sleutel[0] != '[' && !IsOpsomSleutel(sleutel) && platform::AantalTekens(sleutel + "=" + waarde) >= 3;
         if (vindbaar) VELMORA_EIS(common::LeesIni(l, sectie, sleutel, Standaard) == ZonderVoorloop(waarde));
         // A call with a well-formed name leaves every other lookup as it was. (An empty section
         // gives the header "[]", too short to count, so the entry joins the section before it; a

@@ -27,24 +27,14 @@ std::string AlsGeschreven(std::string naam) {
     return platform::KleineLetters(naam);
 }
 
-// Saves and reads back. gelukt is false when the gallery is too large for a script; dubbelzinnig
-// is true (and gelukt false) when the Windows-1252 text written is at the same time valid UTF-8
-// with bytes above 127 (every accented character part of a sequence such as "\xC3\xA9"): such a
-// file is read as UTF-8, the price of reading scripts from UTF-8 editors (typical text in
-// Windows-1252 never is).
-script::GalerijScript LeesTerug(const script::GalerijScript& s, const std::string& naam, bool& gelukt,
-                                bool& dubbelzinnig) {
-    dubbelzinnig = false;
+// Saves and reads back. gelukt is false when the gallery is too large for a script. (A text whose
+// Windows-1252 bytes would read as UTF-8 is saved as UTF-8 with the mark, so it reads back too.)
+script::GalerijScript LeesTerug(const script::GalerijScript& s, const std::string& naam, bool& gelukt) {
     const std::string pad = fuzz::Werkmap::Pad(naam);
     std::string fout;
     gelukt = script::BewaarScript(pad, s, fout);
     if (!gelukt) {
         VELMORA_EIS(fout.rfind("Error 26001 ", 0) == 0);  // only a gallery too large for a script
-        return {};
-    }
-    if (common::IsUtf8Bestand(platform::LeesAlles(pad), common::Codering::Tekst)) {
-        gelukt = false;
-        dubbelzinnig = true;
         return {};
     }
     common::RegelLijst tekst(script::ScriptCapaciteit);
@@ -69,17 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         if (!s1.OudFormaat) VELMORA_EIS(f.Naam.size() >= 6 && f.Naam.substr(f.Naam.size() - 4) == ".jpg");
     }
 
-    bool gelukt = false, dubbelzinnig = false;
-    const script::GalerijScript s2 = LeesTerug(s1, "een.vms", gelukt, dubbelzinnig);
+    bool gelukt = false;
+    const script::GalerijScript s2 = LeesTerug(s1, "een.vms", gelukt);
     if (!gelukt) {
-        VELMORA_EIS(dubbelzinnig || s1.Fotos.size() > 300);
+        VELMORA_EIS(s1.Fotos.size() > 300);
         return 0;
     }
     VELMORA_EIS(!s2.OudFormaat);
     std::size_t j = 0;
     for (const auto& f : s1.Fotos) {
         const std::string naam = AlsGeschreven(f.Naam);
-        if (naam.size() < 6) continue;  // an old-format name of 5 characters is no photo of the current format
+        if (platform::AantalTekens(naam) < 6) continue;  // an old-format name of 5 characters is no photo of the current format
         VELMORA_EIS(j < s2.Fotos.size() && s2.Fotos[j].Naam == naam);
         ++j;
     }
@@ -87,13 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     // s2's file may still carry captions of entries that were no photo (an old-format name of 5
     // characters); the file written from s2 only holds those of its photos.
-    script::GalerijScript s3 = LeesTerug(s2, "twee.vms", gelukt, dubbelzinnig);
-    if (dubbelzinnig) return 0;
+    script::GalerijScript s3 = LeesTerug(s2, "twee.vms", gelukt);
     VELMORA_EIS(gelukt);
     bool bijschriften = false;
     for (const auto& f : s2.Fotos) bijschriften = bijschriften || !f.Bijschrift.empty();
     VELMORA_EIS(s3.BijschriftenInScript == bijschriften);
     s3.BijschriftenInScript = s2.BijschriftenInScript;
+    // The file's encoding may change once: Windows-1252 bytes that read as UTF-8 once the lines of
+    // non-photos are gone are saved as UTF-8 with the mark; the texts stay.
+    s3.Codering = s2.Codering;
     VELMORA_EIS(s3 == s2);
     return 0;
 }

@@ -37,11 +37,22 @@ std::string Trim(const std::string& s) {
 
 // CodeerHTML as the template language defines it.
 std::string Codeer(const std::string& tekst) {
-    static const std::pair<char, std::string> tabel[] = {
-        {'&', "&amp;"},      {'<', "&lt;"},        {'>', "&gt;"},        {'\xE7', "&ccedil;"}, {'\xE3', "&atilde;"},
-        {'\xEA', "&ecirc;"}, {'\xE8', "&egrave;"}, {'\xE9', "&eacute;"}, {'\xEB', "&euml;"},   {'\xEF', "&iuml;"},
-        {'\xF6', "&ouml;"},  {'\xFC', "&uuml;"},   {'"', "&quot;"}};
-    std::string s = " " + tekst + " ";
+    // Character by character: the text as a list of its characters (code points; a byte that is
+    // not UTF-8 on its own), an entity spelled out as characters.
+    static const std::pair<std::string, std::string> tabel[] = {
+        {"&", "&amp;"},       {"<", "&lt;"},         {">", "&gt;"},         {"\u00E7", "&ccedil;"}, {"\u00E3", "&atilde;"},
+        {"\u00EA", "&ecirc;"}, {"\u00E8", "&egrave;"}, {"\u00E9", "&eacute;"}, {"\u00EB", "&euml;"},   {"\u00EF", "&iuml;"},
+        {"\u00F6", "&ouml;"},  {"\u00FC", "&uuml;"},   {"\"", "&quot;"}};
+    const auto tekens = [](const std::string& t) {
+        std::vector<std::string> uit;
+        for (std::size_t i = 0; i < t.size();) {
+            const std::size_t van = i;
+            platform::LeesTeken(t, i);
+            uit.push_back(t.substr(van, i - van));
+        }
+        return uit;
+    };
+    std::vector<std::string> s = tekens(" " + tekst + " ");
     for (const auto& [c, entiteit] : tabel) {
         std::size_t i = 0;
         while (i < s.size()) {
@@ -49,16 +60,20 @@ std::string Codeer(const std::string& tekst) {
                 ++i;
                 continue;
             }
-            if (s[i - 1] == '\\') {  // s[0] is the added blank, so i >= 1
-                s.erase(i - 1, 1);
+            if (s[i - 1] == "\\") {  // s[0] is the added blank, so i >= 1
+                s.erase(s.begin() + static_cast<std::ptrdiff_t>(i) - 1);
                 i = i + 1;  // two past the kept character, now at i - 1
             } else {
-                s.replace(i, 1, entiteit);
+                const std::vector<std::string> e = tekens(entiteit);
+                s.erase(s.begin() + static_cast<std::ptrdiff_t>(i));
+                s.insert(s.begin() + static_cast<std::ptrdiff_t>(i), e.begin(), e.end());
                 i = i + 2;
             }
         }
     }
-    return Trim(s);
+    std::string uit;
+    for (const std::string& t : s) uit += t;
+    return Trim(uit);
 }
 
 // VulVeld as the template language defines it, inserted text marked as data.
@@ -89,9 +104,9 @@ void Vul(std::string& regel, const std::string& naam, const std::string& waarde,
     std::size_t p = zoek('[', 0);
     while (p != std::string::npos) {
         const std::size_t q = zoek(']', p);
-        if (q == std::string::npos || q <= p + 5) return;
+        if (q == std::string::npos || platform::AantalTekens(regel.substr(p + 1, q - p - 1)) < 5) return;
         const std::string token = regel.substr(p, q - p + 1);
-        const std::string binnen = platform::Hoofdletters(token.substr(1, token.size() - 2));
+        const std::string binnen = platform::HoofdlettersAscii(token.substr(1, token.size() - 2));
         bool veld = binnen.find("VELD") != std::string::npos && binnen.find("VELMORA") != std::string::npos &&
                     binnen.find('=') != std::string::npos;
         std::string veldnaam, optel;
@@ -190,9 +205,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     common::RegelLijst regels(generator::SjabloonCapaciteit);
     generator::LeesSjabloon(fuzz::Werkmap::Pad("sjabloon.html"), regels);
     VELMORA_EIS(!regels.IsFout());
-    // A UTF-8 template is read converted; a template without carriage returns has its lines
-    // ended by line feeds.
-    const std::string gelezen = common::NaarProgrammaTekst(sjabloon, common::Codering::Sjabloon);
+    // A template is read as UTF-8 text in the encoding found; a template without carriage returns
+    // has its lines ended by line feeds.
+    const common::Bestandscodering codering = common::HerkenCodering(sjabloon, common::Leesregel::Sjabloon);
+    VELMORA_EIS(regels.Codering() == codering);
+    const std::string gelezen = common::NaarTekst(sjabloon, codering);
     const bool lfEinde = sjabloon.find('\r') == std::string_view::npos;
     std::string alles;
     for (int i = 1; i <= regels.Aantal(); ++i) {

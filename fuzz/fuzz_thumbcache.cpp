@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     std::string sectie = "leeg";
     for (int i = 1; i <= oud.Aantal() && i <= 200; ++i) {
         const std::string& r = oud[i];
-        if (r.size() < 3) continue;
+        if (platform::AantalTekens(r) < 3) continue;
         if (r[0] == '[') {
             if (r.back() == ']') sectie = r.substr(1, r.size() - 2);
             continue;

@@ -8,6 +8,7 @@ pakketten=(
   libgtest-dev libgmock-dev                 # tests
   libturbojpeg0-dev libjpeg62-turbo-dev     # the JPEG codec
   libexiv2-dev                              # photo metadata (orientation)
+  libicu-dev                                # Unicode case mapping and folding
   clang libclang-rt-14-dev                  # fuzz targets (libFuzzer)
   valgrind                                  # memory check of the generation tests
   chromium                                  # axe-core runs the template sets' pages in it

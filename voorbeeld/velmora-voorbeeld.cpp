@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         if (args.size() == 2 && args[0] == "--icoon") return Icoon(args[1]);
         return Gebruik();
     } catch (const platform::VbFout& e) {
-        std::fprintf(stderr, "velmora-voorbeeld: fout %ld: %s\n", e.Nummer(), platform::Cp1252NaarUtf8(e.what()).c_str());
+        std::fprintf(stderr, "velmora-voorbeeld: fout %ld: %s\n", e.Nummer(), e.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora-voorbeeld: %s\n", e.what());
     }

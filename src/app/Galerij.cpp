@@ -25,8 +25,10 @@ std::string Bestandsnaam(const std::string& pad) { return pad.substr(pad.rfind('
 
 void Galerij::ZetInstellingen(const script::GalerijScript& instellingen) {
     std::vector<script::ScriptFoto> fotos = std::move(script_.Fotos);
+    const common::Bestandscodering codering = script_.Codering;
     script_ = instellingen;
     script_.Fotos = std::move(fotos);
+    script_.Codering = codering;
 }
 
 const script::ScriptFoto& Galerij::Foto(int p) const {

@@ -35,8 +35,10 @@ class Galerij {
 public:
     // ---- the whole record: the settings and the photos (a script's "Sjabloon" as read, etc.)
     const script::GalerijScript& Script() const { return script_; }
-    // Takes every setting of the record; the photos and the selection stay as they are.
+    // Takes every setting of the record; the photos, the selection and the encoding stay as they are.
     void ZetInstellingen(const script::GalerijScript& instellingen);
+    // The encoding of the script the gallery was opened from (a new gallery keeps the default).
+    void ZetCodering(common::Bestandscodering codering) { script_.Codering = codering; }
 
     // ---- the photos ------------------------------------------------------------------------
     const std::vector<script::ScriptFoto>& Fotos() const { return script_.Fotos; }

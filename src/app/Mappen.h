@@ -43,7 +43,7 @@ bool IsCdRomMap(const std::string& map);
 // folder on disk (one host folder reached through two drives or two spellings).
 bool ZelfdeMap(const std::string& a, const std::string& b);
 
-// ---- messages of the folder fields (Windows-1252, "\r\n" line breaks; "" for code 0) ---------------
+// ---- messages of the folder fields (UTF-8, "\r\n" line breaks; "" for code 0) ---------------
 // They name a folder as a person reads it (platform::PadVoorMens), a missing drive by its letter.
 std::string MeldingInvoerMap(short code, const std::string& tekst);
 std::string MeldingUitvoerMap(short code, const std::string& tekst);

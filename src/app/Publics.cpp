@@ -70,7 +70,7 @@ void LeesInstallatie(const std::string& programmaMap) {
 
     common::RegelLijst ini(InstallatieRegels);
     const std::string pad = map + "Velmo.ini";
-    if (platform::Bestaat(pad)) common::LeesBestand(pad, ini, false, common::Codering::Tekst);
+    if (platform::Bestaat(pad)) common::LeesBestand(pad, ini, false);
     // A read error leaves "%Error ..." in slot 0, which counts as an empty list: all defaults.
 
     p.MaximumAantal = 100;

@@ -130,11 +130,11 @@ private:
             nieuw_ = true;
         } else if (Is(arg, "--titel")) {
             if (const Fout f = Waarde(arg, "--titel", heeftTitel_)) return f;
-            n.titel = platform::Utf8NaarCp1252(waarde_);
+            n.titel = waarde_;
             nieuwOptie_ = true;
         } else if (Is(arg, "--sjabloon")) {
             if (const Fout f = Waarde(arg, "--sjabloon", heeftSjabloon_)) return f;
-            n.sjabloon = platform::Utf8NaarCp1252(waarde_);
+            n.sjabloon = waarde_;
             if (n.sjabloon.empty()) return "--sjabloon verwacht een naam.";
             nieuwOptie_ = true;
         } else if (Is(arg, "--per-pagina")) {

@@ -29,7 +29,7 @@ struct Argumenten {
     std::string script;                 // Script, Publiceer: as typed
     std::string doel;                   // Publiceer: the target as typed
     std::string invoerMap, uitvoerMap;  // Nieuw: as typed
-    app::NieuweGalerijOpdracht nieuw;   // Nieuw: every option but the folders (the title in Windows-1252)
+    app::NieuweGalerijOpdracht nieuw;   // Nieuw: every option but the folders (the title as typed)
 };
 
 // A usage error: the message without the program name ("geen script gegeven.").

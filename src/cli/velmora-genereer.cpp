@@ -37,9 +37,8 @@ constexpr int Gelukt = 0, Mislukt = 1, VerkeerdGebruik = 2;
 
 void Fout(const std::string& tekst) { std::fprintf(stderr, "velmora-genereer: %s\n", tekst.c_str()); }
 
-// A message text for the terminal: UTF-8, line breaks as "\n".
-std::string VoorTerminal(const std::string& ansi) {
-    std::string t = platform::Cp1252NaarUtf8(ansi);
+// A message text for the terminal: line breaks as "\n".
+std::string VoorTerminal(const std::string& t) {
     std::string uit;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
@@ -48,10 +47,10 @@ std::string VoorTerminal(const std::string& ansi) {
     return uit;
 }
 
-// A path as a person reads it in a message (Windows-1252, the native path of this computer).
+// A path as a person reads it in a message (the native path of this computer).
 std::string Mens(const std::string& pad) { return platform::PadVoorMens(pad); }
 
-// A refused new gallery in words, naming the option that would allow it (Windows-1252, as the paths).
+// A refused new gallery in words, naming the option that would allow it.
 std::string Weigeringstekst(const app::NieuweGalerijResultaat& r) {
     const std::string b = r.weigering == app::Weigering::SjabloonOntbreekt ? r.betreft : Mens(r.betreft);
     switch (r.weigering) {
@@ -161,8 +160,7 @@ TeDraaien BestaandScript(const cli::Argumenten& a) {
 // message boxes to stderr.
 int DraaiScript(const std::string& script) {
     common::ZetLogVolger([](const std::string& regel) {
-        const std::string utf8 = platform::Cp1252NaarUtf8(regel);
-        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+        std::fwrite(regel.data(), 1, regel.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
     });

@@ -1,4 +1,4 @@
-// Path and string functions on Windows paths ("\" separators) and texts; positions count from 1.
+// Path and string functions on Windows paths ("\" separators) and UTF-8 texts; positions count from 1.
 #include "common/Functies.h"
 
 #include "platform/Bestanden.h"
@@ -33,7 +33,7 @@ std::string MetSlash(const std::string& tekst) {
 }
 
 std::string ZonderBackslash(const std::string& pad) {
-    if (pad.size() >= 3 && pad.back() == '\\') return pad.substr(0, pad.size() - 1);
+    if (pad.size() >= 3 && pad.back() == '\\' && platform::AantalTekens(pad) >= 3) return pad.substr(0, pad.size() - 1);
     return pad;
 }
 
@@ -58,16 +58,16 @@ std::string BepaalExtensie(const std::string& pad) {
 
 std::string EersteHoofdletter(const std::string& tekst) {
     if (tekst.empty()) return tekst;
-    std::string r = platform::KleineLetters(tekst);
-    r[0] = platform::HoofdletterCp1252(r[0]);
-    return r;
+    // The first character (code point) in upper case, which may make it longer ("ß" -> "SS").
+    const std::string r = platform::KleineLetters(tekst);
+    const std::size_t eerste = platform::BytePositie(r, 1);
+    return platform::Hoofdletters(std::string_view(r).substr(0, eerste)) + r.substr(eerste);
 }
 
 int ZoekLaatste(const std::string& tekst, const std::string& teken) {
-    if (teken.size() != 1) return 0;
-    for (std::size_t i = tekst.size(); i > 0; --i)
-        if (tekst[i - 1] == teken[0]) return static_cast<int>(i);
-    return 0;
+    if (teken.empty() || platform::AantalTekens(teken) != 1) return 0;
+    const std::size_t p = tekst.rfind(teken);
+    return p == std::string::npos ? 0 : static_cast<int>(p + 1);
 }
 
 std::string Vervang(const std::string& tekst, const std::string& zoek, const std::string& vervanging) {

@@ -12,6 +12,8 @@ std::string BepaalDirectory(const std::string& pad);
 std::string BepaalNaam(const std::string& pad);
 std::string BepaalExtensie(const std::string& pad);
 std::string EersteHoofdletter(const std::string& tekst);
+// The position (from 1) of the last occurrence of a one-character text (one code point), counted
+// in bytes, as the callers cut the text there; 0 when not found.
 int ZoekLaatste(const std::string& tekst, const std::string& teken);
 std::string Vervang(const std::string& tekst, const std::string& zoek, const std::string& vervanging);
 // The text without leading and trailing blanks (spaces only: a tab stays), and without leading

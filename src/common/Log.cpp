@@ -25,6 +25,7 @@ struct LogToestand {
     // Shared, so a line takes the follower out of the lock without copying it and the follower
     // can be replaced while an earlier one is still being called.
     std::shared_ptr<const LogVolger> volger;
+    Bestandscodering codering;
 };
 
 LogToestand& Toestand() {
@@ -34,7 +35,8 @@ LogToestand& Toestand() {
 
 bool IsOpdracht(const std::string& tekst, std::string_view opdracht) {
     return tekst.size() >= opdracht.size() &&
-           platform::GelijkZonderCase(std::string_view(tekst).substr(0, opdracht.size()), opdracht);
+           platform::HoofdlettersAscii(std::string_view(tekst).substr(0, opdracht.size())) ==
+               platform::HoofdlettersAscii(opdracht);
 }
 
 // Carries out a command or writes a line; true for a line, which then goes to the follower.
@@ -50,12 +52,13 @@ bool Schrijf(LogToestand& t, const std::string& tekst) {
     }
     if (IsOpdracht(tekst, "close")) {
         t.bestand.reset();
+        t.codering = Bestandscodering{};
         return false;
     }
 
     if (t.bestand) {
         try {
-            std::string regel = tekst;
+            std::string regel = NaarBestand(tekst, {t.codering.codering, false});
             regel += "\r\n";
             t.bestand->Schrijf(regel);
         } catch (const platform::VbFout&) {
@@ -82,6 +85,12 @@ bool LogIsOpen() {
     LogToestand& t = Toestand();
     std::lock_guard<std::mutex> slot(t.slot);
     return t.bestand != nullptr;
+}
+
+void ZetLogCodering(Bestandscodering codering) {
+    LogToestand& t = Toestand();
+    std::lock_guard<std::mutex> slot(t.slot);
+    t.codering = codering;
 }
 
 LogVolger ZetLogVolger(LogVolger volger) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "common/Tekenset.h"
+
 namespace velmora::common {
 
 // A log that cannot be created leaves the log closed. A line while no log is open (also after
@@ -15,5 +17,8 @@ bool LogIsOpen();
 // its time or write to the log itself. Returns the follower it replaces.
 using LogVolger = std::function<void(const std::string&)>;
 LogVolger ZetLogVolger(LogVolger volger);
+// The encoding of the lines of the next log opened (its gallery's); "close" sets it back to
+// Windows-1252.
+void ZetLogCodering(Bestandscodering codering);
 
 }  // namespace velmora::common

@@ -20,6 +20,11 @@ namespace {
 const std::string GeenSectie = "leeg";
 
 
+// Lines shorter than 3 characters (code points) take no part in INI access.
+bool KorterDanDrie(const std::string& regel) {
+    return regel.size() < 3 || (regel.size() < 12 && platform::AantalTekens(regel) < 3);
+}
+
 // Position (0-based) of the first "=" of an entry line, or npos when the line is no entry
 // ("=" missing or standing first).
 std::size_t IsGelijkPositie(const std::string& regel) {
@@ -118,104 +123,29 @@ bool IsGetal(const std::string& tekst) {
 
 // ---- files --------------------------------------------------------------------------------
 
-namespace {
-
-// What the first pass over a file finds: whether it holds a carriage return, and how to read its
-// encoding.
-struct Verkenning {
-    bool cr = false;
-    bool utf8 = false;
-    bool bom = false;
-};
-
-Verkenning Verken(platform::InvoerBestand& bestand, Codering codering) {
-    Verkenning v;
-    platform::Utf8Toets toets;
-    std::string begin;  // the start of the file, for the byte-order mark and a declared charset
-    const std::size_t beginLengte = codering == Codering::Sjabloon ? 65536 : platform::Utf8Bom.size();
-    char buf[65536];
-    std::int64_t positie = 0;
-    for (;;) {
-        const std::size_t n = bestand.Lees(positie, buf, sizeof buf);
-        if (n == 0) break;
-        positie += static_cast<std::int64_t>(n);
-        const std::string_view deel(buf, n);
-        if (!v.cr) v.cr = deel.find('\r') != std::string_view::npos;
-        if (codering == Codering::Bytes) {
-            if (v.cr) break;
-            continue;
-        }
-        if (begin.size() < beginLengte) begin.append(deel.substr(0, beginLengte - begin.size()));
-        toets.Voeg(deel);
-        if (v.cr && toets.Beslist() && begin.size() >= beginLengte) break;
-    }
-    if (codering == Codering::Bytes) return v;
-    v.bom = begin.substr(0, platform::Utf8Bom.size()) == platform::Utf8Bom;
-    const bool eigenTekenset = codering == Codering::Sjabloon && VerklaardeTekenset(begin) == Tekenset::Anders;
-    v.utf8 = !eigenTekenset && (v.bom || (toets.Geldig() && toets.Hoog()));
-    return v;
-}
-
-}  // namespace
-
-void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren) {
-    LeesBestand(pad, lijst, legeRegelsBewaren, Codering::Bytes);
-}
-
-void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren, Codering codering,
-                 Omzetting* omzetting) {
-    if (omzetting) *omzetting = Omzetting{};
+void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren, Leesregel regel) {
     const int capaciteit = lijst.Capaciteit();
     int aantal = 0;
     try {
-        platform::InvoerBestand bestand(pad);
+        const std::string bytes = platform::LeesAlles(pad);
+        const Bestandscodering codering = HerkenCodering(bytes, regel);
+        const std::string inhoud = NaarTekst(bytes, codering);
+        lijst.ZetCodering(codering);
         // A file that holds a carriage return has its lines ended by it (a line feed right after
         // belongs to that end; a lone line feed stays inside its line); a file without any, as a
-        // Linux editor writes it, has its lines ended by line feeds.
-        const Verkenning v = Verken(bestand, codering);
-        const char einde = v.cr ? '\r' : '\n';
-        if (omzetting) omzetting->utf8 = v.utf8;
-
-        std::string regel;
-        long nummer = 0;    // the line being read, from 1
-        bool naCR = false;  // the previous byte ended a line with CR: an LF now belongs to it
-        bool open = false;  // a line has started and is not yet stored
-        auto bewaar = [&]() {
-            ++nummer;
-            if (v.utf8) {
-                bool verlies = false;
-                regel = platform::Utf8NaarCp1252(regel, &verlies);
-                if (verlies && omzetting) omzetting->verlies.push_back(nummer);
-            }
-            std::string r = Trim(regel);
-            regel.clear();
-            open = false;
-            if (r.empty() && !legeRegelsBewaren) return;
+        // Linux editor writes it, has its lines ended by line feeds. Line ends are ASCII in both
+        // encodings.
+        const char einde = inhoud.find('\r') != std::string::npos ? '\r' : '\n';
+        std::size_t van = 0;
+        while (van < inhoud.size() && aantal < capaciteit) {
+            std::size_t p = inhoud.find(einde, van);
+            if (p == std::string::npos) p = inhoud.size();
+            std::string r = Trim(std::string_view(inhoud).substr(van, p - van));
+            van = p + 1;
+            if (einde == '\r' && van < inhoud.size() && inhoud[van] == '\n') ++van;
+            if (r.empty() && !legeRegelsBewaren) continue;
             lijst[++aantal] = std::move(r);
-        };
-        char buf[65536];
-        std::int64_t positie = v.utf8 && v.bom ? static_cast<std::int64_t>(platform::Utf8Bom.size()) : 0;
-        while (aantal < capaciteit) {
-            std::size_t n = bestand.Lees(positie, buf, sizeof buf);
-            if (n == 0) break;
-            positie += static_cast<std::int64_t>(n);
-            for (std::size_t i = 0; i < n && aantal < capaciteit; ++i) {
-                char c = buf[i];
-                if (naCR) {
-                    naCR = false;
-                    if (c == '\n') continue;
-                }
-                if (c == einde) {
-                    bewaar();
-                    naCR = einde == '\r';
-                } else {
-                    regel.push_back(c);
-                    open = true;
-                }
-            }
         }
-        // The last line ends at the end of the file.
-        if (open && aantal < capaciteit) bewaar();
     } catch (const platform::VbFout& e) {
         lijst[0] = e.SlotTekst();
         return;
@@ -226,6 +156,14 @@ void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewar
     lijst.ZetAantal(aantal);
 }
 
+Bestandscodering SchrijfCodering(Bestandscodering galerij, const RegelLijst& lijst) {
+    if (lijst.Codering().codering == Codering::Utf8) return lijst.Codering();
+    if (galerij.codering != Codering::Windows1252) return galerij;
+    for (int i = 1, n = lijst.Aantal(); i <= n; ++i)
+        if (!platform::PastInCp1252(lijst[i])) return Utf8ZonderBom;
+    return Windows1252;
+}
+
 void SchrijfBestand(const std::string& pad, RegelLijst& lijst) {
     const int n = lijst.Aantal();
     std::string inhoud;
@@ -233,8 +171,15 @@ void SchrijfBestand(const std::string& pad, RegelLijst& lijst) {
         inhoud += lijst[i];
         inhoud += "\r\n";
     }
+    // What is written reads back the same: a Windows-1252 list holding a character Windows-1252
+    // cannot, or whose bytes would be taken for UTF-8 ("Ã©" is C3 A9), is written as UTF-8 with
+    // the mark instead.
+    std::string bytes = NaarBestand(inhoud, lijst.Codering());
+    if (lijst.Codering().codering == Codering::Windows1252 &&
+        (!platform::PastInCp1252(inhoud) || HerkenCodering(bytes, Leesregel::Tekst).codering != Codering::Windows1252))
+        bytes = NaarBestand(inhoud, Utf8MetBom);
     try {
-        platform::SchrijfAlles(pad, inhoud);
+        platform::SchrijfAlles(pad, bytes);
     } catch (const platform::VbFout& e) {
         lijst[0] = e.SlotTekst();
     }
@@ -251,7 +196,7 @@ void DoorloopSectie(const RegelLijst& lijst, const std::string& gezochteSectie, 
     const int n = lijst.Aantal();
     for (int i = 1; i <= n; ++i) {
         const std::string& r = lijst[i];
-        if (r.size() < 3) continue;
+        if (KorterDanDrie(r)) continue;
         if (r[0] == '[') {
             if (r.back() == ']') huidige = platform::Hoofdletters(r.substr(1, r.size() - 2));
             continue;
@@ -288,13 +233,17 @@ std::string IniOpsomming::Volgende(const RegelLijst& lijst, const std::string& s
         teller_ = 0;
     }
     ++teller_;
-    const std::string prefix = platform::Hoofdletters(std::string_view(sleutel).substr(0, sleutel.size() - 1));
+    // The prefix and the start of a line are compared over the same number of characters.
+    const std::string_view kaal = std::string_view(sleutel).substr(0, sleutel.size() - 1);
+    const std::string prefix = platform::Hoofdletters(kaal);
+    const std::size_t tekens = platform::AantalTekens(kaal);
     long long treffers = 0;
     DoorloopSectie(lijst, gezochteSectie, [&](const std::string& r, std::size_t) {
-        if (r.size() < prefix.size()) return false;
-        if (platform::Hoofdletters(std::string_view(r).substr(0, prefix.size())) != prefix) return false;
+        const std::size_t lengte = platform::BytePositie(r, tekens);
+        if (platform::AantalTekens(std::string_view(r).substr(0, lengte)) < tekens) return false;
+        if (platform::Hoofdletters(std::string_view(r).substr(0, lengte)) != prefix) return false;
         if (++treffers != teller_) return false;
-        antwoord = LTrim(std::string_view(r).substr(prefix.size()));
+        antwoord = LTrim(std::string_view(r).substr(lengte));
         return true;
     });
     if (antwoord) return *antwoord;
@@ -313,7 +262,7 @@ void SchrijfIni(RegelLijst& lijst, const std::string& sectie, const std::string&
     int stop = n + 1;  // where the scan stopped; n + 1: it ran to the end
     for (int i = 1; i <= n; ++i) {
         const std::string& r = lijst[i];
-        if (r.size() < 3) continue;
+        if (KorterDanDrie(r)) continue;
         if (r[0] == '[') {
             if (r.back() != ']') continue;
             if (inSectie) {  // this header ends the requested section
@@ -367,6 +316,7 @@ void KopieerLijst(const RegelLijst& bron, RegelLijst& doel) {
     // copy is complete and nothing lands beyond its capacity.
     doel.Vergroot(bron.Capaciteit());
     for (int i = 0; i <= bron.Capaciteit(); ++i) doel[i] = bron[i];
+    doel.ZetCodering(bron.Codering());
 }
 
 }  // namespace velmora::common

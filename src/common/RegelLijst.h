@@ -25,10 +25,15 @@ public:
     // Whether SchrijfIni may enlarge this list when it is full (otherwise it refuses with 26001).
     void ZetGroeibaar(bool groeibaar) { groeibaar_ = groeibaar; }
     bool Groeibaar() const { return groeibaar_; }
+    // The encoding of the file the list was read from, and in which SchrijfBestand writes it
+    // (Windows-1252 for a list that was never read; see SchrijfBestand).
+    Bestandscodering Codering() const { return codering_; }
+    void ZetCodering(Bestandscodering codering) { codering_ = codering; }
 
 private:
     std::vector<std::string> regels_;
     bool groeibaar_ = false;
+    Bestandscodering codering_;
 };
 
 // The numeric value of a text as Val does it: leading blanks, an optional sign, digits; else 0.
@@ -42,14 +47,19 @@ long long RondVal(const std::string& tekst);
 // Whether the whole text (blanks around it allowed) is a decimal number: sign, digits, fraction.
 bool IsGetal(const std::string& tekst);
 
-// Reads a file into the list, its bytes as they are. A file that holds a carriage return has its
-// lines ended by carriage returns (a line feed right after one belongs to that end, a lone line
-// feed stays inside its line); a file without any has its lines ended by line feeds.
-void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren);
-// The same, converting a UTF-8 file as the coding says; omzetting (when given) receives what was
-// found, also after a failed read (then nothing).
-void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren, Codering codering,
-                 Omzetting* omzetting = nullptr);
+// Reads a file into the list as UTF-8 text, deciding its encoding by the rule (see Leesregel) and
+// noting it in the list. A file that holds a carriage return has its lines ended by carriage
+// returns (a line feed right after one belongs to that end, a lone line feed stays inside its
+// line); a file without any has its lines ended by line feeds.
+void LeesBestand(const std::string& pad, RegelLijst& lijst, bool legeRegelsBewaren,
+                 Leesregel regel = Leesregel::Tekst);
+// The encoding in which a list read from a file is written again for a gallery of encoding
+// `galerij` (vm_tn.txt): a file that was UTF-8 stays so, mark and all; otherwise the gallery's,
+// and UTF-8 when that is Windows-1252 and a line holds a character it cannot.
+Bestandscodering SchrijfCodering(Bestandscodering galerij, const RegelLijst& lijst);
+// Writes the lines in the list's encoding. What is written reads back the same: a Windows-1252
+// list holding a character Windows-1252 cannot, or whose bytes would read as UTF-8, is written as
+// UTF-8 with the mark instead.
 void SchrijfBestand(const std::string& pad, RegelLijst& lijst);
 // A key ending in "*" (and longer than that) names no entry but a prefix: LeesIni answers the rest
 // of the next entry of the section that starts with it. Without an enumeration of the caller's

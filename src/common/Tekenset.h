@@ -1,43 +1,58 @@
-// How the bytes of a text file become the program's Windows-1252 text: which files are read as
-// UTF-8 and converted, and which charset a template declares.
+// The encodings of text files: how a file's bytes become the program's UTF-8 text and back, and
+// which charset a page or style sheet declares.
 #pragma once
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace velmora::common {
 
-// What reading does with the encoding of a file.
+// What the bytes of a file are.
 enum class Codering {
-    Bytes,     // the bytes as they are
-    Tekst,     // a file that starts with a UTF-8 byte-order mark, or that is valid UTF-8 and holds
-               // bytes above 127, is converted to Windows-1252 (scripts, sjabloon.ini, Velmo.ini)
-    Sjabloon,  // as Tekst, unless the file declares a charset other than Windows-1252 (templates)
+    Windows1252,  // converted to UTF-8 when read, back when written
+    Utf8,         // taken as they are (a byte-order mark is dropped when read, written again when bom)
+    Bytes,        // a template in another declared charset: its bytes pass through unchanged
 };
 
-// What reading a file found about its encoding.
-struct Omzetting {
-    bool utf8 = false;          // the file was read as UTF-8 and converted
-    std::vector<long> verlies;  // its lines (from 1, as the line model counts them) in which a
-                                // character outside Windows-1252 became "?"
+
+// How reading decides a file's encoding.
+enum class Leesregel {
+    Tekst,     // UTF-8 when the file starts with a byte-order mark, or is valid UTF-8 holding bytes
+               // above 127; Windows-1252 otherwise (scripts, sjabloon.ini, Velmo.ini, vm_tn.txt, logs)
+    Sjabloon,  // as Tekst, but a file that declares UTF-8 is UTF-8 and one that declares another
+               // charset than Windows-1252 passes as bytes (templates, vm.css)
 };
 
-enum class Tekenset { Geen, Windows1252, Anders };
+enum class Tekenset { Geen, Windows1252, Utf8, Anders };
+
+struct Bestandscodering {
+    Codering codering = Codering::Windows1252;
+    bool bom = false;
+    Tekenset verklaard = Tekenset::Geen;  // what a template declares (read under Leesregel::Sjabloon)
+    bool operator==(const Bestandscodering&) const = default;
+};
+
+inline constexpr Bestandscodering Windows1252{Codering::Windows1252, false};
+inline constexpr Bestandscodering Utf8MetBom{Codering::Utf8, true};
+inline constexpr Bestandscodering Utf8ZonderBom{Codering::Utf8, false};
 
 // The charset a template declares before its body: "charset=..." of a meta tag, or the
 // "@charset" rule of a stylesheet. The labels that browsers read as Windows-1252 (iso-8859-1,
-// us-ascii, latin1, ...) count as Windows-1252.
+// us-ascii, latin1, ...) count as Windows-1252, "utf-8" and "utf8" as UTF-8.
 Tekenset VerklaardeTekenset(std::string_view inhoud);
 
-// Whether a whole file text is read as UTF-8 under this coding (see Codering).
-bool IsUtf8Bestand(std::string_view inhoud, Codering codering);
+// The encoding of a whole file's bytes under the rule.
+Bestandscodering HerkenCodering(std::string_view inhoud, Leesregel regel);
+// The bytes of a file as the program's text: without the byte-order mark, Windows-1252 converted.
+std::string NaarTekst(std::string_view inhoud, Bestandscodering codering);
+// The program's text as the bytes of a file in the encoding: converted to Windows-1252 (a
+// character it cannot hold becomes "?"), or UTF-8 with the mark when bom.
+std::string NaarBestand(std::string_view tekst, Bestandscodering codering);
 
-// The text of a whole file as the program reads it: converted to Windows-1252 without its
-// byte-order mark when IsUtf8Bestand, otherwise unchanged. Line ends stay where they are.
-std::string NaarProgrammaTekst(std::string_view inhoud, Codering codering, Omzetting* omzetting = nullptr);
-
-// The warning for a file read from UTF-8 in which characters became "?", naming the file and the
-// lines (at most ten, then "..."); "" when nothing was lost.
-std::string VerliesMelding(const std::string& pad, const Omzetting& omzetting);
+// A page's text declaring UTF-8: every charset label of the head (meta charset, the content of an
+// http-equiv meta tag) becomes "utf-8"; a page declaring none gets <meta charset="utf-8"> as the
+// line after its <head> line (nothing without a <head> line). The lines end in CR LF.
+std::string VerklaarUtf8Pagina(std::string_view pagina);
+// The same for a style sheet: its @charset rule names "utf-8", or one is put in front.
+std::string VerklaarUtf8Opmaak(std::string_view opmaak);
 
 }  // namespace velmora::common

@@ -381,7 +381,7 @@ long Fotopaginas::SchrijfAlle(const common::RunToezicht& toezicht) {
         FotoMaat maat = MaatVan(k);
         const std::string pad = g_.uitvoerDir + PaginaNaam(p);
         common::SchrijfLog("Aanmaken fotopagina " + pad + "...");
-        Pagina pagina;
+        Pagina pagina({g_.codering, regels_.Codering()});
         Kop(pagina, w, maat);
         for (long c = 1; k <= g_.aantal && c <= n_; ++c, ++k) {
             if (k > 1) maat = MaatVan(k);

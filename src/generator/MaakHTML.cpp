@@ -107,6 +107,20 @@ SjabloonPaden BepaalSjablonen(const RunWaarden& w) {
     return s;
 }
 
+// A gallery is UTF-8 when its script is (its pages, style sheet, log and vm_tn.txt carry no mark).
+common::Bestandscodering GalerijCodering(common::Bestandscodering script) {
+    return script.codering == common::Codering::Utf8 ? common::Utf8ZonderBom : common::Windows1252;
+}
+
+// The encoding of a script file before the log is opened, so the log follows it from its first line.
+common::Bestandscodering ScriptCodering(const std::string& scriptPad) {
+    try {
+        return common::HerkenCodering(platform::LeesAlles(scriptPad), common::Leesregel::Tekst);
+    } catch (const platform::VbFout&) {
+        return common::Windows1252;
+    }
+}
+
 // A template set is a folder directly under the template root: a name from the script that holds a
 // separator, a drive colon or "..", and so would lead elsewhere, names no set.
 bool IsSjabloonNaam(const std::string& naam) {
@@ -130,7 +144,7 @@ void Maak(const SjabloonPaden& s, const GalerijInstellingen& g, bool& fout, cons
 
     if (metOverzicht && !fout) {
         toezicht.ControleerStop();
-        imaging::MaakThumbnails(g.uitvoerDir, g.aantal, g.fotos, fout, toezicht, &onleesbaar);
+        imaging::MaakThumbnails(g.uitvoerDir, g.aantal, g.fotos, fout, toezicht, &onleesbaar, g.codering);
         if (fout) return;
         toezicht.ControleerStop();
         MaakOverzichtspagina(s.overzicht, g, fout);
@@ -154,7 +168,7 @@ void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigati
               bool& fout, int& onleesbaar) {
     common::SchrijfLog("Inlezen script " + scriptPad + "...");
     common::RegelLijst tekst(script::ScriptCapaciteit);
-    common::LeesBestand(scriptPad, tekst, false, common::Codering::Tekst);
+    common::LeesBestand(scriptPad, tekst, false);
     if (tekst.IsFout()) {
         common::SchrijfLog("Fout bij inlezen script: " + tekst[0]);
         fout = true;
@@ -163,6 +177,7 @@ void Genereer(const std::string& scriptPad, const NavigatieLinksRecord& navigati
     }
 
     RunWaarden w;
+    w.g.codering = GalerijCodering(tekst.Codering());
     LeesWaarden(tekst, w);
     LeesFotos(tekst, w);
     common::SchrijfLog("Variabelen uit script ingelezen.");
@@ -210,6 +225,7 @@ RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinks
                               const common::RunToezicht& toezicht) {
     RunResultaat resultaat;
     bool fout = false;
+    common::ZetLogCodering(GalerijCodering(ScriptCodering(scriptPad)));
     common::SchrijfLog("open:" + script::LogPad(scriptPad));
     common::SchrijfLog("Aangemaakt met: " + app::Publics().VersieTekst + " (" + std::to_string(VersieRevisie) + ")");
     try {
@@ -234,7 +250,7 @@ RunResultaat VoerGeneratieUit(const std::string& scriptPad, const NavigatieLinks
 RunPlan LeesRunPlan(const std::string& scriptPad) {
     RunPlan plan;
     common::RegelLijst tekst(script::ScriptCapaciteit);
-    common::LeesBestand(scriptPad, tekst, false, common::Codering::Tekst);
+    common::LeesBestand(scriptPad, tekst, false);
     if (tekst.IsFout()) plan.leesfout = tekst[0];
     RunWaarden w;
     LeesWaarden(tekst, w);

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "common/RegelLijst.h"
 #include "platform/Bestanden.h"
+#include "platform/Tekst.h"
 
 namespace velmora::generator {
 
@@ -58,7 +59,7 @@ namespace {
 bool IniBestaat(const std::string& pad) {
     try {
         for (const std::string& naam : platform::Lijst(pad))
-            if (naam.size() >= 6) return true;
+            if (platform::AantalTekens(naam) >= 6) return true;
     } catch (const platform::VbFout&) {
         // A folder that cannot be searched holds no file we can read: the defaults stay.
     }
@@ -71,7 +72,7 @@ void LeesNavigatieLinks(const std::string& pad, NavigatieLinksRecord& n) {
     if (!IniBestaat(pad)) return;
     common::SchrijfLog("Inlezen ini-bestand " + pad + "...");
     common::RegelLijst ini(IniRegels);
-    common::LeesBestand(pad, ini, false, common::Codering::Tekst);  // an unreadable file counts as empty: every text stays
+    common::LeesBestand(pad, ini, false);  // an unreadable file counts as empty: every text stays
     for (const Sleutel& s : Sleutels) n.*s.veld = common::LeesIni(ini, "NavigatieLinks", s.naam, n.*s.veld);
     common::SchrijfLog("Ini-bestand " + pad + " ingelezen.");
 }

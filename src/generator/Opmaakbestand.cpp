@@ -37,7 +37,7 @@ std::string Lettertype(const std::string& index) {
 // stylesheet is never cut off.
 void LeesVolledig(const std::string& pad, common::RegelLijst& regels) {
     for (;;) {
-        common::LeesBestand(pad, regels, false, common::Codering::Sjabloon);
+        common::LeesBestand(pad, regels, false, common::Leesregel::Sjabloon);
         if (regels.IsFout() || regels.Aantal() < regels.Capaciteit()) return;
         regels.Vergroot(regels.Capaciteit() * 2);
     }
@@ -76,13 +76,13 @@ void MaakOpmaakbestand(const std::string& sjabloon, const GalerijInstellingen& g
             VulVeld(regel, "LETTERTYPETITELS", titels);
             VulVeld(regel, "LETTERTYPEBIJSCHRIFTEN", bijschriften);
             VulVeld(regel, "LETTERGROOTTEBIJSCHRIFTEN", pixels);
-            const std::string klein = platform::KleineLetters(regel);
+            const std::string klein = platform::KleineLetters(regel);  // Unicode lower case: only whether it holds the words counts
             if (klein.find("style") != std::string::npos) VulVeld(regel, "LETTERSTIJLBIJSCHRIFTEN", stijl);
             if (klein.find("weight") != std::string::npos) VulVeld(regel, "LETTERSTIJLBIJSCHRIFTEN", gewicht);
             regels[i] = regel;
         }
 
-        if (!fout) SchrijfPaginaLijst(g.uitvoerDir + OpmaakbestandNaam, regels, "opmaakbestand", fout);
+        if (!fout) SchrijfPaginaLijst(g.uitvoerDir + OpmaakbestandNaam, regels, "opmaakbestand", g.codering, fout, true);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     }

@@ -181,7 +181,7 @@ void MaakOverzichtspagina(const std::string& sjabloon, const GalerijInstellingen
         const Overzicht overzicht(g, regels);
         const std::string pad = g.uitvoerDir + OverzichtspaginaNaam(app::Publics().SjabloonType);
         common::SchrijfLog("Aanmaken overzichtspagina " + pad + "...");
-        Pagina pagina;
+        Pagina pagina({g.codering, regels.Codering()});
         overzicht.Kop(pagina);
         if (!fout) overzicht.Fotos(pagina);  // a run that failed before keeps its photos off the page
         overzicht.Voet(pagina);

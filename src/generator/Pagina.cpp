@@ -10,6 +10,7 @@
 #include "generator/Meta.h"
 #include "generator/Sjabloon.h"
 #include "platform/Bestanden.h"
+#include "platform/Tekst.h"
 
 namespace velmora::generator {
 
@@ -47,9 +48,31 @@ long long FotosPerPagina(const std::string& fotosPerPagina) {
     return std::max<long long>(common::Val(fotosPerPagina), 1);
 }
 
-void SchrijfPaginaLijst(const std::string& pad, common::RegelLijst& regels, const std::string& soort, bool& fout) {
+std::string PaginaBytes(const std::string& tekst, const PaginaCodering& c) {
+    using common::Codering;
+    if (c.sjabloon.codering == Codering::Bytes)
+        return c.galerij.codering == Codering::Utf8 ? tekst : platform::Utf8NaarCp1252(tekst);
+    const bool verklaardUtf8 = c.sjabloon.verklaard == common::Tekenset::Utf8;
+    if (c.galerij.codering != Codering::Utf8 && !verklaardUtf8 && platform::PastInCp1252(tekst))
+        return platform::Utf8NaarCp1252(tekst);
+    const std::string bom = c.sjabloon.bom ? std::string(platform::Utf8Bom) : std::string();
+    if (verklaardUtf8) return bom + tekst;
+    return bom + (c.opmaak ? common::VerklaarUtf8Opmaak(tekst) : common::VerklaarUtf8Pagina(tekst));
+}
+
+void SchrijfPaginaLijst(const std::string& pad, common::RegelLijst& regels, const std::string& soort,
+                        common::Bestandscodering galerij, bool& fout, bool opmaak) {
     common::SchrijfLog("Aanmaken " + soort + " " + pad + "...");
-    common::SchrijfBestand(pad, regels);
+    std::string inhoud;
+    for (int i = 1, n = regels.Aantal(); i <= n; ++i) {
+        inhoud += regels[i];
+        inhoud += RegelEinde;
+    }
+    try {
+        platform::SchrijfAlles(pad, PaginaBytes(inhoud, {galerij, regels.Codering(), opmaak}));
+    } catch (const platform::VbFout& e) {
+        regels[0] = e.SlotTekst();
+    }
     if (regels.IsFout()) {
         common::SchrijfLog("Fout bij aanmaken " + soort + ": " + regels[0]);
         fout = true;
@@ -110,6 +133,6 @@ void Pagina::Regel(const std::string& tekst) {
     inhoud_ += RegelEinde;
 }
 
-void Pagina::Schrijf(const std::string& pad) const { platform::SchrijfAlles(pad, inhoud_); }
+void Pagina::Schrijf(const std::string& pad) const { platform::SchrijfAlles(pad, PaginaBytes(inhoud_, codering_)); }
 
 }  // namespace velmora::generator

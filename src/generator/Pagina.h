@@ -38,9 +38,24 @@ std::string Uitlijning(const std::string& positieFotos);
 // page numbers below 1 or no pages at all.
 long long FotosPerPagina(const std::string& fotosPerPagina);
 
-// Writes a filled template list as the page `pad`, logging "Aanmaken <soort> <pad>..." and then
-// "<Soort> <pad> aangemaakt." or "Fout bij aanmaken <soort>: <slot 0>" (which sets the flag).
-void SchrijfPaginaLijst(const std::string& pad, common::RegelLijst& regels, const std::string& soort, bool& fout);
+// How a page goes to disk: the gallery's encoding (its script's) and its template's.
+struct PaginaCodering {
+    common::Bestandscodering galerij;
+    common::Bestandscodering sjabloon;
+    bool opmaak = false;  // a style sheet (@charset) rather than an HTML page (meta charset)
+};
+
+// The bytes of a page. A page is Windows-1252 when its gallery is, its template does not declare
+// UTF-8 and every character of it fits; otherwise it is UTF-8 and declares so (see
+// common::VerklaarUtf8Pagina), so no character is lost and no page mixes encodings. A template
+// in another declared charset keeps its bytes; the gallery's texts then follow the gallery.
+std::string PaginaBytes(const std::string& tekst, const PaginaCodering& codering);
+
+// Writes a filled template list as the page `pad` (in the encoding PaginaBytes chooses), logging
+// "Aanmaken <soort> <pad>..." and then "<Soort> <pad> aangemaakt." or "Fout bij aanmaken
+// <soort>: <slot 0>" (which sets the flag).
+void SchrijfPaginaLijst(const std::string& pad, common::RegelLijst& regels, const std::string& soort,
+                        common::Bestandscodering galerij, bool& fout, bool opmaak = false);
 
 // A number with leading zeros to (at least) three digits: 7 -> "007".
 std::string DrieCijfers(long getal);
@@ -55,6 +70,8 @@ struct Kleuren {
 // template set: texts as the script holds them, list choices as their indexes ("0", "1", ...).
 struct GalerijInstellingen {
     std::string uitvoerDir;  // the output folder, with its trailing backslash
+    // The gallery's encoding, its script's: its pages, style sheet, log and vm_tn.txt follow it.
+    common::Bestandscodering codering;
     std::string titel, subtitel, datum, beschrijving;
     std::string thumbnails = "0";  // "1": the gallery has thumbnails and an overview page
     std::string fotosPerPagina = "1", presentatie = "0", positieFotos = "0";
@@ -94,6 +111,7 @@ PaginaRegios BereidPaginaSjabloonVoor(common::RegelLijst& regels,
 // a rename, so a failed write never leaves half a page behind.
 class Pagina {
 public:
+    explicit Pagina(PaginaCodering codering) : codering_(codering) {}
     // Appends the line followed by carriage return + line feed.
     void Regel(const std::string& tekst);
     const std::string& Inhoud() const { return inhoud_; }
@@ -101,6 +119,7 @@ public:
     void Schrijf(const std::string& pad) const;
 
 private:
+    PaginaCodering codering_;
     std::string inhoud_;
 };
 

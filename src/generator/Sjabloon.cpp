@@ -20,7 +20,9 @@ namespace velmora::generator {
 
 namespace {
 
-using platform::Hoofdletters;
+// Tags, markers and field names are ASCII words: they are found in the ASCII upper case of a line,
+// which keeps every position (Unicode upper case may lengthen a text, "ß" -> "SS").
+std::string Hoofdletters(std::string_view tekst) { return platform::HoofdlettersAscii(tekst); }
 
 bool Bevat(const std::string& tekst, const std::string& deel) { return tekst.find(deel) != std::string::npos; }
 
@@ -123,8 +125,7 @@ std::optional<VeldNaam> LeesVeld(const std::string& token) {
 
 // ---- LeesSjabloon ------------------------------------------------------------------------------
 
-void LeesSjabloon(const std::string& pad, common::RegelLijst& regels, common::Omzetting* omzetting) {
-    if (omzetting) *omzetting = common::Omzetting{};
+void LeesSjabloon(const std::string& pad, common::RegelLijst& regels) {
     std::string inhoud;
     try {
         inhoud = platform::LeesAlles(pad);
@@ -132,9 +133,11 @@ void LeesSjabloon(const std::string& pad, common::RegelLijst& regels, common::Om
         regels[0] = e.SlotTekst();
         return;
     }
-    // A template written in UTF-8 that declares no charset, or Windows-1252, is converted; one that
-    // declares UTF-8 (or another charset) is taken byte for byte.
-    RegelLezer lezer(common::NaarProgrammaTekst(inhoud, common::Codering::Sjabloon, omzetting));
+    // A template in Windows-1252 is converted; one in UTF-8 (declared, marked or valid UTF-8 with
+    // letters beyond ASCII) is taken as it is, and so are the bytes of one that declares another charset.
+    const common::Bestandscodering codering = common::HerkenCodering(inhoud, common::Leesregel::Sjabloon);
+    regels.ZetCodering(codering);
+    RegelLezer lezer(common::NaarTekst(inhoud, codering));
 
     static const char* const Tags[] = {"<HEAD", "</HEAD", "<BODY", "</BODY"};
     int verwacht = 0;  // index of the structural tag expected next; 4: none left
@@ -230,7 +233,10 @@ void VulVeld(std::string& regel, const std::string& naam, const std::string& waa
     std::size_t p = zoek('[', 0);
     while (p != std::string::npos) {
         const std::size_t q = zoek(']', p);
-        if (q == std::string::npos || q <= p + 5) break;
+        // The inner text must be at least 5 characters (code points) long.
+        if (q == std::string::npos || q <= p + 5 ||
+            (q <= p + 20 && platform::AantalTekens(std::string_view(regel).substr(p + 1, q - p - 1)) < 5))
+            break;
         const std::string token = regel.substr(p, q - p + 1);
         const auto veld = LeesVeld(token);
         if (!veld || veld->naam != naam) {
@@ -272,23 +278,27 @@ void VulVeld(std::string& regel, const std::string& naam, const std::string& waa
 
 std::string CodeerHTML(const std::string& tekst) {
     struct Entiteit {
-        char teken;
+        std::string_view teken;  // one character, in UTF-8
         const char* vervanging;
     };
     static const Entiteit Tabel[] = {
-        {'&', "&amp;"},     {'<', "&lt;"},      {'>', "&gt;"},      {'\xE7', "&ccedil;"}, {'\xE3', "&atilde;"},
-        {'\xEA', "&ecirc;"}, {'\xE8', "&egrave;"}, {'\xE9', "&eacute;"}, {'\xEB', "&euml;"},   {'\xEF', "&iuml;"},
-        {'\xF6', "&ouml;"},  {'\xFC', "&uuml;"},  {'"', "&quot;"},
+        {"&", "&amp;"},          {"<", "&lt;"},           {">", "&gt;"},          {"\u00E7", "&ccedil;"},
+        {"\u00E3", "&atilde;"}, {"\u00EA", "&ecirc;"},   {"\u00E8", "&egrave;"}, {"\u00E9", "&eacute;"},
+        {"\u00EB", "&euml;"},   {"\u00EF", "&iuml;"},    {"\u00F6", "&ouml;"},   {"\u00FC", "&uuml;"},
+        {"\"", "&quot;"},
     };
     // One pass per table character, building the result as it goes (replacing in place would
     // move the rest of the text at every occurrence: hours for a caption of some megabytes).
-    // After an entity the search goes on behind the character it replaced (no entity holds its
-    // own character); after an escaped character it skips the character behind it.
+    // A character is found by its whole UTF-8 sequence, which never matches inside another
+    // character ("\u306E" is E3 81 AE, and E3 alone is no "\u00E3"). After an entity the search goes
+    // on behind the character it replaced (no entity holds its own character); after an escaped
+    // character it skips the character behind it.
     std::string s = " " + tekst + " ";
     std::string uit;
     for (const Entiteit& e : Tabel) {
         uit.clear();
         uit.reserve(s.size());
+        const std::size_t lengte = e.teken.size();
         std::size_t klaar = 0;  // s[0, klaar) is in uit
         std::size_t p = s.find(e.teken);
         while (p != std::string::npos) {
@@ -296,13 +306,13 @@ std::string CodeerHTML(const std::string& tekst) {
             if (p > 0 && s[p - 1] == '\\') {
                 uit.append(s, klaar, p - 1 - klaar);  // an escaped character: the backslash goes, the character stays
                 uit += e.teken;
-                verder = p + 2;
+                verder = p + lengte + platform::BytePositie(std::string_view(s).substr(p + lengte), 1);
             } else {
                 uit.append(s, klaar, p - klaar);
                 uit += e.vervanging;
-                verder = p + 1;
+                verder = p + lengte;
             }
-            klaar = p + 1;
+            klaar = p + lengte;
             p = verder < s.size() ? s.find(e.teken, verder) : std::string::npos;
         }
         uit.append(s, klaar, std::string::npos);
@@ -386,7 +396,7 @@ bool IsHerhaalEinde(const std::string& regel) {
 }
 
 bool BegintMet(const std::string& regel, const std::string& begin) {
-    return regel.size() >= begin.size() && platform::GelijkZonderCase(std::string_view(regel).substr(0, begin.size()), begin);
+    return regel.size() >= begin.size() && Hoofdletters(std::string_view(regel).substr(0, begin.size())) == Hoofdletters(begin);
 }
 
 }  // namespace velmora::generator

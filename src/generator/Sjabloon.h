@@ -9,9 +9,8 @@ namespace velmora::generator {
 // Capacity of a template line list; LeesSjabloon grows a list for a longer template.
 inline constexpr int SjabloonCapaciteit = 512;
 
-// Reads a template. A UTF-8 template is converted unless it declares a charset other than
-// Windows-1252; omzetting (when given) receives what was found.
-void LeesSjabloon(const std::string& pad, common::RegelLijst& regels, common::Omzetting* omzetting = nullptr);
+// Reads a template as UTF-8 text, noting its encoding in the list (see common::Leesregel::Sjabloon).
+void LeesSjabloon(const std::string& pad, common::RegelLijst& regels);
 void VulVeld(std::string& regel, const std::string& naam, const std::string& waarde);
 std::string CodeerHTML(const std::string& tekst);
 std::string KleurNaarHTML(const std::string& kleur);
@@ -26,6 +25,6 @@ std::string MaakClassAttribuut(const std::string& klasse);
 bool IsHerhaalMarkering(const std::string& regel);  // "<!-- ... HERHAAL ... VELMORA ... = ... -->"
 bool IsHerhaalBegin(const std::string& regel);      // a repetition marker containing "BEGIN"
 bool IsHerhaalEinde(const std::string& regel);      // a repetition marker with "EINDE" (and no "BEGIN")
-bool BegintMet(const std::string& regel, const std::string& begin);  // case-insensitive prefix test
+bool BegintMet(const std::string& regel, const std::string& begin);  // prefix test, ASCII letters in any case
 
 }  // namespace velmora::generator

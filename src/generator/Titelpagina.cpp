@@ -96,7 +96,7 @@ void MaakTitelpagina(const std::string& sjabloon, const GalerijInstellingen& g, 
             regels[i] = regel;
         }
 
-        if (!fout) SchrijfPaginaLijst(uitvoerDir + TitelpaginaNaam(p.SjabloonType), regels, "titelpagina", fout);
+        if (!fout) SchrijfPaginaLijst(uitvoerDir + TitelpaginaNaam(p.SjabloonType), regels, "titelpagina", g.codering, fout);
     } catch (const platform::VbFout& e) {
         LogFout(e, fout);
     }

@@ -20,32 +20,6 @@ namespace velmora::generator {
 
 namespace {
 
-void Voeg(std::vector<std::string>& hints, const std::string& tekst) {
-    if (!tekst.empty()) hints.push_back(tekst);
-}
-
-void ControleerTekstBestand(std::vector<std::string>& hints, const std::string& pad, common::Codering codering) {
-    if (!platform::IsBestand(pad)) return;
-    common::RegelLijst regels(64);
-    common::Omzetting o;
-    // Only the encoding matters here; a list of 64 lines is read again with more room until the
-    // whole file is seen.
-    for (int ruimte = 64;; ruimte *= 4) {
-        regels = common::RegelLijst(ruimte);
-        common::LeesBestand(pad, regels, true, codering, &o);
-        if (regels.IsFout() || regels.Aantal() < ruimte) break;
-    }
-    Voeg(hints, common::VerliesMelding(platform::PadVoorMens(pad), o));
-}
-
-void ControleerSjabloonBestand(std::vector<std::string>& hints, const std::string& pad) {
-    if (!platform::IsBestand(pad)) return;
-    common::RegelLijst regels(SjabloonCapaciteit);
-    common::Omzetting o;
-    LeesSjabloon(pad, regels, &o);
-    Voeg(hints, common::VerliesMelding(platform::PadVoorMens(pad), o));
-}
-
 // The sets under the template root, by name.
 std::string BestaandeSets(const std::string& wortel) {
     std::string namen;
@@ -105,11 +79,8 @@ void ControleerFotos(std::vector<std::string>& hints, const common::RegelLijst& 
 std::vector<std::string> Voorcontrole(const std::string& scriptPad) {
     std::vector<std::string> hints;
     common::RegelLijst s(script::ScriptCapaciteit);
-    common::Omzetting o;
-    common::LeesBestand(scriptPad, s, false, common::Codering::Tekst, &o);
+    common::LeesBestand(scriptPad, s, false);
     if (s.IsFout()) return hints;
-    Voeg(hints, common::VerliesMelding(platform::PadVoorMens(scriptPad), o));
-    ControleerTekstBestand(hints, common::MetBackslash(platform::ProgrammaMap()) + "Velmo.ini", common::Codering::Tekst);
 
     const app::PublicsRecord& p = app::Publics();
     const std::string sjabloon = script::LeesRunWaarde(s, script::sleutel::Sjabloon);
@@ -126,14 +97,6 @@ std::vector<std::string> Voorcontrole(const std::string& scriptPad) {
     if (!setBestaat) {
         hints.push_back("Het sjabloon '" + sjabloon + "' bestaat niet onder " + platform::PadVoorMens(p.SjabloonLocatie) +
                         "; aanwezig: " + BestaandeSets(p.SjabloonLocatie) + ".");
-    } else {
-        ControleerTekstBestand(hints, setMap + "sjabloon.ini", common::Codering::Tekst);
-        try {
-            for (const std::string& naam : platform::Lijst(setMap + "*" + p.SjabloonType))
-                ControleerSjabloonBestand(hints, setMap + naam);
-        } catch (const platform::VbFout&) {
-        }
-        ControleerTekstBestand(hints, setMap + "vm.css", common::Codering::Sjabloon);
     }
 
     ControleerFotos(hints, s, uitvoerDir, uitvoerBestaat);

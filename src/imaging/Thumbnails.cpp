@@ -393,7 +393,7 @@ void StartVoorwerk(const std::vector<std::optional<Foto>>& deelnemers, const com
 }  // namespace
 
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos, bool& fout,
-                    const common::RunToezicht& toezicht, int* onleesbaar) {
+                    const common::RunToezicht& toezicht, int* onleesbaar, common::Bestandscodering codering) {
     fout = false;
     common::SchrijfLog("Start aanmaken thumbnails ...");
     try {
@@ -465,6 +465,7 @@ void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector
         if (gedaan > 0) toezicht.MeldVoortgang(common::Voortgang::Fase::Thumbnails, gedaan, mee);
 
         common::SchrijfLog(std::to_string(gemaakt) + " Thumbnails (opnieuw) aangemaakt.");
+        cache.ZetCodering(common::SchrijfCodering(codering, cache));
         common::SchrijfBestand(cachePad, cache);
         common::SchrijfLog("Bestand " + cachePad + " geschreven.");
     } catch (const common::RunGestopt&) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/RegelLijst.h"
+#include "common/Tekenset.h"
 #include "common/Voortgang.h"
 #include "platform/Fout.h"
 
@@ -19,7 +20,8 @@ std::string BepaalOs();
 // again); the step logs "Foto <pad> kan niet worden gelezen (<reden>)." and counts it in
 // `onleesbaar` when given.
 void MaakThumbnails(const std::string& uitvoerDir, int aantal, const std::vector<std::string>& fotos,
-                    bool& fout, const common::RunToezicht& toezicht, int* onleesbaar = nullptr);
+                    bool& fout, const common::RunToezicht& toezicht, int* onleesbaar = nullptr,
+                    common::Bestandscodering codering = {});  // the gallery's: vm_tn.txt follows it
 
 // Why a photo cannot be read, as the log and the preview name it.
 inline constexpr const char* OnleesbaarGeenJpeg = "geen geldige JPEG-afbeelding";

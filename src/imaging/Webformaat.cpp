@@ -17,13 +17,11 @@ namespace velmora::imaging {
 
 namespace {
 
-// A text from a photo: UTF-8 (XMP always, the others when they are valid UTF-8) becomes
-// Windows-1252; other bytes are taken as Windows-1252 already. Line breaks become blanks, as a
-// caption is one line of a script.
-std::string AlsCp1252(const std::string& tekst, bool utf8) {
-    platform::Utf8Toets toets;
-    toets.Voeg(tekst);
-    std::string uit = utf8 || toets.Geldig() ? platform::Utf8NaarCp1252(tekst) : tekst;
+// A text from a photo as UTF-8: XMP always is, the others are taken as they are when they are
+// valid UTF-8 and read as Windows-1252 otherwise. Line breaks become blanks, as a caption is one
+// line of a script.
+std::string AlsTekst(const std::string& tekst, bool utf8) {
+    std::string uit = utf8 || platform::IsUtf8(tekst) ? tekst : platform::Cp1252NaarUtf8(tekst);
     std::replace_if(uit.begin(), uit.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
     return common::TrimWit(uit);
 }
@@ -77,7 +75,7 @@ std::string BijschriftUitFoto(std::string_view jpeg) {
     const FotoTeksten t = LeesFotoTeksten(jpeg);
     const std::pair<const std::string*, bool> kandidaten[] = {{&t.xmp, true}, {&t.iptc, t.iptcUtf8}, {&t.exif, false}};
     for (const auto& [tekst, utf8] : kandidaten) {
-        const std::string bijschrift = AlsCp1252(*tekst, utf8);
+        const std::string bijschrift = AlsTekst(*tekst, utf8);
         if (!IsCameraOpvulling(bijschrift, t.merk, t.model)) return bijschrift;
     }
     return "";

@@ -24,8 +24,8 @@ std::optional<std::string> VerkleinTotVak(std::string_view jpeg, int pixels);
 int DecodeerDeler(int breedte, int hoogte, int doelBreedte, int doelHoogte);
 
 // The caption a photo carries: the first of XMP dc:description, IPTC caption and EXIF
-// ImageDescription that is a real text, in Windows-1252 (UTF-8 converted, characters outside it
-// "?"). Blank texts and the filler texts cameras write ("OLYMPUS DIGITAL CAMERA", "SONY DSC",
+// ImageDescription that is a real text, in UTF-8 (a text that is not UTF-8 is read as
+// Windows-1252). Blank texts and the filler texts cameras write ("OLYMPUS DIGITAL CAMERA", "SONY DSC",
 // the camera's own make or model) are no caption. "" when there is none.
 std::string BijschriftUitFoto(std::string_view jpeg);
 

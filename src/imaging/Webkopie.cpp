@@ -31,7 +31,7 @@ std::string NaamOpSchijf(const std::string& pad) {
     const auto host = platform::HostPad(pad);
     if (!host) return {};
     const auto slash = host->find_last_of('/');
-    return platform::Utf8NaarCp1252(slash == std::string::npos ? *host : host->substr(slash + 1));
+    return slash == std::string::npos ? *host : host->substr(slash + 1);
 }
 
 // A doel that replaced a file of the same name in another letter case takes the name as given.

@@ -73,7 +73,7 @@ bool IsScheiding(char c) { return c == '\\' || c == '/'; }
 
 struct Ontleed {
     char station = 0;
-    std::vector<std::string> delen;  // Windows-1252 components
+    std::vector<std::string> delen;  // the components, UTF-8
 };
 
 std::optional<Ontleed> OntleedPad(const std::string& pad) {
@@ -104,7 +104,7 @@ std::optional<Ontleed> OntleedPad(const std::string& pad) {
 }
 
 // The entry of a host folder that matches the name: the exact name, else the first without regard to case.
-std::optional<std::string> ZoekInMap(const std::string& map, const std::string& naamUtf8, const std::string& naamAnsi) {
+std::optional<std::string> ZoekInMap(const std::string& map, const std::string& naamUtf8) {
     struct stat st {};
     const std::string exact = (map == "/" ? "" : map) + "/" + naamUtf8;
     if (lstat(exact.c_str(), &st) == 0) return naamUtf8;
@@ -114,7 +114,7 @@ std::optional<std::string> ZoekInMap(const std::string& map, const std::string& 
     while (dirent* e = readdir(d)) {
         const std::string naam = e->d_name;
         if (naam == "." || naam == "..") continue;
-        if (GelijkZonderCase(Utf8NaarCp1252(naam), naamAnsi)) kandidaten.push_back(naam);
+        if (GelijkZonderCase(naam, naamUtf8)) kandidaten.push_back(naam);
     }
     closedir(d);
     if (kandidaten.empty()) return std::nullopt;
@@ -155,9 +155,9 @@ std::optional<Ouder> LosOuderOp(const std::string& pad) {
     std::string map = it->second;
     bool bestaat = true;
     for (std::size_t i = 0; i + 1 < o->delen.size(); ++i) {
-        const std::string utf8 = Cp1252NaarUtf8(o->delen[i]);
+        const std::string& utf8 = o->delen[i];
         if (bestaat) {
-            if (auto gevonden = ZoekInMap(map, utf8, o->delen[i])) {
+            if (auto gevonden = ZoekInMap(map, utf8)) {
                 map = Voeg(map, *gevonden);
                 continue;
             }
@@ -165,7 +165,7 @@ std::optional<Ouder> LosOuderOp(const std::string& pad) {
         }
         map = Voeg(map, utf8);
     }
-    return Ouder{map, Cp1252NaarUtf8(o->delen.back())};
+    return Ouder{map, o->delen.back()};
 }
 
 std::string MoetHost(const std::string& pad) {
@@ -218,7 +218,7 @@ std::optional<std::string> HostPad(const std::string& pad) {
     if (o->delen.empty()) return it->second;
     auto ouder = LosOuderOp(pad);
     if (!ouder) return std::nullopt;
-    if (auto gevonden = ZoekInMap(ouder->map, ouder->naamUtf8, o->delen.back()))
+    if (auto gevonden = ZoekInMap(ouder->map, ouder->naamUtf8))
         return Voeg(ouder->map, *gevonden);
     return Voeg(ouder->map, ouder->naamUtf8);
 }
@@ -259,12 +259,12 @@ std::string NaarWindowsPad(const std::string& hostPad) {
             besteLengte = mapDelen.size();
         }
     }
-    if (beste == 0) return Utf8NaarCp1252(hostPad);
+    if (beste == 0) return hostPad;
     std::string uit(1, beste);
     uit += ":\\";
     for (std::size_t i = besteLengte; i < delen.size(); ++i) {
         if (i > besteLengte) uit += '\\';
-        uit += Utf8NaarCp1252(delen[i]);
+        uit += delen[i];
     }
     return uit;
 }
@@ -272,7 +272,7 @@ std::string NaarWindowsPad(const std::string& hostPad) {
 std::string PadVoorMens(const std::string& pad) {
     const auto host = HostPad(pad);
     if (!host) return pad;
-    std::string uit = Utf8NaarCp1252(*host);
+    std::string uit = *host;
     if (!pad.empty() && IsScheiding(pad.back()) && uit.back() != '/') uit += '/';
     return uit;
 }
@@ -317,7 +317,7 @@ std::string PadVanMens(const std::string& getypt) {
     if (p == "~") return NatiefNaarStation(ThuisMap());
     if (p.starts_with("~/")) return NatiefNaarStation(ThuisMap() + p.substr(1));
     if (!p.empty() && p[0] == '/') return NatiefNaarStation(p);
-    return Utf8NaarCp1252(p);
+    return p;
 }
 
 std::string PadVanOpdrachtregel(const std::string& pad) {
@@ -455,7 +455,7 @@ std::string Omgeving(const std::string& naam) {
         if (!waarde || !*waarde) waarde = "/tmp";
         return PadVanOpdrachtregel(waarde);
     }
-    return waarde ? Utf8NaarCp1252(waarde) : std::string();
+    return waarde ? std::string(waarde) : std::string();
 }
 
 }  // namespace velmora::platform

@@ -1,7 +1,7 @@
 // The file layer: Windows paths ("C:\Album\zomer.vms") in, host files underneath.
 //
 // Drive letters map to host folders (default C: -> /, more from VELMORA_STATIONS="D=/media/usb;T=/tmp/x").
-// Every path component is resolved without regard to case (Windows-1252 folding): the exact name
+// Every path component is resolved without regard to case (Unicode case folding; names are UTF-8 as the host holds them): the exact name
 // when it exists, else the first entry that matches. Every failure of the host is raised as a
 // VbFout with a number and a Dutch description. A test can make any operation fail through the
 // fault seam (ZetFoutHaak).
@@ -30,8 +30,8 @@ std::string NaarWindowsPad(const std::string& hostPad);
 // ---- the paths a person reads and types ----------------------------------------------------
 // What a person reads for a drive-form path: the host's own path ("C:\home\anna\x" ->
 // "/home/anna/x", "T:\album" -> the folder of T: + "/album"), every existing component spelled as on
-// disk, a trailing separator kept. Windows-1252 like every text of the core, so that it goes into
-// any message. A path on no drive of the table comes back as it is.
+// disk, a trailing separator kept. UTF-8 like every text of the core, so that it goes into any
+// message. A path on no drive of the table comes back as it is.
 std::string PadVoorMens(const std::string& pad);
 // What a person typed or pasted (UTF-8) in drive form: an absolute native path, "~" or "~/..." (the
 // home folder), a drive-form path as it is. Blanks and line ends around it and one pair of

@@ -13,28 +13,35 @@ namespace velmora::platform {
 using namespace intern;
 namespace {
 
+// Matches character by character (code points, each compared by its simple Unicode case folding);
+// "?" stands for one character, "*" for any run of them.
 bool PastBij(std::string_view naam, std::string_view patroon) {
     if (patroon == "*.*" || patroon == "*") return true;
-    std::size_t n = 0, p = 0, ster = std::string_view::npos, terug = 0;
-    while (n < naam.size()) {
-        if (p < patroon.size() &&
-            (patroon[p] == '?' || HoofdletterCp1252(patroon[p]) == HoofdletterCp1252(naam[n]))) {
+    const auto tekens = [](std::string_view t) {
+        std::u32string uit;
+        for (std::size_t i = 0; i < t.size();) uit += VouwTeken(LeesTeken(t, i));
+        return uit;
+    };
+    const std::u32string n32 = tekens(naam), p32 = tekens(patroon);
+    std::size_t n = 0, p = 0, ster = std::u32string::npos, terug = 0;
+    while (n < n32.size()) {
+        if (p < p32.size() && (p32[p] == U'?' || p32[p] == n32[n])) {
             ++n;
             ++p;
-        } else if (p < patroon.size() && patroon[p] == '*') {
+        } else if (p < p32.size() && p32[p] == U'*') {
             ster = p++;
             terug = n;
-        } else if (ster != std::string_view::npos) {
+        } else if (ster != std::u32string::npos) {
             p = ster + 1;
             n = ++terug;
         } else {
             return false;
         }
     }
-    while (p < patroon.size() && patroon[p] == '*') ++p;
+    while (p < p32.size() && p32[p] == U'*') ++p;
     // "naam.*" also matches a name without extension, as on Windows.
-    if (p + 2 == patroon.size() && patroon[p] == '.' && patroon[p + 1] == '*') return true;
-    return p == patroon.size();
+    if (p + 2 == p32.size() && p32[p] == U'.' && p32[p + 1] == U'*') return true;
+    return p == p32.size();
 }
 
 }  // namespace
@@ -63,8 +70,7 @@ std::vector<std::string> Lijst(const std::string& patroon, Soort soort) {
     while (dirent* e = readdir(d)) {
         const std::string naam = e->d_name;
         if (naam == "." || naam == "..") continue;
-        const std::string ansi = Utf8NaarCp1252(naam);
-        if (!PastBij(ansi, masker)) continue;
+        if (!PastBij(naam, masker)) continue;
         if (soort != Soort::Alles) {
             // The entry's own type where the file system reports it; a link or an unknown type is
             // asked of the file it names.
@@ -78,7 +84,7 @@ std::vector<std::string> Lijst(const std::string& patroon, Soort soort) {
             }
             if ((soort == Soort::Mappen) != map) continue;
         }
-        uit.push_back(ansi);
+        uit.push_back(naam);
     }
     closedir(d);
     std::sort(uit.begin(), uit.end(), [](const std::string& a, const std::string& b) {

@@ -20,8 +20,7 @@ Antwoord Toon(const Melding& m) {
         h = handler;
     }
     if (h) return h(m);
-    std::string tekst = Cp1252NaarUtf8(m.tekst);
-    std::fprintf(stderr, "%s: %s\n", Cp1252NaarUtf8(m.titel).c_str(), tekst.c_str());
+    std::fprintf(stderr, "%s: %s\n", m.titel.c_str(), m.tekst.c_str());
     // Without anyone to ask, a question takes its default button.
     switch (m.knoppen) {
         case Knoppen::JaNee: return Antwoord::Ja;

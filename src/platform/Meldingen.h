@@ -11,7 +11,7 @@ enum class Knoppen { OK, JaNee, OKAnnuleren };
 enum class Antwoord { OK, Ja, Nee, Annuleren };
 
 struct Melding {
-    std::string tekst;   // Windows-1252; line breaks as carriage return + line feed
+    std::string tekst;   // UTF-8; line breaks as carriage return + line feed
     std::string titel;   // the application title
     Pictogram pictogram = Pictogram::Uitroepteken;
     Knoppen knoppen = Knoppen::OK;

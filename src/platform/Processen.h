@@ -8,8 +8,7 @@
 
 namespace velmora::platform {
 
-// An environment variable as the host holds it (not converted to Windows-1252, so host paths in
-// it stay usable); nullopt when unset.
+// An environment variable as the host holds it; nullopt when unset.
 std::optional<std::string> HostOmgeving(const std::string& naam);
 
 // Whether the host path names a regular file, one that may be executed, or a folder.

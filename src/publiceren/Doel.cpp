@@ -42,7 +42,7 @@ bool IsHost(const std::string& s) {
 Doel LeesDoel(const std::string& getypt) {
     Doel d;
     const std::string utf8 = common::TrimWit(getypt);
-    d.tekst = platform::Utf8NaarCp1252(utf8);
+    d.tekst = utf8;
     if (d.tekst.empty()) {
         d.melding = "Geef een map of gebruiker@server:pad op om naar te publiceren.";
         return d;

@@ -8,7 +8,7 @@ namespace velmora::publiceren {
 struct Doel {
     enum class Soort { Ongeldig, Map, Server };
     Soort soort = Soort::Ongeldig;
-    std::string tekst;      // as typed, trimmed (Windows-1252, as every message): what messages name
+    std::string tekst;      // as typed, trimmed (UTF-8, as every message): what messages name
     std::string map;        // Map: the folder in drive form
     std::string gebruiker;  // Server: the user, the host and the path on it ("" = the home folder)
     std::string host;

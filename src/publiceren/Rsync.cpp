@@ -99,7 +99,7 @@ std::string EersteRegel(const std::string& fouten) {
         begin = eind + 1;
         // ssh's warnings (a host key added, a home folder missing) are not the failure.
         if (regel.empty() || regel.rfind("Warning:", 0) == 0 || regel.rfind("Could not chdir", 0) == 0) continue;
-        return platform::Utf8NaarCp1252(regel);
+        return regel;
     }
     return "";
 }
@@ -216,7 +216,7 @@ Resultaat NaarServer(const std::string& sleutel, const Publicatieset& set, const
     }
     for (const std::string& naam : set.namen) {
         const auto bron = platform::HostPad(set.map + naam);
-        const std::string hostNaam = platform::Cp1252NaarUtf8(naam);
+        const std::string& hostNaam = naam;
         if (!bron) continue;
         fs::create_symlink(*bron, galerij / hostNaam, fout);
         if (fout) {
@@ -257,7 +257,7 @@ Resultaat NaarServer(const std::string& sleutel, const Publicatieset& set, const
     // staging folder, so --delete-missing-args removes them), and the new record.
     record.galerijen[sleutel] = set.namen;
     std::vector<std::string> afsluit{RecordNaam};
-    for (const std::string& naam : weg) afsluit.push_back(platform::Cp1252NaarUtf8(naam));
+    for (const std::string& naam : weg) afsluit.push_back(naam);
     if (!SchrijfHost(afsluiting / RecordNaam, record.Tekst()) || !SchrijfHost(werk.Pad() / "weg", Lijst(afsluit))) {
         r.melding = Mislukt(doel, "er kan geen tijdelijk bestand worden geschreven.");
         return r;

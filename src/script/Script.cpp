@@ -101,7 +101,8 @@ std::string BeschrijvingNaarScript(const std::string& tekst) {
 // ".jpg" (any case), at position 6 or later.
 bool IsOudeFoto(const std::string& antwoord, ScriptFoto& foto) {
     std::size_t p = antwoord.find('=');
-    if (p == std::string::npos || p + 1 < 6) return false;
+    if (p == std::string::npos || p + 1 < 6 || platform::AantalTekens(std::string_view(antwoord).substr(0, p)) + 1 < 6)
+        return false;
     if (platform::KleineLetters(std::string_view(antwoord).substr(p - 4, 4)) != ".jpg") return false;
     std::string naam = antwoord.substr(0, p);
     if (!common::IsKaleNaam(naam)) return false;
@@ -156,7 +157,15 @@ std::string LogPad(const std::string& scriptPad) { return NaastScript(scriptPad,
 std::string BackupPad(const std::string& scriptPad) { return NaastScript(scriptPad, ".bak", ""); }
 
 bool IsFotoNaam(const std::string& naam) {
-    return naam.size() >= 6 && naam.compare(naam.size() - 4, 4, ".jpg") == 0 && common::IsKaleNaam(naam);
+    return naam.size() >= 6 && naam.compare(naam.size() - 4, 4, ".jpg") == 0 && platform::AantalTekens(naam) >= 6 &&
+           common::IsKaleNaam(naam);
+}
+
+common::Bestandscodering BewaarCodering(common::Bestandscodering gelezen, const RegelLijst& tekst) {
+    if (gelezen.codering == common::Codering::Utf8) return {common::Codering::Utf8, gelezen.bom};
+    for (int i = 1, n = tekst.Aantal(); i <= n; ++i)
+        if (!platform::PastInCp1252(tekst[i])) return common::Utf8MetBom;
+    return common::Windows1252;
 }
 
 RegelLijst MaakScriptTekst(const GalerijScript& s) {
@@ -186,12 +195,14 @@ RegelLijst MaakScriptTekst(const GalerijScript& s) {
     Schrijf(l, sleutel::AantalFotosPerPagina, EenRegel(s.AantalFotosPerPagina));
     for (const IndexVeld& v : IndexVelden) Schrijf(l, v.sleutel, std::to_string(s.*v.veld));
     for (const KleurVeld& v : KleurVelden) Schrijf(l, v.sleutel, std::to_string(s.*v.veld));
+    l.ZetCodering(BewaarCodering(s.Codering, l));
     return l;
 }
 
 GalerijScript LeesScriptTekst(const RegelLijst& t, const std::string& startStation) {
     GalerijScript s;
     const GalerijScript standaard;  // the reader's defaults
+    s.Codering = t.Codering();
 
     s.OudFormaat = Lees(t, sleutel::Versie, "").empty();
 
@@ -218,7 +229,7 @@ GalerijScript LeesScriptTekst(const RegelLijst& t, const std::string& startStati
         common::IniOpsomming opsomming;
         for (;;) {
             const std::string antwoord = opsomming.Volgende(t, "Fotobijschriften", "Foto:*", "");
-            if (antwoord.size() < 6) break;
+            if (antwoord.size() < 6 || platform::AantalTekens(antwoord) < 6) break;
             const std::size_t p = antwoord.find('=');
             if (p != std::string::npos && p + 1 < antwoord.size()) s.BijschriftenInScript = true;
             ScriptFoto foto;
@@ -261,10 +272,9 @@ bool BewaarScript(const std::string& pad, const GalerijScript& script, std::stri
     }
 }
 
-bool LaadScriptBestand(const std::string& pad, RegelLijst& tekst, std::string& foutTekst,
-                       common::Omzetting* omzetting) {
+bool LaadScriptBestand(const std::string& pad, RegelLijst& tekst, std::string& foutTekst) {
     RegelLijst gelezen(ScriptCapaciteit);
-    common::LeesBestand(pad, gelezen, false, common::Codering::Tekst, omzetting);
+    common::LeesBestand(pad, gelezen, false);
     tekst = std::move(gelezen);
     if (const auto fout = platform::VbFout::UitSlotTekst(tekst[0])) {
         foutTekst = fout->FoutTekst();

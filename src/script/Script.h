@@ -112,6 +112,10 @@ struct GalerijScript {
     // photos would lose captions.
     bool BijschriftenInScript = false;
 
+    // The encoding of the script file: what the reader found, and what the writer starts from
+    // (BewaarCodering).
+    common::Bestandscodering Codering = common::Windows1252;
+
     bool operator==(const GalerijScript&) const = default;
 };
 
@@ -144,10 +148,13 @@ GalerijScript LeesScriptTekst(const common::RegelLijst& tekst, const std::string
 bool SchrijfScriptBestand(const std::string& pad, const common::RegelLijst& tekst, std::string& foutTekst);
 // MaakScriptTekst + SchrijfScriptBestand; a gallery too large for a script also gives false.
 bool BewaarScript(const std::string& pad, const GalerijScript& script, std::string& foutTekst);
-// Reads a script file into a list of ScriptCapaciteit lines; false with foutTekst as above. A
-// script written in UTF-8 is converted to Windows-1252; omzetting (when given) tells whether it
-// was, and which lines lost characters (common::VerliesMelding words the warning).
-bool LaadScriptBestand(const std::string& pad, common::RegelLijst& tekst, std::string& foutTekst,
-                       common::Omzetting* omzetting = nullptr);
+// Reads a script file into a list of ScriptCapaciteit lines, its encoding noted in the list (a
+// script is UTF-8 when it starts with the byte-order mark or is valid UTF-8 holding bytes above
+// 127, else Windows-1252); false with foutTekst as above.
+bool LaadScriptBestand(const std::string& pad, common::RegelLijst& tekst, std::string& foutTekst);
+// The encoding a script is saved in: a UTF-8 script stays UTF-8 (with its mark or without); a
+// Windows-1252 script stays Windows-1252 until the text holds a character Windows-1252 cannot,
+// then it becomes UTF-8 with the mark. So nothing typed is lost.
+common::Bestandscodering BewaarCodering(common::Bestandscodering gelezen, const common::RegelLijst& tekst);
 
 }  // namespace velmora::script

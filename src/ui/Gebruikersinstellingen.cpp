@@ -32,8 +32,8 @@ std::unique_ptr<QSettings> OpenStore() {
     return std::make_unique<QSettings>(map + "/velmora/velmora.ini", QSettings::IniFormat);
 }
 
-QString Naar(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252NaarUtf8(cp1252)); }
-std::string Van(const QString& tekst) { return platform::Utf8NaarCp1252(tekst.toStdString()); }
+QString Naar(const std::string& utf8) { return QString::fromStdString(utf8); }
+std::string Van(const QString& tekst) { return tekst.toStdString(); }
 
 QString Sleutel(const std::string& sectie, const std::string& sleutel) {
     return Naar(sectie) + "/" + Naar(sleutel);

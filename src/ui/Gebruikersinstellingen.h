@@ -4,7 +4,7 @@
 
 namespace velmora::ui {
 
-// The value stored under section/key, or standaard when there is none. Text is Windows-1252.
+// The value stored under section/key, or standaard when there is none. Text is UTF-8.
 std::string LeesInstelling(const std::string& sectie, const std::string& sleutel, const std::string& standaard);
 // Stores waarde under section/key at once. A store that cannot be written loses the value silently.
 void SchrijfInstelling(const std::string& sectie, const std::string& sleutel, const std::string& waarde);

@@ -172,7 +172,7 @@ void frmSelDir::VulStations() {
 }
 
 int frmSelDir::IndexVanStation(char letter) const {
-    const QString gezocht(QChar(static_cast<char>(platform::HoofdletterCp1252(letter))));
+    const QString gezocht(QChar(static_cast<char>(platform::HoofdletterAscii(letter))));
     for (int i = 0; i < ui->DriveList->count(); ++i)
         if (ui->DriveList->itemData(i, RolPad).toString() == gezocht) return i;
     return -1;
@@ -228,7 +228,7 @@ void frmSelDir::KiesPlaats(int index) {
 void frmSelDir::ZetDirPad(const std::string& pad) {
     if (pad.size() < 2 || pad[1] != ':')
         throw platform::VbFout(platform::FoutPadNietGevonden, platform::FoutBeschrijving(platform::FoutPadNietGevonden));
-    const char letter = platform::HoofdletterCp1252(pad[0]);
+    const char letter = platform::HoofdletterAscii(pad[0]);
     const std::string wortel = Wortel(letter);
     if (!platform::IsMap(wortel))
         throw platform::VbFout(platform::FoutPadNietGevonden, platform::FoutBeschrijving(platform::FoutPadNietGevonden));

@@ -18,6 +18,7 @@
 #include "common/Tekenset.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
+#include "platform/Tekst.h"
 #include "script/Script.h"
 #include "script/ScriptCommandos.h"
 #include "script/Scriptherkenning.h"
@@ -123,11 +124,10 @@ std::string frmVelmora::LaatsteScript() const { return A(ui->mnuBestandLaatste->
 
 void frmVelmora::LaadScript(const std::string& pad) {
     std::string fout;
-    common::Omzetting omzetting;  // a script written in UTF-8 is read converted
     common::RegelLijst gelezen(ScriptRegels.Capaciteit());
     {
         Zandloper z;
-        script::LaadScriptBestand(pad, gelezen, fout, &omzetting);
+        script::LaadScriptBestand(pad, gelezen, fout);
     }
     if (gelezen.IsFout()) {
         // A file that could not be read gets no backup.
@@ -148,8 +148,6 @@ void frmVelmora::LaadScript(const std::string& pad) {
         script::MaakBackup(pad);
         common::KopieerLijst(ScriptRegels, ScriptKopie);
     }
-    // Characters that Windows-1252 lacks became "?"; saving keeps them so.
-    if (const std::string verlies = common::VerliesMelding(platform::PadVoorMens(pad), omzetting); !verlies.empty()) Waarschuw(verlies);
     LeesScript();
     ZetScriptTitel(pad);
     OnthoudScriptMap(pad);
@@ -302,8 +300,9 @@ void frmVelmora::LeesScript() {
     LeesScriptFotos(g, fotoMap);                                      // 7-12
     LeesScriptInstellingen(g);                                        // 13-16
     ZetScriptFocus();                                                 // 17
-    // The model holds the settings as the controls now show them.
+    // The model holds the settings as the controls now show them, and the script's encoding.
     galerij_.ZetInstellingen(InstellingenUitVelden());
+    galerij_.ZetCodering(g.Codering);
     // 18.
     ScriptLaden = false;
 }

@@ -93,7 +93,7 @@ TEST(ArgumentenTest, Nieuw) {
         {{"--programmamap", "p", "--nieuw", "camera", "album"}, "nieuw camera album programmamap=p" + Standaard},
         {{"--nieuw", "camera", "album", "--titel", "Caf\xC3\xA9 \xE2\x86\x92 zee", "--sjabloon", "Modern", "--per-pagina",
           "12", "--bijschriften-uit-foto", "--verklein", "800", "--overschrijf"},
-         "nieuw camera album titel=Caf\xE9 ? zee sjabloon=Modern per-pagina=12 verklein=800 bijschriften overschrijf"},
+         "nieuw camera album titel=Café → zee sjabloon=Modern per-pagina=12 verklein=800 bijschriften overschrijf"},
         {{"--nieuw", "camera", "album", "--titel=", "--sjabloon=Klassiek", "--per-pagina=007", "--verklein=0"},
          "nieuw camera album titel= sjabloon=Klassiek per-pagina=7 verklein=0"},
         // A value is the next argument, whatever it looks like.

@@ -322,8 +322,8 @@ TEST_F(CliTest, ProgrammamapUitOmgevingEnScriptInStationsvorm) {
     EXPECT_NE(u.uit.find("Inlezen sjabloon T:\\prog\\Sjabloon\\Test\\vmtitel.html..."), std::string::npos) << u.uit;
 }
 
-// A script as a Linux editor writes it (line feeds, UTF-8) generates what it says: its accented
-// caption, its accented photo name; the only hint is the character Windows-1252 lacks.
+// A script as a Linux editor writes it (line feeds, UTF-8) makes a UTF-8 gallery that shows what
+// it says: its accented caption, its accented photo name, the arrow Windows-1252 lacks; no hint.
 TEST_F(CliTest, ScriptFromALinuxEditorInUtf8) {
     test::SchrijfHost(Host(album + "/\xC3\xA9\xC3\xA9n.jpg"), test::LeesHost(Host(album + "/img_001.jpg")));  // één.jpg
     test::SchrijfHost(ScriptPad(),
@@ -332,13 +332,13 @@ TEST_F(CliTest, ScriptFromALinuxEditorInUtf8) {
                       "[Foto002]\nFoto=img_002.jpg\nBijschrift=Zee\n[Instellingen]\nSjabloon=Test\n");
     const Uitkomst u = Draai({"--programmamap", Host("prog"), ScriptPad()});
     ASSERT_EQ(u.code, 0) << u.uit << u.fout;
-    EXPECT_EQ(Splits(u.fout, "\n"),
-              std::vector<std::string>{"velmora-genereer: let op: " + ScriptPad() + " is als UTF-8 gelezen; tekens "
-                                       "die Windows-1252 niet kent, zijn \"?\" geworden in regel 3."});
+    EXPECT_EQ(u.fout, "");
     const std::string pagina = test::LeesHost(Host(album + "/vm001.html"));
-    EXPECT_NE(pagina.find("src=\"\xE9\xE9n.jpg\" width=\"16\" height=\"12\""), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("src=\"\xC3\xA9\xC3\xA9n.jpg\" width=\"16\" height=\"12\""), std::string::npos) << pagina;
     EXPECT_NE(pagina.find("Caf&eacute;"), std::string::npos);
-    EXPECT_NE(test::LeesHost(Host(album + "/index.html")).find("Caf&eacute; ? zee"), std::string::npos);
+    const std::string index = test::LeesHost(Host(album + "/index.html"));
+    EXPECT_NE(index.find("Caf&eacute; \xE2\x86\x92 zee"), std::string::npos) << index;
+    EXPECT_NE(index.find("<meta charset=\"utf-8\">"), std::string::npos) << index;
 }
 
 // Before the run the command line says what the run will skip or break; the run and its log stay
@@ -639,7 +639,7 @@ TEST_F(NieuwTest, OverwritingKeepsWhatWasTypedIntoTheGallery) {
     EXPECT_EQ(Script("album/album.bak"), bewerktTekst);
     script::GalerijScript verwacht = bewerkt;
     verwacht.BijschriftenInScript = true;  // as the reader finds it
-    verwacht.Fotos = {{"img_0002.jpg", "Mijn duinen"}, {"img_0001.jpg", "Caf\xE9 aan zee"},
+    verwacht.Fotos = {{"img_0002.jpg", "Mijn duinen"}, {"img_0001.jpg", "Café aan zee"},
                       {"img_0000.jpg", ""}, {"img_0009.jpg", "Nieuw"}};
     EXPECT_EQ(gelezen(), verwacht);
     EXPECT_NE(u.uit.find("Inlezen sjabloon T:\\prog\\Sjabloon\\Test\\"), std::string::npos) << u.uit;

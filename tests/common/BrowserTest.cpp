@@ -82,11 +82,11 @@ TEST(BrowserTest, LocalAddressBecomesAFileUrlOfTheNativePath) {
     test::TijdelijkeStation t('T');
     test::SchrijfHost(t.Host("Mijn Album/index.html"), "<html></html>");
     std::string lokaal;
-    // Found without regard to case; blanks and the Windows-1252 e-acute (UTF-8 on the host) encoded.
+    // Found without regard to case; blanks and the e-acute (UTF-8 on the host) encoded.
     EXPECT_EQ(BrowserAdres(t.Pad("mijn album/INDEX.html"), lokaal),
               "file://" + t.Host("Mijn%20Album/index.html"));
     EXPECT_EQ(lokaal, t.Host("Mijn Album/index.html"));
-    EXPECT_EQ(BrowserAdres(t.Pad("caf\xE9.html"), lokaal), "file://" + t.Host("caf%C3%A9.html"));
+    EXPECT_EQ(BrowserAdres(t.Pad("café.html"), lokaal), "file://" + t.Host("caf%C3%A9.html"));
     EXPECT_EQ(BrowserAdres("http://www.example.org/index.php", lokaal), "http://www.example.org/index.php");
     EXPECT_EQ(lokaal, "");
 }

@@ -51,7 +51,12 @@ TEST(FunctiesTest, PathAndTextFunctions) {
         {"EersteHoofdletter", EersteHoofdletter, "", ""},
         {"EersteHoofdletter", EersteHoofdletter, "a", "A"},
         {"EersteHoofdletter", EersteHoofdletter, "c:\\MIJN Fotos", "C:\\mijn fotos"},
-        {"EersteHoofdletter", EersteHoofdletter, "\xE9T\xC9 \xCBN", "\xC9t\xE9 \xEBn"},  // ÉTÉ ËN: été ën
+        {"EersteHoofdletter", EersteHoofdletter, "éTÉ ËN", "Été ën"},
+        {"EersteHoofdletter", EersteHoofdletter, "łÓDŹ", "Łódź"},       // the first code point, two bytes
+        {"EersteHoofdletter", EersteHoofdletter, "ßA", "SSa"},         // its upper case may be longer
+        {"EersteHoofdletter", EersteHoofdletter, "😀ÀB", "😀àb"},       // a first character without case
+        {"ZonderBackslash", ZonderBackslash, "é\\", "é\\"},          // 2 characters, though 3 bytes
+        {"ZonderBackslash", ZonderBackslash, "éé\\", "éé"},
         {"Trim", [](const std::string& t) { return Trim(t); }, "  a b  ", "a b"},
         {"Trim", [](const std::string& t) { return Trim(t); }, "\ta \t", "\ta \t"},  // blanks only
         {"Trim", [](const std::string& t) { return Trim(t); }, "   ", ""},
@@ -66,7 +71,7 @@ TEST(FunctiesTest, PathAndTextFunctions) {
 TEST(FunctiesTest, ZoekLaatste) {
     struct G { const char* tekst; const char* teken; int verwacht; } gevallen[] = {
         {"C:\\Foto\\a.jpg", "\\", 8}, {"abc", "a", 1}, {"abca", "a", 4}, {"abc", "x", 0},
-        {"", "a", 0}, {"abc", "", 0}, {"abc", "bc", 0}, {"caf\xE9", "\xE9", 4}, {"caf\xE9", "\xC9", 0},
+        {"", "a", 0}, {"abc", "", 0}, {"abc", "bc", 0}, {"café", "é", 4}, {"café", "É", 0}, {"é\\x", "\\", 3},
     };
     for (const auto& g : gevallen) EXPECT_EQ(ZoekLaatste(g.tekst, g.teken), g.verwacht) << g.tekst << " / " << g.teken;
 }
@@ -91,7 +96,7 @@ TEST(FunctiesTest, Vervang) {
 TEST(FunctiesTest, GeldigeMapNaam) {
     EXPECT_TRUE(GeldigeMapNaam(""));
     EXPECT_TRUE(GeldigeMapNaam("Vakantie_2010"));
-    EXPECT_TRUE(GeldigeMapNaam("Caf\xE9.oud"));
+    EXPECT_TRUE(GeldigeMapNaam("Café.oud"));
     for (char c : std::string("\\/:*? <>|\"'")) {
         EXPECT_FALSE(GeldigeMapNaam(std::string("Vakantie") + c + "2010")) << c;
         EXPECT_FALSE(GeldigeMapNaam(std::string(1, c))) << c;

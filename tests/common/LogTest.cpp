@@ -36,15 +36,30 @@ TEST_F(LogTest, LinesAreWrittenUnchangedWithCrLf) {
     EXPECT_TRUE(LogIsOpen());
     SchrijfLog("Inlezen script T:\\zomer.vms...");
     SchrijfLog("");
-    SchrijfLog("Caf\xE9 \xEBn\r\nmet regeleinde");
+    SchrijfLog("Café ën\r\nmet regeleinde");
     SchrijfLog("clos");  // shorter than a command: a line
     SchrijfLog("Normaal einde.");
     SchrijfLog("close");
     EXPECT_FALSE(LogIsOpen());
     EXPECT_EQ(Inhoud("zomer.log"),
               "Inlezen script T:\\zomer.vms...\r\n\r\nCaf\xE9 \xEBn\r\nmet regeleinde\r\nclos\r\nNormaal einde.\r\n");
-    EXPECT_EQ(gevolgd, (std::vector<std::string>{"Inlezen script T:\\zomer.vms...", "", "Caf\xE9 \xEBn\r\nmet regeleinde",
+    EXPECT_EQ(gevolgd, (std::vector<std::string>{"Inlezen script T:\\zomer.vms...", "", "Café ën\r\nmet regeleinde",
                                                  "clos", "Normaal einde."}));
+}
+
+// The log of a UTF-8 gallery is UTF-8 (without a mark); "close" returns to Windows-1252, so the
+// next log is that again unless its run says otherwise. The follower always gets the text.
+TEST_F(LogTest, TheLogIsWrittenInItsGallerysEncoding) {
+    ZetLogCodering(Utf8ZonderBom);
+    SchrijfLog("open:" + station.Pad("a.log"));
+    SchrijfLog("Łódź é");
+    SchrijfLog("close");
+    EXPECT_EQ(Inhoud("a.log"), "\xC5\x81\xC3\xB3" "d\xC5\xBA \xC3\xA9\r\n");
+    SchrijfLog("open:" + station.Pad("b.log"));
+    SchrijfLog("Łódź é");
+    SchrijfLog("close");
+    EXPECT_EQ(Inhoud("b.log"), "?\xF3" "d? \xE9\r\n");
+    EXPECT_EQ(gevolgd, (std::vector<std::string>{"Łódź é", "Łódź é"}));
 }
 
 TEST_F(LogTest, CommandsIgnoreCaseOfTheirFirstFiveCharacters) {

@@ -7,6 +7,7 @@
 
 #include "TestHulp.h"
 #include "platform/Fout.h"
+#include "platform/Tekst.h"
 
 namespace velmora::common {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(BestandTest, LineModelOfReading) {
         {"alleen spaties bijgesneden", "  Titel=Zomer  \r\n\tx \r\n", false, {"Titel=Zomer", "\tx"}},
         {"lege regels weg", "a\r\n\r\n   \r\nb", false, {"a", "b"}},
         {"lege regels bewaard", "a\r\n\r\n   \r\nb", true, {"a", "", "", "b"}},
-        {"Windows-1252", "[Caf\xE9]\r\nNaam=\xEB\r\n", false, {"[Caf\xE9]", "Naam=\xEB"}},
+        {"Windows-1252", "[Caf\xE9]\r\nNaam=\xEB\r\n", false, {"[Café]", "Naam=ë"}},
         // A file without any carriage return, as a Linux editor writes it: line feeds end lines.
         {"alleen LF", "[Algemeen]\nTitel=Zomer\n", false, {"[Algemeen]", "Titel=Zomer"}},
         {"alleen LF, lege regels bewaard", "a\n\n  \nb", true, {"a", "", "", "b"}},
@@ -102,53 +103,96 @@ TEST_F(BestandTest, LineModelOfReading) {
     }
 }
 
-// How a file made elsewhere is read as text (Codering::Tekst): its line ends, and a UTF-8 file
-// converted to Windows-1252, with the lines that lost a character.
+// How a file made elsewhere is read: its line ends, its encoding (noted in the list), its text
+// as UTF-8; and how the list is written back in that encoding.
 TEST_F(BestandTest, LineEndsAndEncodingOfTextFiles) {
     struct Geval {
         const char* naam;
         std::string inhoud;
-        std::vector<std::string> verwacht;
-        bool utf8;
-        std::vector<long> verlies;
+        std::vector<std::string> verwacht;  // UTF-8
+        Bestandscodering codering;
+        bool terug;  // written back, the file is the same bytes again
     } gevallen[] = {
-        {"CR LF", "[A]\r\nT=Caf\xE9\r\n", {"[A]", "T=Caf\xE9"}, false, {}},
-        {"LF", "[A]\nT=x\n", {"[A]", "T=x"}, false, {}},
-        {"CR", "[A]\rT=x\r", {"[A]", "T=x"}, false, {}},
-        {"gemengd: de CR beslist", "[A]\r\nT=x\ny\r\n", {"[A]", "T=x\ny"}, false, {}},
-        {"BOM", "\xEF\xBB\xBF[A]\r\nT=caf\xC3\xA9\r\n", {"[A]", "T=caf\xE9"}, true, {}},
-        {"BOM en LF", "\xEF\xBB\xBF[A]\nT=x\n", {"[A]", "T=x"}, true, {}},
-        {"UTF-8 zonder BOM, LF", "[A]\nT=caf\xC3\xA9 \xE2\x82\xAC" "5\n", {"[A]", "T=caf\xE9 \x80" "5"}, true, {}},
-        {"UTF-8 buiten Windows-1252", "[A]\nT=\xE2\x86\x92 ok\n\nB=\xC5\x81\xC3\xB3" "d\xC5\xBA\n",
-         {"[A]", "T=? ok", "B=?\xF3" "d?"}, true, {2, 4}},
-        {"een ? van de tekst zelf is geen verlies", "T=wat? caf\xC3\xA9\n", {"T=wat? caf\xE9"}, true, {}},
-        {"Windows-1252 met e-accent en trema", "[A]\r\nT=Caf\xE9 \xEB\r\n", {"[A]", "T=Caf\xE9 \xEB"}, false, {}},
-        {"Windows-1252 met LF", "T=co\xF6peratie\n", {"T=co\xF6peratie"}, false, {}},
+        {"CR LF", "[A]\r\nT=Caf\xE9\r\n", {"[A]", "T=Café"}, Windows1252, true},
+        {"LF", "[A]\nT=x\n", {"[A]", "T=x"}, Windows1252, false},
+        {"CR", "[A]\rT=x\r", {"[A]", "T=x"}, Windows1252, false},
+        {"gemengd: de CR beslist", "[A]\r\nT=x\ny\r\n", {"[A]", "T=x\ny"}, Windows1252, true},
+        {"BOM", "\xEF\xBB\xBF[A]\r\nT=caf\xC3\xA9\r\n", {"[A]", "T=café"}, Utf8MetBom, true},
+        {"BOM en LF", "\xEF\xBB\xBF[A]\nT=x\n", {"[A]", "T=x"}, Utf8MetBom, false},
+        {"UTF-8 zonder BOM, LF", "[A]\nT=caf\xC3\xA9 \xE2\x82\xAC" "5\n", {"[A]", "T=café €5"}, Utf8ZonderBom, false},
+        {"UTF-8 buiten Windows-1252 blijft heel", "[A]\r\nT=\xE2\x86\x92 ok\r\nB=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n",
+         {"[A]", "T=→ ok", "B=Łódź"}, Utf8ZonderBom, true},
+        {"Windows-1252 met e-accent en trema", "[A]\r\nT=Caf\xE9 \xEB\r\n", {"[A]", "T=Café ë"}, Windows1252, true},
+        {"Windows-1252 met LF", "T=co\xF6peratie\n", {"T=coöperatie"}, Windows1252, false},
+        {"de vijf ongedefinieerde bytes", "T=\x81\x8D\x8F\x90\x9D\r\n", {"T=\u0081\u008D\u008F\u0090\u009D"},
+         Windows1252, true},
         {"losse LF in een waarde, op Windows geschreven", "[A]\r\nB=regel 1\nregel 2\r\n",
-         {"[A]", "B=regel 1\nregel 2"}, false, {}},
-        {"alleen ASCII", "T=x\n", {"T=x"}, false, {}},
-        {"BOM met kapotte reeks", "\xEF\xBB\xBFT=\xE9t\xE9\n", {"T=?t?"}, true, {1}},
+         {"[A]", "B=regel 1\nregel 2"}, Windows1252, true},
+        {"alleen ASCII", "T=x\r\n", {"T=x"}, Windows1252, true},
+        // Bytes that are not UTF-8 in a file marked as UTF-8 are kept as they are.
+        {"BOM met kapotte reeks", "\xEF\xBB\xBFT=\xE9t\xE9\r\n", {"T=\xE9t\xE9"}, Utf8MetBom, true},
     };
     for (const auto& g : gevallen) {
         test::SchrijfHost(station.Host("a.vms"), g.inhoud);
         RegelLijst l(64);
-        Omzetting o;
-        LeesBestand(station.Pad("a.vms"), l, false, Codering::Tekst, &o);
+        LeesBestand(station.Pad("a.vms"), l, false);
         EXPECT_EQ(Regels(l), g.verwacht) << g.naam;
-        EXPECT_EQ(o.utf8, g.utf8) << g.naam;
-        EXPECT_EQ(o.verlies, g.verlies) << g.naam;
-        // Read as bytes, the same file keeps its bytes (only the line ends are taken apart).
-        RegelLijst b(64);
-        LeesBestand(station.Pad("a.vms"), b, false);
-        if (!g.utf8) {
-            EXPECT_EQ(Regels(b), g.verwacht) << g.naam;
-        }
+        EXPECT_EQ(l.Codering(), g.codering) << g.naam;
+        if (!g.terug) continue;
+        SchrijfBestand(station.Pad("b.vms"), l);
+        EXPECT_EQ(test::LeesHost(station.Host("b.vms")), g.inhoud) << g.naam;
+    }
+}
+
+// A list that was never read is written in Windows-1252 while that holds it, else in UTF-8 with
+// the mark; one set to UTF-8 with the mark gets it.
+TEST_F(BestandTest, WritingFollowsTheListsEncoding) {
+    RegelLijst w = Lijst({"T=é"});
+    SchrijfBestand(station.Pad("a.vms"), w);
+    EXPECT_EQ(test::LeesHost(station.Host("a.vms")), "T=\xE9\r\n");
+    RegelLijst l = Lijst({"T=Łódź é"});
+    SchrijfBestand(station.Pad("a.vms"), l);
+    EXPECT_EQ(test::LeesHost(station.Host("a.vms")), "\xEF\xBB\xBFT=\xC5\x81\xC3\xB3" "d\xC5\xBA \xC3\xA9\r\n");
+    EXPECT_EQ(l.Codering(), Windows1252);  // the list itself is not changed
+    // Windows-1252 bytes that would read as UTF-8 ("Ã©" is C3 A9) are written as UTF-8 with the mark,
+    // so the text reads back as it was.
+    RegelLijst schijn = Lijst({"T=Ã©"});
+    SchrijfBestand(station.Pad("b.vms"), schijn);
+    RegelLijst terug(4);
+    LeesBestand(station.Pad("b.vms"), terug, false);
+    EXPECT_EQ(Regels(terug), Regels(schijn));
+    l.ZetCodering(Utf8MetBom);
+    SchrijfBestand(station.Pad("a.vms"), l);
+    EXPECT_EQ(test::LeesHost(station.Host("a.vms")), "\xEF\xBB\xBFT=\xC5\x81\xC3\xB3" "d\xC5\xBA \xC3\xA9\r\n");
+    RegelLijst kopie(64);
+    KopieerLijst(l, kopie);
+    EXPECT_EQ(kopie.Codering(), Utf8MetBom);
+}
+
+// A list read from a file and written again for a gallery (vm_tn.txt): a UTF-8 file stays UTF-8,
+// otherwise the gallery's encoding, and UTF-8 rather than losing a character.
+TEST(SchrijfCoderingTest, NothingIsLostAndUtf8StaysUtf8) {
+    struct Geval {
+        const char* naam;
+        Bestandscodering gelezen, galerij;
+        std::string regel;
+        Bestandscodering verwacht;
+    } gevallen[] = {
+        {"Windows-1252", Windows1252, Windows1252, "[img_é.jpg]", Windows1252},
+        {"UTF-8-galerij", Windows1252, Utf8ZonderBom, "[img_é.jpg]", Utf8ZonderBom},
+        {"teken buiten Windows-1252", Windows1252, Windows1252, "[łódź.jpg]", Utf8ZonderBom},
+        {"UTF-8 blijft", Utf8MetBom, Windows1252, "[img.jpg]", Utf8MetBom},
+    };
+    for (const auto& g : gevallen) {
+        RegelLijst l = Lijst({g.regel});
+        l.ZetCodering(g.gelezen);
+        EXPECT_EQ(SchrijfCodering(g.galerij, l), g.verwacht) << g.naam;
     }
 }
 
 // Dutch text in Windows-1252 puts an ASCII character after nearly every accented letter, and a
 // UTF-8 lead byte needs a continuation byte (0x80..0xBF) there, so such text is never valid UTF-8
-// and is read as it is.
+// and is read as Windows-1252.
 TEST_F(BestandTest, Windows1252DutchTextIsNeverTakenForUtf8) {
     const std::string zinnen =
         "Caf\xE9 \xE9\xE9n co\xF6peratie ge\xEFnteresseerd financi\xEBle idee\xEBn na\xEF" "ef re\xFCnie "
@@ -159,51 +203,74 @@ TEST_F(BestandTest, Windows1252DutchTextIsNeverTakenForUtf8) {
     for (int c = 0x80; c <= 0xFF; ++c) tekst += "k" + std::to_string(c) + "=a" + std::string(1, static_cast<char>(c)) + "b\n";
     test::SchrijfHost(station.Host("a.vms"), tekst);
     RegelLijst l(256);
-    Omzetting o;
-    LeesBestand(station.Pad("a.vms"), l, false, Codering::Tekst, &o);
-    EXPECT_FALSE(o.utf8);
-    EXPECT_EQ(LeesIni(l, "A", "T", "-"), zinnen);
-    EXPECT_EQ(LeesIni(l, "A", "k233", "-"), "a\xE9" "b");
+    LeesBestand(station.Pad("a.vms"), l, false);
+    EXPECT_EQ(l.Codering(), Windows1252);
+    EXPECT_EQ(LeesIni(l, "A", "T", "-"), platform::Cp1252NaarUtf8(zinnen));
+    EXPECT_EQ(LeesIni(l, "A", "k233", "-"), "aéb");
+    EXPECT_EQ(LeesIni(l, "A", "k128", "-"), "a€b");
 }
 
-TEST(TekensetTest, TemplatesAreConvertedUnlessTheyDeclareAnotherCharset) {
+TEST(TekensetTest, TemplatesFollowTheirDeclarationAndOtherwiseTheirBytes) {
     struct Geval {
         const char* naam;
         std::string inhoud;
         Tekenset verklaard;
-        bool omgezet;
+        Codering codering;
     } gevallen[] = {
-        {"geen", "<html><head><title>Caf\xC3\xA9</title></head>", Tekenset::Geen, true},
-        {"meta charset utf-8", "<head><meta charset=\"UTF-8\"><title>Caf\xC3\xA9</title>", Tekenset::Anders, false},
+        {"geen", "<html><head><title>Caf\xC3\xA9</title></head>", Tekenset::Geen, Codering::Utf8},
+        {"meta charset utf-8", "<head><meta charset=\"UTF-8\"><title>Caf\xC3\xA9</title>", Tekenset::Utf8, Codering::Utf8},
         {"http-equiv utf-8", "<head><META http-equiv=Content-Type content='text/html; charset=utf-8'>\xC3\xA9",
-         Tekenset::Anders, false},
-        {"windows-1252", "<head><meta charset=\"windows-1252\">Caf\xC3\xA9", Tekenset::Windows1252, true},
-        {"iso-8859-1", "<head><meta charset=iso-8859-1>\xC3\xA9", Tekenset::Windows1252, true},
-        {"stylesheet @charset", "@charset \"utf-8\";\nbody { font-family: \"Caf\xC3\xA9\" }", Tekenset::Anders, false},
-        {"alleen na de body telt niet", "<head></head><body>charset=utf-8 \xC3\xA9</body>", Tekenset::Geen, true},
-        {"Windows-1252 zelf blijft", "<head><title>Caf\xE9</title>", Tekenset::Geen, false},
+         Tekenset::Utf8, Codering::Utf8},
+        {"utf-8 verklaard, alleen ASCII", "<head><meta charset=utf8>", Tekenset::Utf8, Codering::Utf8},
+        {"windows-1252 verklaard, UTF-8 geschreven", "<head><meta charset=\"windows-1252\">Caf\xC3\xA9",
+         Tekenset::Windows1252, Codering::Utf8},
+        {"iso-8859-1", "<head><meta charset=iso-8859-1>\xE9", Tekenset::Windows1252, Codering::Windows1252},
+        {"stylesheet @charset", "@charset \"utf-8\";\nbody { font-family: \"Caf\xC3\xA9\" }", Tekenset::Utf8,
+         Codering::Utf8},
+        {"een andere tekenset blijft bytes", "<head><meta charset=iso-8859-2>\xB3\xF3" "d\xBC", Tekenset::Anders,
+         Codering::Bytes},
+        {"alleen na de body telt niet", "<head></head><body>charset=utf-8 \xC3\xA9</body>", Tekenset::Geen, Codering::Utf8},
+        {"Windows-1252 zelf", "<head><title>Caf\xE9</title>", Tekenset::Geen, Codering::Windows1252},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(VerklaardeTekenset(g.inhoud), g.verklaard) << g.naam;
-        Omzetting o;
-        const std::string uit = NaarProgrammaTekst(g.inhoud, Codering::Sjabloon, &o);
-        EXPECT_EQ(o.utf8, g.omgezet) << g.naam;
-        if (!g.omgezet) {
-            EXPECT_EQ(uit, g.inhoud) << g.naam;
+        const Bestandscodering c = HerkenCodering(g.inhoud, Leesregel::Sjabloon);
+        EXPECT_EQ(c.codering, g.codering) << g.naam;
+        EXPECT_EQ(c.verklaard, g.verklaard) << g.naam;
+        const std::string tekst = NaarTekst(g.inhoud, c);
+        if (g.codering == Codering::Bytes) {
+            EXPECT_EQ(tekst, g.inhoud) << g.naam;
         } else {
-            EXPECT_EQ(uit.find("\xC3"), std::string::npos) << g.naam;
+            EXPECT_TRUE(platform::IsUtf8(tekst)) << g.naam;
+            if (g.inhoud.find("Caf") != std::string::npos) {
+                EXPECT_NE(tekst.find("Café"), std::string::npos) << g.naam;
+            }
         }
+        // Under the text rule a declaration means nothing.
+        EXPECT_NE(HerkenCodering(g.inhoud, Leesregel::Tekst).codering, Codering::Bytes) << g.naam;
     }
 }
 
-TEST(TekensetTest, TheWarningNamesTheFileAndItsLines) {
-    EXPECT_EQ(VerliesMelding("C:\\a.vms", Omzetting{true, {}}), "");
-    EXPECT_EQ(VerliesMelding("C:\\a.vms", Omzetting{true, {3}}),
-              "C:\\a.vms is als UTF-8 gelezen; tekens die Windows-1252 niet kent, zijn \"?\" geworden in regel 3.");
-    EXPECT_NE(VerliesMelding("C:\\a.vms", Omzetting{true, {3, 7, 12}}).find("de regels 3, 7 en 12."), std::string::npos);
-    Omzetting veel{true, {}};
-    for (long i = 1; i <= 12; ++i) veel.verlies.push_back(i);
-    EXPECT_NE(VerliesMelding("a", veel).find("9, 10, ..."), std::string::npos);
+// A UTF-8 page declares it: its labels rewritten inside meta tags, or a meta tag added after <head>.
+TEST(TekensetTest, AUtf8PageOrStyleSheetDeclaresItself) {
+    struct Geval {
+        const char* naam;
+        std::string voor, na;
+    } paginas[] = {
+        {"meta charset", "<html>\r\n<head>\r\n<meta charset=\"windows-1252\">\r\n",
+         "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"},
+        {"http-equiv", "<head>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=ISO-8859-1\">\r\n",
+         "<head>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n"},
+        {"geen verklaring", "<html>\r\n<HEAD>\r\n<title>x</title>\r\n",
+         "<html>\r\n<HEAD>\r\n<meta charset=\"utf-8\">\r\n<title>x</title>\r\n"},
+        {"head met attribuut", "<head lang=nl>\r\n</head>\r\n", "<head lang=nl>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n"},
+        {"header is geen head", "<body>\r\n<header>\r\n", "<body>\r\n<header>\r\n"},
+        {"charset= in de titel blijft", "<head>\r\n<title>charset=big5</title>\r\n",
+         "<head>\r\n<meta charset=\"utf-8\">\r\n<title>charset=big5</title>\r\n"},
+    };
+    for (const auto& g : paginas) EXPECT_EQ(VerklaarUtf8Pagina(g.voor), g.na) << g.naam;
+    EXPECT_EQ(VerklaarUtf8Opmaak("@charset \"windows-1252\";\r\nbody {}\r\n"), "@charset \"utf-8\";\r\nbody {}\r\n");
+    EXPECT_EQ(VerklaarUtf8Opmaak("body {}\r\n"), "@charset \"utf-8\";\r\nbody {}\r\n");
 }
 
 TEST_F(BestandTest, ReadingStopsWhenTheListIsFull) {
@@ -230,11 +297,13 @@ TEST_F(BestandTest, SlotsBeyondTheNewCountKeepTheirText) {
 TEST_F(BestandTest, NamesAreFoundWithoutRegardToCase) {
     test::SchrijfHost(station.Host("Album/Zomer.VMS"), "x=1\r\n");
     test::SchrijfHost(station.Host("caf\xC3\xA9/\xC3\xA9t\xC3\xA9.ini"), "y=2\r\n");  // café/été.ini on the host
+    test::SchrijfHost(station.Host("Łódź/Dvořák.ini"), "z=3\r\n");
     struct Geval { std::string pad, regel; } gevallen[] = {
         {station.Pad("album\\zomer.vms"), "x=1"},
         {station.Pad("ALBUM\\ZOMER.vms"), "x=1"},
-        {station.Pad("CAF\xC9\\\xC9T\xC9.INI"), "y=2"},  // CAFÉ\ÉTÉ.INI
-        {station.Pad("caf\xE9\\\xE9t\xE9.ini"), "y=2"},
+        {station.Pad("CAFÉ\\ÉTÉ.INI"), "y=2"},
+        {station.Pad("café\\été.ini"), "y=2"},
+        {station.Pad("łódź\\DVOŘÁK.INI"), "z=3"},
     };
     for (const auto& g : gevallen) {
         RegelLijst l(4);
@@ -263,7 +332,7 @@ TEST_F(BestandTest, FailedReadPutsTheErrorInSlotZero) {
 }
 
 TEST_F(BestandTest, WritingGivesEveryCountedLineWithCrLf) {
-    RegelLijst l = Lijst({"[Algemeen]", "Titel=Zomer", "Caf\xE9=\xEB"}, 8);
+    RegelLijst l = Lijst({"[Algemeen]", "Titel=Zomer", "Café=ë"}, 8);
     l[4] = "niet geteld";
     SchrijfBestand(station.Pad("uit.ini"), l);
     EXPECT_EQ(l[0], "3");
@@ -282,11 +351,18 @@ TEST_F(BestandTest, WritingGivesEveryCountedLineWithCrLf) {
 }
 
 TEST_F(BestandTest, WrittenFileReadsBackTheSame) {
-    RegelLijst l = Lijst({"[Sectie]", "sleutel=waarde met = teken", "\xC9\xE9n=twee"});
-    SchrijfBestand(station.Pad("Retour.ini"), l);
-    RegelLijst terug(64);
-    LeesBestand(station.Pad("retour.INI"), terug, false);
-    EXPECT_EQ(Regels(terug), Regels(l));
+    for (const Bestandscodering codering : {Windows1252, Utf8MetBom, Utf8ZonderBom}) {
+        // Windows-1252 holds what it can; UTF-8 also what it cannot.
+        RegelLijst l = Lijst(codering == Windows1252
+                                 ? std::vector<std::string>{"[Sectie]", "sleutel=waarde met = teken", "Één=twee"}
+                                 : std::vector<std::string>{"[Sectie]", "Één=twee", "Łódź=→ 😀"});
+        l.ZetCodering(codering);
+        SchrijfBestand(station.Pad("Retour.ini"), l);
+        RegelLijst terug(64);
+        LeesBestand(station.Pad("retour.INI"), terug, false);
+        EXPECT_EQ(Regels(terug), Regels(l));
+        EXPECT_EQ(terug.Codering(), codering);
+    }
 }
 
 TEST_F(BestandTest, FailedWriteKeepsThePreviousFileAndReportsInSlotZero) {
@@ -329,8 +405,8 @@ const RegelLijst& IniVoorbeeld() {
         "NaHaak=nog algemeen",
         "[ Foto ]",
         "Foto=met blanken",
-        "[Caf\xE9]",
-        "Naam=caf\xE9",
+        "[Café]",
+        "Naam=café",
         "[Algemeen]",
         "Titel=later",
         "Tweede=ja",
@@ -356,7 +432,7 @@ TEST(LeesIniTest, PlainKeys) {
         {"Algemeen", "Tweede", "ja"},      // found in the second copy of the section
         {"Foto", "Foto", "-"},             // the section is " FOTO "
         {" foto ", "foto", "met blanken"},
-        {"CAF\xC9", "naam", "caf\xE9"},    // Windows-1252 letters compare without case
+        {"CAFÉ", "naam", "café"},    // letters beyond ASCII compare without case
         {"leeg", "voor", "-"},             // lines before the first header are never found
         {"LEEG", "k", "echte sectie leeg"},
         {"Onbekend", "Titel", "-"},
@@ -438,7 +514,7 @@ TEST(SchrijfIniTest, ReplacesInsertsOrAppends) {
         {"regel zonder = maakt het toch de sectie", {"[A]", "commentaar", "[B]"}, "A", "k", "v",
          {"[A]", "commentaar", "k=v", "[B]"}},
         {"halve kop wordt overgeslagen", {"[A]", "[B", "x=1"}, "A", "y", "2", {"[A]", "[B", "x=1", "y=2"}},
-        {"Windows-1252", {"[Caf\xE9]", "Naam=a"}, "CAF\xC9", "NAAM", "\xEB", {"[Caf\xE9]", "NAAM=\xEB"}},
+        {"letters buiten ASCII", {"[Café]", "Naam=a"}, "CAFÉ", "NAAM", "ë", {"[Café]", "NAAM=ë"}},
         {"blank in de sleutel telt", {"[A]", "k =1"}, "A", "k", "2", {"[A]", "k =1", "k=2"}},
     };
     for (const auto& g : gevallen) {

@@ -306,7 +306,7 @@ TEST_F(FotopaginasTest, BijschriftenWordenGecodeerd) {
         {"Jan's boot", "Jan's boot"},
         {"Tom & Jerry <1>", "Tom &amp; Jerry &lt;1&gt;"},
         {"\\<b\\>Zomer\\</b\\>", "<b>Zomer</b>"},
-        {"caf\xE9 \"de Zon\"", "caf&eacute; &quot;de Zon&quot;"},
+        {"café \"de Zon\"", "caf&eacute; &quot;de Zon&quot;"},
     };
     MaakFotos(4);
     for (int k = 1; k <= 4; ++k) bijschriften[static_cast<std::size_t>(k)] = gevallen[k - 1].bijschrift;

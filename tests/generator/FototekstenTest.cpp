@@ -10,7 +10,7 @@ TEST(FototekstenTest, CaptionItemsEscapeWhatWouldEndOrSplitTheScriptString) {
     struct Geval { const char* bijschrift; const char* item; } gevallen[] = {
         {"Strand", "Strand "},                                 // as before: the caption and one blank
         {"Jan's boot", "Jan\\'s boot "},                       // the apostrophe escape, as before
-        {"Caf\xE9 & <b>", "Caf\xE9 & <b> "},                   // HTML stays for the page to encode
+        {"Café & <b>", "Café & <b> "},                   // HTML stays for the page to encode
         {"a </script> b", "a <\\/script> b "},                 // cannot end the page's script
         {"\\<b\\>Zomer\\</b\\>", "\\\\<b\\\\>Zomer\\\\<\\/b\\\\> "},  // the backslash reaches the script
         {"5 $ of 10 $", "5 $ of 10 $ "},                       // a single "$" stays
@@ -41,7 +41,7 @@ TEST(FototekstenTest, AltTextIsTheShownCaptionOrTheFallback) {
         {"  ", "foto 1 van 3"},
         {"", "foto 1 van 3"},
         {"Tom & Jerry <1>", "Tom &amp; Jerry &lt;1&gt;"},
-        {"Caf\xE9 \"Zon\"", "Caf&eacute; &quot;Zon&quot;"},
+        {"Café \"Zon\"", "Caf&eacute; &quot;Zon&quot;"},
         {"\\<b\\>Zomer\\</b\\> aan \\\"zee\\\"", "Zomer aan &quot;zee&quot;"},  // tags go, quotes stay safe
         {"\\<img src=x\\>", "foto 1 van 3"},
     };

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "GeneratorHulp.h"
+#include "common/Functies.h"
 #include "generator/Pagina.h"
 #include "imaging/Codec.h"
 #include "platform/Fout.h"
+#include "platform/Tekst.h"
 #include "velmora/versie.h"
 
 namespace velmora::generator {
@@ -67,7 +69,9 @@ protected:
         log_.clear();
         bool fout = true;
         MaakWebpaginas(scriptPad, fout);
-        EXPECT_EQ(test::Regels(Lees(logHost)), log_) << "log file and log lines differ";
+        const std::string bytes = Lees(logHost);  // in the gallery's encoding
+        EXPECT_EQ(test::Regels(common::NaarTekst(bytes, common::HerkenCodering(bytes, common::Leesregel::Tekst))), log_)
+            << "log file and log lines differ";
         return fout;
     }
 
@@ -458,6 +462,39 @@ TEST_F(MaakHTMLTest, MisluktThumbnailSlaatDeRestOver) {
     EXPECT_FALSE(Bestaat("album/vmovz.html"));
     EXPECT_FALSE(Bestaat("album/vm.css"));
     EXPECT_FALSE(Bestaat("album/vm001.html"));
+}
+
+// A gallery takes its script's encoding: its pages, style sheet and log are Windows-1252 for a
+// Windows-1252 script, and UTF-8 declaring it for a UTF-8 script (marked or not); nothing is lost.
+TEST_F(MaakHTMLTest, DeGalerijVolgtDeCoderingVanHetScript) {
+    const std::vector<Foto> fotos = {{"img_001.jpg", "Plage à Łódź"}};
+    MaakFotos(fotos, "àlbum");
+    const std::string basis = Script(fotos, {"Sjabloon=Test"}, "0", "T:\\àlbum");
+    struct Geval {
+        const char* naam;
+        std::string script;
+        bool utf8;
+    } gevallen[] = {
+        {"Windows-1252", platform::Utf8NaarCp1252(common::Vervang(basis, "Bijschrift=Plage à Łódź", "Bijschrift=Plage à")),
+         false},
+        {"UTF-8 met BOM", "\xEF\xBB\xBF" + basis, true},
+        {"UTF-8 zonder BOM", basis, true},
+    };
+    for (const auto& g : gevallen) {
+        ASSERT_FALSE(RunAlbum(g.script)) << g.naam;
+        const std::string a = g.utf8 ? "\xC3\xA0" : "\xE0";  // à
+        const std::string index = Lees("àlbum/index.html"), css = Lees("àlbum/vm.css"), foto = Lees("àlbum/vm001.html");
+        const std::string log = Lees("album/zomer.log");
+        EXPECT_EQ(index.find("charset") != std::string::npos, g.utf8) << g.naam << index;
+        EXPECT_EQ(index.find("<head>\r\n<meta charset=\"utf-8\">\r\n") != std::string::npos, g.utf8) << g.naam;
+        EXPECT_EQ(css.rfind("@charset \"utf-8\";\r\n", 0) == 0, g.utf8) << g.naam;
+        EXPECT_NE(foto.find("Plage " + a), std::string::npos) << g.naam << foto;
+        if (g.utf8) {
+            EXPECT_NE(foto.find("Plage à Łódź"), std::string::npos) << g.naam;
+        }
+        EXPECT_NE(log.find("Aanmaken titelpagina T:\\" + a + "lbum\\index.html..."), std::string::npos) << g.naam << log;
+        EXPECT_EQ(log.rfind("Aangemaakt met: ", 0), 0u) << g.naam;  // no mark before the first line
+    }
 }
 
 }  // namespace

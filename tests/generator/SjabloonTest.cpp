@@ -78,10 +78,19 @@ TEST(CodeerHTMLTest, Tabel) {
         {"\\<<", "<<"},
         {"<<", "&lt;&lt;"},
         {"&&", "&amp;&amp;"},
-        {"  caf\xE9  ", "caf&eacute;"},
+        {"  café  ", "caf&eacute;"},
         {"\"x\"", "&quot;x&quot;"},
-        {"\xE7\xE3\xEA\xE8\xE9\xEB\xEF\xF6\xFC", "&ccedil;&atilde;&ecirc;&egrave;&eacute;&euml;&iuml;&ouml;&uuml;"},
-        {"\xC9\xE0", "\xC9\xE0"},  // only the listed lower-case letters are encoded
+        {"çãêèéëïöü", "&ccedil;&atilde;&ecirc;&egrave;&eacute;&euml;&iuml;&ouml;&uuml;"},
+        {"Éà", "Éà"},  // only the listed lower-case letters are encoded
+        // Matched as characters: "の" is E3 81 AE and "ã" C3 A3, so a byte E3 or A3 is no "ã".
+        {"の", "の"},
+        {"ãの\\ã", "&atilde;のã"},
+        {"Strand 😀 → duinen", "Strand 😀 → duinen"},
+        {"\\ãã", "ãã"},          // the character behind an escaped one is skipped whole, not its first byte
+        {"\\ã😀ã", "ã😀&atilde;"},
+        {"\\éé", "éé"},        // the character right behind an escaped one is not examined
+        {"\\\"ë\"", "\"&euml;&quot;"},
+        {"Łódź é", "Łódź &eacute;"},
         {"", ""},
     };
     for (const auto& [invoer, verwacht] : gevallen) EXPECT_EQ(CodeerHTML(invoer), verwacht) << invoer;
@@ -212,9 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
         LeesGeval{"ZonderCRBeeindigtLineFeedDeRegel",
                   "<html><head><title>[Velmora Veld=Titel]</title>\n</head>\n<body>\nx\n</body>\n</html>\n",
                   {"<html>", "<head>", "<title>[Velmora Veld=Titel]</title>", "</head>", "<body>", "x", "</body>", "</html>"}},
-        LeesGeval{"Utf8ZonderTekensetWordtOmgezet", "<head>\n<title>Caf\xC3\xA9</title>\n", {"<head>", "<title>Caf\xE9</title>"}},
+        LeesGeval{"Utf8ZonderTekensetBlijftUtf8", "<head>\n<title>Caf\xC3\xA9</title>\n", {"<head>", "<title>Café</title>"}},
+        LeesGeval{"Windows1252WordtOmgezet", "<head>\r\n<title>Caf\xE9 \x80</title>\r\n", {"<head>", "<title>Café €</title>"}},
         LeesGeval{"Utf8VerklaardBlijftByteVoorByte", "<head>\n<meta charset=\"utf-8\">\n<p>Caf\xC3\xA9</p>\n",
-                  {"<head>", "<meta charset=\"utf-8\">", "<p>Caf\xC3\xA9</p>"}}),
+                  {"<head>", "<meta charset=\"utf-8\">", "<p>Caf\xC3\xA9</p>"}},
+        LeesGeval{"AndereTekensetBlijftBytes", "<head>\n<meta charset=\"iso-8859-2\">\n<p>\xB3\xF3" "d\xBC</p>\n",
+                  {"<head>", "<meta charset=\"iso-8859-2\">", "<p>\xB3\xF3" "d\xBC</p>"}},
+        // A tag is found in the ASCII upper case of a line: "ß" before it does not move it.
+        LeesGeval{"TagNaLettersDieLangerWorden", "Straße<head>x\r\n", {"Straße", "<head>", "x"}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(LeesSjabloonTest, LangSjabloonWordtNietAfgekapt) {

@@ -60,7 +60,7 @@ TEST_F(TitelpaginaTest, GoldenPagina) {
     g.titel = "Zomer aan de zee";
     g.subtitel = "Vakantie in Frankrijk, 2011.";
     g.datum = "juli 2011";
-    g.beschrijving = "Dag 1<br>Dag 2: \"caf\xE9\" & strand";
+    g.beschrijving = "Dag 1<br>Dag 2: \"café\" & strand";
     g.aantal = 12;
     g.thumbnails = "1";
     MaakTitelpagina("T:\\prog\\Sjabloon\\Test\\vmtitel.html", g, fout_);

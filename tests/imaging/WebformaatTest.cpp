@@ -67,7 +67,7 @@ TEST(WebformaatTest, TheCaptionComesFromXmpThenIptcThenExif) {
     };
     struct Geval { const char* naam; std::string foto; const char* bijschrift; } gevallen[] = {
         {"XMP wint", met({{"Exif.Image.ImageDescription", "Exif-tekst"}, {"Xmp.dc.description", "Caf\xC3\xA9 aan zee"}}),
-         "Caf\xE9 aan zee"},
+         "Café aan zee"},
         {"alleen EXIF", met({{"Exif.Image.ImageDescription", "Duinen bij Schoorl"}}), "Duinen bij Schoorl"},
         {"IPTC voor EXIF", met({{"Exif.Image.ImageDescription", "Exif-tekst"}, {"Iptc.Application2.Caption", "Haven"}}),
          "Haven"},
@@ -77,7 +77,8 @@ TEST(WebformaatTest, TheCaptionComesFromXmpThenIptcThenExif) {
         {"merk en model", met({{"Exif.Image.Make", "NIKON"}, {"Exif.Image.Model", "D70"},
                                {"Exif.Image.ImageDescription", "NIKON D70"}}), ""},
         {"niets", kaal, ""},
-        {"teken buiten Windows-1252", met({{"Xmp.dc.description", "Pijl \xE2\x86\x92 zee"}}), "Pijl ? zee"},
+        {"teken buiten Windows-1252", met({{"Xmp.dc.description", "Pijl \xE2\x86\x92 zee 😀"}}), "Pijl → zee 😀"},
+        {"EXIF in Windows-1252", met({{"Exif.Image.ImageDescription", "Caf\xE9"}}), "Café"},
     };
     for (const auto& g : gevallen) EXPECT_EQ(BijschriftUitFoto(g.foto), g.bijschrift) << g.naam;
 }
@@ -86,7 +87,7 @@ TEST(WebformaatTest, CameraFillerTexts) {
     struct Geval { const char* tekst; bool opvulling; } gevallen[] = {
         {"OLYMPUS DIGITAL CAMERA", true}, {"SONY DSC", true}, {"KODAK Digital Still Camera", true},
         {"", true}, {"   ", true}, {"...", true}, {"Canon", true}, {"Canon EOS 5D", true},
-        {"Strand", false}, {"Een digitale camera op tafel", false}, {"\xE9\xE9n", false},
+        {"Strand", false}, {"Een digitale camera op tafel", false}, {"één", false},
     };
     for (const auto& g : gevallen) EXPECT_EQ(IsCameraOpvulling(g.tekst, "Canon", "EOS 5D"), g.opvulling) << g.tekst;
 }

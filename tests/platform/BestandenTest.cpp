@@ -44,14 +44,27 @@ TEST_F(BestandenTest, PrefersTheExactNameOverACaseVariant) {
     EXPECT_EQ(LeesAlles("T:\\a\\Img.jpg"), "upper");  // first match in name order
 }
 
-TEST_F(BestandenTest, FoldsWindows1252LettersInNames) {
-    SchrijfHost(t.Host("Caf\xC3\xA9/\xC3\xAB.txt"), "e");  // "Café/ë.txt" in UTF-8 on the host
-    EXPECT_TRUE(Bestaat("T:\\CAF\xC9\\\xCB.TXT"));        // "CAFÉ\Ë.TXT" in Windows-1252
-    const auto namen = Lijst("T:\\caf\xE9\\*.*");
+// Names are UTF-8 as the host holds them, matched by Unicode case folding, in wildcards character
+// by character: no byte-wise rule that breaks a letter of two bytes.
+TEST_F(BestandenTest, FoldsUnicodeLettersInNames) {
+    SchrijfHost(t.Host("Café/ë.txt"), "e");
+    SchrijfHost(t.Host("Łódź/Dvořák.jpg"), "d");
+    EXPECT_TRUE(Bestaat("T:\\CAFÉ\\Ë.TXT"));
+    EXPECT_TRUE(Bestaat("T:\\łÓDŹ\\DVOŘÁK.JPG"));
+    EXPECT_FALSE(Bestaat("T:\\Lodz\\Dvorak.jpg"));  // a letter and its accented form differ
+    const auto namen = Lijst("T:\\café\\*.*");
     ASSERT_EQ(namen.size(), 1u);
-    EXPECT_EQ(namen[0], "\xEB.txt");
-    SchrijfAlles("T:\\caf\xE9\\n\xE9.txt", "new");
-    EXPECT_EQ(LeesHost(t.Host("Caf\xC3\xA9/n\xC3\xA9.txt")), "new");
+    EXPECT_EQ(namen[0], "ë.txt");
+    struct Geval {
+        const char* patroon;
+        std::size_t aantal;
+    } patronen[] = {
+        {"T:\\łódź\\dvo?ák.jpg", 1}, {"T:\\łódź\\DVO?ÁK.*", 1}, {"T:\\łódź\\dvo????k.jpg", 0},  // "?" is one character, not one byte
+        {"T:\\łódź\\*Ř*", 1},        {"T:\\łódź\\*ř?k.JPG", 1},  {"T:\\łódź\\*r*", 0},
+    };
+    for (const auto& p : patronen) EXPECT_EQ(Lijst(p.patroon).size(), p.aantal) << p.patroon;
+    SchrijfAlles("T:\\café\\né.txt", "new");
+    EXPECT_EQ(LeesHost(t.Host("Café/né.txt")), "new");
 }
 
 TEST_F(BestandenTest, DriveRootsAndUnknownDrives) {
@@ -241,7 +254,7 @@ TEST(Stations, NativePathsBecomeDriveFormThroughTheLongestDrive) {
     EXPECT_EQ(NaarWindowsPad("/"), "C:\\");
     EXPECT_EQ(PadVanOpdrachtregel("\"" + t.Host("a b.vms") + "\""), "T:\\a b.vms");
     EXPECT_EQ(PadVanOpdrachtregel("d:\\fotos\\x.vms"), "d:\\fotos\\x.vms");
-    EXPECT_EQ(PadVanOpdrachtregel(t.Host("caf\xC3\xA9.vms")), "T:\\caf\xE9.vms");
+    EXPECT_EQ(PadVanOpdrachtregel(t.Host("café.vms")), "T:\\café.vms");
     // A relative name on a command line is taken from the current folder.
     const std::string voor = HuidigeMap();
     ZetHuidigeMap("T:\\");
@@ -250,10 +263,9 @@ TEST(Stations, NativePathsBecomeDriveFormThroughTheLongestDrive) {
 }
 
 // What a person reads and what a person types, both ways over one table: the drive form the core
-// keeps, the native path shown (Windows-1252, as the core's texts) and typed back (UTF-8).
+// keeps, the native path shown and typed back (UTF-8, as the core's texts).
 TEST(Stations, APersonReadsAndTypesNativePaths) {
     TijdelijkeStation t{'T'};
-    const auto ansi = [](const std::string& utf8) { return Utf8NaarCp1252(utf8); };
     std::filesystem::create_directories(t.Host("Album"));
     struct Rij {
         std::string station, natief;
@@ -263,14 +275,15 @@ TEST(Stations, APersonReadsAndTypesNativePaths) {
         {"T:\\", t.Host() + "/"},
         {"C:\\home\\anna\\velmora-bestaat-niet", "/home/anna/velmora-bestaat-niet"},
         {"T:\\Album\\zomer 2026\\Foto's van Anna.vms", t.Host("Album/zomer 2026/Foto's van Anna.vms")},
-        {"T:\\Caf\xE9\\Cr\xE8te", t.Host("Caf\xC3\xA9/Cr\xC3\xA8te")},
+        {"T:\\Café\\Crète", t.Host("Café/Crète")},
+        {"T:\\Łódź\\海 😀", t.Host("Łódź/海 😀")},
         {"T:\\Rock & Roll\\a.jpg", t.Host("Rock & Roll/a.jpg")},
         {"T:\\Album\\", t.Host("Album/")},
     };
     for (const auto& [station, natief] : tabel) {
-        EXPECT_EQ(PadVoorMens(station), ansi(natief)) << station;
+        EXPECT_EQ(PadVoorMens(station), natief) << station;
         EXPECT_EQ(PadVanMens(natief), station) << natief;
-        EXPECT_EQ(PadVanMens(Cp1252NaarUtf8(PadVoorMens(station))), station) << station;
+        EXPECT_EQ(PadVanMens(PadVoorMens(station)), station) << station;
     }
     // An existing component is shown as it is spelled on disk, so that it works in a terminal.
     EXPECT_EQ(PadVoorMens("t:\\ALBUM\\x.jpg"), t.Host("Album/x.jpg"));
@@ -301,8 +314,8 @@ TEST(Stations, APersonReadsAndTypesNativePaths) {
 TEST(Stations, APathOutsideEveryDriveStaysNative) {
     TijdelijkeStation t{'T'};
     WisStation('C');
-    EXPECT_EQ(PadVanMens("/velmora-elders/caf\xC3\xA9"), "/velmora-elders/caf\xE9");
-    EXPECT_EQ(PadVoorMens("/velmora-elders/caf\xE9"), "/velmora-elders/caf\xE9");
+    EXPECT_EQ(PadVanMens("/velmora-elders/café"), "/velmora-elders/café");
+    EXPECT_EQ(PadVoorMens("/velmora-elders/café"), "/velmora-elders/café");
     EXPECT_EQ(PadVoorMens("C:\\x"), "C:\\x");
     EXPECT_EQ(PadVanMens(t.Host("a")), "T:\\a");
     HerstelStations();

@@ -1,4 +1,4 @@
-// Windows-1252 text, the Dutch regional formats and the settable clock.
+// UTF-8 text and Windows-1252, the Dutch regional formats and the settable clock.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -10,16 +10,61 @@
 namespace velmora::platform {
 namespace {
 
-TEST(Tekst, CaseMappingFollowsWindows1252) {
-    EXPECT_EQ(Hoofdletters("caf\xE9 \xEB\xFF\x9A z"), "CAF\xC9 \xCB\x9F\x8A Z");
-    EXPECT_EQ(KleineLetters("CAF\xC9 \xCB\x9F\x8A Z"), "caf\xE9 \xEB\xFF\x9A z");
-    // Multiplication and division signs and sharp s have no other case.
-    EXPECT_EQ(Hoofdletters("\xF7\xDF"), "\xF7\xDF");
-    EXPECT_EQ(KleineLetters("\xD7"), "\xD7");
-    EXPECT_TRUE(GelijkZonderCase("\xC9t\xE9", "\xE9T\xC9"));
-    EXPECT_FALSE(GelijkZonderCase("a", "ab"));
-    EXPECT_LT(VergelijkZonderCase("abc", "ABD"), 0);
-    EXPECT_EQ(VergelijkZonderCase("Zomer", "zOMER"), 0);
+// Case mapping by Unicode rules, as ICU gives them without language rules.
+TEST(Tekst, CaseMappingFollowsUnicode) {
+    struct Geval {
+        const char* tekst;
+        const char* hoofd;
+        const char* klein;
+    } gevallen[] = {
+        {"café ë ÿ š", "CAFÉ Ë Ÿ Š", "café ë ÿ š"},
+        {"Łódź", "ŁÓDŹ", "łódź"},
+        {"Ağrı İzmir", "AĞRI İZMIR", "ağrı i̇zmir"},  // İ lower-cases to i + combining dot above
+        {"Straße", "STRASSE", "straße"},
+        {"ΟΔΟΣ ΣΑΣ", "ΟΔΟΣ ΣΑΣ", "οδος σας"},          // a final sigma becomes ς
+        {"÷×", "÷×", "÷×"},
+        {"海 の 😀", "海 の 😀", "海 の 😀"},
+        {"a\xE9z \xC3", "A\xE9Z \xC3", "a\xE9z \xC3"},  // bytes that are not UTF-8 stay as they are
+        {"", "", ""},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(Hoofdletters(g.tekst), g.hoofd) << g.tekst;
+        EXPECT_EQ(KleineLetters(g.tekst), g.klein) << g.tekst;
+    }
+    EXPECT_EQ(HoofdlettersAscii("<body é ß>"), "<BODY é ß>");
+}
+
+TEST(Tekst, ComparingWithoutCaseFoldsByUnicode) {
+    struct Geval {
+        const char* a;
+        const char* b;
+        int teken;
+    } gevallen[] = {
+        {"Zomer", "zOMER", 0},   {"Étè", "éTÈ", 0},   {"Łódź", "ŁÓDŹ", 0},    {"Straße", "STRASSE", 0},
+        {"ΣΑΣ", "σας", 0},       {"abc", "ABD", -1},  {"a", "ab", -1},        {"e", "é", -1},
+        {"a_b", "aab", 1},       // "_" after the letters, as in upper case
+        {"\xE9", "\xC9", 1},     // invalid bytes compare as they are
+    };
+    for (const auto& g : gevallen) {
+        const int v = VergelijkZonderCase(g.a, g.b);
+        EXPECT_EQ((v > 0) - (v < 0), g.teken) << g.a << " / " << g.b;
+        EXPECT_EQ(VergelijkZonderCase(g.b, g.a) == 0, g.teken == 0) << g.a << " / " << g.b;
+        EXPECT_EQ(GelijkZonderCase(g.a, g.b), g.teken == 0) << g.a << " / " << g.b;
+    }
+    EXPECT_EQ(VouwTeken(U'Ł'), U'ł');
+    EXPECT_EQ(VouwTeken(U'ß'), U'ß');  // simple folding keeps one character
+}
+
+TEST(Tekst, CountsCharactersNotBytes) {
+    struct Geval {
+        const char* tekst;
+        std::size_t tekens;
+    } gevallen[] = {{"", 0}, {"abc", 3}, {"é", 1}, {"の", 1}, {"😀", 1}, {"👍🏽", 2}, {"a\xE9" "b", 3}, {"\xF0\x9F", 2}};
+    for (const auto& g : gevallen) EXPECT_EQ(AantalTekens(g.tekst), g.tekens) << g.tekst;
+    EXPECT_EQ(BytePositie("é😀x", 0), 0u);
+    EXPECT_EQ(BytePositie("é😀x", 1), 2u);
+    EXPECT_EQ(BytePositie("é😀x", 2), 6u);
+    EXPECT_EQ(BytePositie("é😀x", 9), 7u);
 }
 
 TEST(Tekst, ConvertsToAndFromUtf8) {
@@ -27,12 +72,24 @@ TEST(Tekst, ConvertsToAndFromUtf8) {
     const std::string utf8 = "\xC3\xA9\xC3\xAB \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D '";
     EXPECT_EQ(Cp1252NaarUtf8(ansi), utf8);
     EXPECT_EQ(Utf8NaarCp1252(utf8), ansi);
-    // Outside Windows-1252, and broken sequences, become "?".
-    EXPECT_EQ(Utf8NaarCp1252("\xE4\xB8\xAD|\xF0\x9F\x98\x80|\xC3"), "?|?|?");
+    // Outside Windows-1252 becomes "?" and tells; a "?" of the text is no loss; a byte that is not
+    // UTF-8 is kept.
+    bool verlies = false;
+    EXPECT_EQ(Utf8NaarCp1252("\xE4\xB8\xAD|\xF0\x9F\x98\x80|wat?", &verlies), "?|?|wat?");
+    EXPECT_TRUE(verlies);
+    verlies = false;
+    EXPECT_EQ(Utf8NaarCp1252("wat? \xC3", &verlies), "wat? \xC3");
+    EXPECT_FALSE(verlies);
+    EXPECT_TRUE(PastInCp1252("Café € “x” Ÿ"));
+    EXPECT_FALSE(PastInCp1252("Łódź"));
+    // All 256 bytes make the round trip; the five that Windows-1252 leaves undefined too, as C1 controls.
     for (int c = 0; c < 256; ++c) {
         const std::string een(1, static_cast<char>(c));
-        EXPECT_EQ(Utf8NaarCp1252(Cp1252NaarUtf8(een)), een) << c;
+        const std::string u = Cp1252NaarUtf8(een);
+        EXPECT_TRUE(IsUtf8(u)) << c;
+        EXPECT_EQ(Utf8NaarCp1252(u), een) << c;
     }
+    EXPECT_EQ(Cp1252NaarUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
 }
 
 TEST(Regio, DutchDateAndNumberFormats) {

@@ -48,11 +48,11 @@ protected:
         s.InvoerDir = "D:\\Fotos\\Zomer";
         s.UitvoerDir = "D:\\Web\\Zomer";
         s.Titel = "Zomer in Zeeland";
-        s.Subtitel = "Caf\xE9s en strand";
+        s.Subtitel = "Cafés en strand";
         s.Datum = "juli 2010";
         s.Beschrijving = "Regel 1\r\nRegel 2\r\nRegel 3";
         s.Thumbnails = true;
-        s.Fotos = {{"IMG_001.JPG", "Strand"}, {"\xC9T\xC9.jpg", "Zee = blauw"}, {"cc.jpg", ""}};
+        s.Fotos = {{"IMG_001.JPG", "Strand"}, {"ÉTÉ.jpg", "Zee = blauw"}, {"cc.jpg", ""}};
         s.Sjabloon = "Klassiek";
         s.AantalFotosPerPagina = "3";
         s.Presentatie = 1;
@@ -81,13 +81,13 @@ TEST_F(ScriptTest, WritesEveryKeyInTheOrderOfTheFormat) {
         "InvoerDir=D:\\Fotos\\Zomer",
         "UitvoerDir=D:\\Web\\Zomer",
         "Titel=Zomer in Zeeland",
-        "Subtitel=Caf\xE9s en strand",
+        "Subtitel=Cafés en strand",
         "Datum=juli 2010",
         "Beschrijving=Regel 1<br>Regel 2<br>Regel 3",
         "Thumbnails=1",
         "AantalFotos=3",
         "[Foto001]", "Foto=img_001.jpg", "Bijschrift=Strand",
-        "[Foto002]", "Foto=\xE9t\xE9.jpg", "Bijschrift=Zee = blauw",
+        "[Foto002]", "Foto=été.jpg", "Bijschrift=Zee = blauw",
         "[Foto003]", "Foto=cc.jpg", "Bijschrift=",
         "[Instellingen]",
         "Sjabloon=Klassiek",
@@ -241,7 +241,7 @@ TEST_F(ScriptTest, ThePhotoCountDecidesHowManySectionsAreRead) {
 TEST_F(ScriptTest, PhotoEntriesOfTheCurrentFormat) {
     struct G { const char* naam; bool foto; } gevallen[] = {
         {"img_001.jpg", true}, {"ab.jpg", true}, {"a.jpg", false}, {"x.JPG", false}, {"zee.jpeg", false},
-        {"zee.gif", false}, {"", false}, {"caf\xE9.jpg", true}, {"met spatie.jpg", true},
+        {"zee.gif", false}, {"", false}, {"café.jpg", true}, {"é.jpg", false}, {"łó.jpg", true}, {"met spatie.jpg", true},
         {"..\\boot.jpg", false}, {"sub/boot.jpg", false}, {"C:boot.jpg", false}, {"D:\\x\\boot.jpg", false},
     };
     for (const auto& g : gevallen) {
@@ -381,7 +381,7 @@ TEST_F(ScriptBestandTest, SavedScriptLoadsBackThroughAnyCaseOfItsName) {
     ASSERT_TRUE(LaadScriptBestand(station.Pad("ZOMER.VMS"), gelezen, fout)) << fout;
     EXPECT_EQ(gelezen.Capaciteit(), ScriptCapaciteit);
     EXPECT_EQ(Regels(gelezen), Regels(MaakScriptTekst(Voorbeeld())));
-    EXPECT_EQ(LeesScriptTekst(gelezen, "C:\\").Fotos[1].Naam, "\xE9t\xE9.jpg");
+    EXPECT_EQ(LeesScriptTekst(gelezen, "C:\\").Fotos[1].Naam, "été.jpg");
 }
 
 TEST_F(ScriptBestandTest, ReadingBackLosesLeadingAndTrailingBlanksAndTurnsTypedBrIntoALineBreak) {
@@ -424,6 +424,31 @@ TEST_F(ScriptBestandTest, AFailedSaveReportsAndKeepsThePreviousFile) {
     RegelLijst gelezen(ScriptCapaciteit);
     EXPECT_FALSE(LaadScriptBestand(station.Pad("bestaat-niet.vms"), gelezen, fout));
     EXPECT_EQ(fout, "Error 53 " + platform::FoutBeschrijving(53));
+}
+
+// The encoding a script is saved in: UTF-8 stays as it was; Windows-1252 stays until the text
+// needs more, then it is UTF-8 with the mark; a new gallery's script is whatever its record says.
+TEST_F(ScriptTest, SavingKeepsTheEncodingUntilACharacterDoesNotFit) {
+    struct Geval {
+        const char* naam;
+        common::Bestandscodering gelezen;
+        std::string titel;
+        common::Bestandscodering bewaard;
+    } gevallen[] = {
+        {"Windows-1252 blijft", common::Windows1252, "Café €", common::Windows1252},
+        {"Windows-1252 wordt UTF-8 met BOM", common::Windows1252, "Łódź", common::Utf8MetBom},
+        {"emoji", common::Windows1252, "Strand 😀", common::Utf8MetBom},
+        {"UTF-8 zonder BOM blijft zo", common::Utf8ZonderBom, "Zomer", common::Utf8ZonderBom},
+        {"UTF-8 met BOM blijft zo", common::Utf8MetBom, "Zomer", common::Utf8MetBom},
+    };
+    for (const auto& g : gevallen) {
+        GalerijScript s;
+        s.Codering = g.gelezen;
+        s.Titel = g.titel;
+        const common::RegelLijst tekst = MaakScriptTekst(s);
+        EXPECT_EQ(tekst.Codering(), g.bewaard) << g.naam;
+        EXPECT_EQ(LeesScriptTekst(tekst, "C:\\").Codering, g.bewaard) << g.naam;
+    }
 }
 
 }  // namespace

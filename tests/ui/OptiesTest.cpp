@@ -36,7 +36,7 @@ TEST_F(OptiesStoreTest, EmptyStoreGivesTheDefaults) {
 }
 
 TEST_F(OptiesStoreTest, WrittenOptionsLandUnderTheirSectionsAndKeysAndReadBack) {
-    SchrijfOpties({0, 1, 0, 0, "C:\\usr\\bin\\gimp caf\xE9"});
+    SchrijfOpties({0, 1, 0, 0, "C:\\usr\\bin\\gimp café"});
     QSettings ini(Bestand(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Exit/Question").toString(), "0");
     EXPECT_EQ(ini.value("MSIE/DDE").toString(), "1");
@@ -50,7 +50,7 @@ TEST_F(OptiesStoreTest, WrittenOptionsLandUnderTheirSectionsAndKeysAndReadBack) 
     EXPECT_EQ(o.IEDynamischAanroepen, 1);
     EXPECT_EQ(o.OpslaanLaatste, 0);
     EXPECT_EQ(o.BackupBijRoteren, 0);
-    EXPECT_EQ(o.FotoProgramma, "C:\\usr\\bin\\gimp caf\xE9");
+    EXPECT_EQ(o.FotoProgramma, "C:\\usr\\bin\\gimp café");
 }
 
 TEST_F(OptiesStoreTest, StoredTextsReadAsTheirRoundedNumber) {
@@ -100,9 +100,9 @@ TEST_F(OptiesStoreTest, TheWebBoxIsStoredWithinItsLimits) {
     EXPECT_EQ(WebVak(o), 8192);
 }
 
-TEST_F(OptiesStoreTest, InstellingKeepsCommasAndWindows1252Text) {
-    SchrijfInstelling("Recent", "LastDir", "C:\\foto's, zomer \x80");
-    EXPECT_EQ(LeesInstelling("Recent", "LastDir", "x"), "C:\\foto's, zomer \x80");
+TEST_F(OptiesStoreTest, InstellingKeepsCommasAndEveryCharacter) {
+    SchrijfInstelling("Recent", "LastDir", "C:\\foto's, zomer € Łódź 😀");
+    EXPECT_EQ(LeesInstelling("Recent", "LastDir", "x"), "C:\\foto's, zomer € Łódź 😀");
     EXPECT_EQ(LeesInstelling("Recent", "Onbekend", "standaard"), "standaard");
 }
 
@@ -206,7 +206,7 @@ TEST_F(OptiesDialoogTest, FirstStartShowsTheDefaultsAndProposesAnEditor) {
 }
 
 TEST_F(OptiesDialoogTest, StoredOptionsAreShownAndOkWritesWhatIsShown) {
-    SchrijfOpties({0, 0, 0, 0, "C:\\opt\\editor caf\xE9"});
+    SchrijfOpties({0, 0, 0, 0, "C:\\opt\\editor café"});
     frmOpties d(Opgeslagen());
     d.Form_Activate();  // an editor is set: no search
     EXPECT_FALSE(Veld<QCheckBox>(d, "chkControlevraag")->isChecked());

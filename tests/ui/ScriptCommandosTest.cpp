@@ -11,6 +11,7 @@
 #include "common/Functies.h"
 #include "imaging/Codec.h"
 #include "ui/Kleuren.h"
+#include "platform/Tekst.h"
 #include "ui/Opties.h"
 #include "ui/QtTekst.h"
 #include "velmora/versie.h"
@@ -136,9 +137,9 @@ TEST_F(ScriptCommandosTest, OpeningSetsControlsCaptionBackupAndLastFolder) {
     EXPECT_TRUE(LezenVoorbij(w));
 }
 
-// A script from a Linux editor (line feeds, UTF-8) opens as it reads; characters Windows-1252
-// lacks became "?", and the window says so with the file and line.
-TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters) {
+// A script from a Linux editor (line feeds, UTF-8) opens as it reads, with every character,
+// without a word.
+TEST_F(ScriptCommandosTest, AUtf8ScriptOpensWithEveryCharacter) {
     Album();
     std::string tekst;
     for (std::string r : StandaardScript()) {
@@ -149,11 +150,9 @@ TEST_F(ScriptCommandosTest, AUtf8ScriptOpensConvertedAndWarnsAboutLostCharacters
     velmora::test::SchrijfHost(station.Host("Album/zomer.vms"), tekst);
     auto& w = MaakVenster();
     OpenScript(w, dialogen, station.Pad("Album/zomer.vms"));
-    ASSERT_FALSE(meldingen.getoond.empty());
-    EXPECT_EQ(meldingen.Teksten().front(), station.Host("Album/zomer.vms") + " is als UTF-8 gelezen; tekens die Windows-1252 niet "
-                                           "kent, zijn \"?\" geworden in regel 8.");
-    EXPECT_EQ(A(Delen(w).txtTitel->text()), "Caf\xE9 ? zee");
-    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Het strand", "De zee bij \xE9\xE9n paal"}));
+    EXPECT_TRUE(meldingen.getoond.empty()) << meldingen.Laatste();
+    EXPECT_EQ(Delen(w).txtTitel->text(), QString::fromUtf8("Café → zee"));
+    EXPECT_EQ(Bijschriften(w), (std::vector<std::string>{"Het strand", "De zee bij één paal"}));
     EXPECT_EQ(Delen(w).cboSjabloon->currentText(), "Modern");
 
     // The same script in Windows-1252 opens without a word.
@@ -220,7 +219,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     w.ZetStap(2);
     w.LeesFotolijst();
     ASSERT_EQ(Fotos(w), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
-    TypBijschrift(w, 0, "Caf\xE9 op het strand");
+    TypBijschrift(w, 0, "Café op het strand");
     w.ZetStap(1);
     Delen(w).cboSjabloon->setCurrentIndex(1);
     Delen(w).txtAantalFotosPerPagina->setText("2");
@@ -251,7 +250,7 @@ TEST_F(ScriptCommandosTest, SaveAsWritesWhatOpenReadsBack) {
     EXPECT_EQ(Delen(v).txtBeschrijving->toPlainText(), "Regel een\nRegel <b>twee</b>\n\ndrie");
     EXPECT_TRUE(Delen(v).chkThumbnails->isChecked());
     EXPECT_EQ(Fotos(v), (std::vector<std::string>{"img_001.jpg", "zee.jpg"}));
-    EXPECT_EQ(Bijschriften(v), (std::vector<std::string>{"Caf\xE9 op het strand", ""}));
+    EXPECT_EQ(Bijschriften(v), (std::vector<std::string>{"Café op het strand", ""}));
     EXPECT_EQ(Delen(v).cboSjabloon->currentIndex(), 1);
     EXPECT_EQ(Delen(v).txtAantalFotosPerPagina->text(), "2");
     EXPECT_EQ(Delen(v).cboPositieBijschriften->currentIndex(), 2);
