@@ -256,6 +256,24 @@ TEST_F(WebkopieTest, TheOptionsDecideWhetherTheCopyOfStepOneScalesDown) {
     }
 }
 
+// The gallery built in the input folder itself: its photos are only renamed to lower case, never
+// scaled, also with the option on.
+TEST_F(WebkopieTest, InTheInputFolderItselfThePhotosAreOnlyRenamed) {
+    const std::string groot = imaging::test::PatroonJpeg(640, 480, 1);
+    Foto("in/GROOT.JPG", groot);
+    auto& w = MaakVenster();
+    ZetWeb(w, true, "320");
+    VulStap1(w, "T:\\in", "T:\\in");
+    meldingen.getoond.clear();
+    meldingen.antwoorden = {Antwoord::Ja};  // the user's own photos may be renamed
+    Kies(w, "cmdVolgende");
+    ASSERT_EQ(Stap(w), 2);
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(station.Host("in"))) namen.push_back(e.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"groot.jpg"});
+    EXPECT_TRUE(Lees("in/groot.jpg") == groot);
+}
+
 // Annuleren while photos are scaled on every core: the photos under way are finished, no other
 // starts, and what the output folder holds are whole photos under their names only (each is
 // written under a temporary name and renamed when complete), none half-written.
