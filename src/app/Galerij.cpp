@@ -248,7 +248,7 @@ Voorbereiding Galerij::BepaalVoorbereiding(const std::string& invoerMap, const s
                    platform::KleineLetters(naam) != naam;
         });
         if (aantal >= 1)
-            v.hernoemVraag = "In " + common::ZonderBackslash(uitvoerMap) + " hebben " + std::to_string(aantal) +
+            v.hernoemVraag = "In " + platform::PadVoorMens(common::ZonderBackslash(uitvoerMap)) + " hebben " + std::to_string(aantal) +
                              " foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?";
     }
     return v;

@@ -16,6 +16,7 @@
 #include "imaging/Webkopie.h"
 #include "platform/Bestanden.h"
 #include "platform/Fout.h"
+#include "platform/Namen.h"
 #include "platform/Tekst.h"
 #include "script/Script.h"
 #include "script/ScriptCommandos.h"
@@ -225,6 +226,8 @@ NieuweGalerijResultaat MaakNieuweGalerij(const NieuweGalerijOpdracht& o,
     }
     for (const auto& naam : AlleFotonamen(invoer))
         if (opgenomen.count(naam) == 0) ++r.weggelaten;
+    for (const auto& naam : platform::OngeldigeNamen(invoer, ".jpg"))
+        r.overgeslagen.push_back(platform::MeldingOngeldigeNaam(invoer, naam));
 
     if (fotos.empty()) return mislukt("In " + platform::PadVoorMens(invoer) + " staan geen foto's (*.jpg).");
 

@@ -46,6 +46,7 @@ struct NieuweGalerijResultaat {
 
     // For the front end to say, also when it failed after the photos were prepared:
     int weggelaten = 0;  // photos of the input folder not in the gallery (the maximum was reached)
+    std::vector<std::string> overgeslagen;  // MeldingOngeldigeNaam of each photo whose name is no UTF-8
     std::vector<std::pair<std::string, std::string>> hernoemd;  // the same folder: old name, new name
     bool alleenHernoemd = false;    // the same folder with verklein: the photos were renamed, none scaled
     std::string backup;             // the copy of the existing script, "" when none was made

@@ -98,6 +98,7 @@ std::vector<std::string> Opmerkingen(const app::NieuweGalerijResultaat& r) {
         regels.push_back(regel + "; " + std::to_string(r.weggelaten) +
                          (r.weggelaten == 1 ? " foto is" : " foto's zijn") + " niet opgenomen.");
     }
+    regels.insert(regels.end(), r.overgeslagen.begin(), r.overgeslagen.end());
     if (!r.vervangenSjabloon.empty())
         regels.push_back("Het gebruikte sjabloon '" + r.vervangenSjabloon + "' is niet (meer) aanwezig onder directory " +
                          Mens(common::ZonderBackslash(app::Publics().SjabloonLocatie)) + ". Het eerste sjabloon zal worden gebruikt.");

@@ -7,6 +7,7 @@
 
 #include "platform/Bestanden.h"
 #include "platform/BestandenIntern.h"
+#include "platform/Namen.h"
 #include "platform/Tekst.h"
 
 namespace velmora::platform {
@@ -70,6 +71,7 @@ std::vector<std::string> Lijst(const std::string& patroon, Soort soort) {
     while (dirent* e = readdir(d)) {
         const std::string naam = e->d_name;
         if (naam == "." || naam == "..") continue;
+        if (!IsGeldigeNaam(naam)) continue;  // no name of the core can name it (platform/Namen.h)
         if (!PastBij(naam, masker)) continue;
         if (soort != Soort::Alles) {
             // The entry's own type where the file system reports it; a link or an unknown type is

@@ -24,6 +24,7 @@
 #include "imaging/Enginekeuze.h"
 #include "platform/Bestanden.h"
 #include "platform/Meldingen.h"
+#include "platform/Namen.h"
 #include "platform/Systeem.h"
 #include "platform/Tekst.h"
 #include "script/Script.h"
@@ -315,6 +316,11 @@ void frmVelmora::cmdVolgende_Click() {
             Waarschuw("Uitvoerdirectory " + platform::PadVoorMens(uitvoer) + " kan niet worden beschreven.");
             return;
         }
+        // Photos whose names are no UTF-8 are said once here; no listing ever shows them.
+        std::string ongeldig;
+        for (const std::string& naam : platform::OngeldigeNamen(invoer, ".jpg"))
+            ongeldig += (ongeldig.empty() ? std::string() : std::string(CrLf)) + platform::MeldingOngeldigeNaam(invoer, naam);
+        if (!ongeldig.empty()) Waarschuw(ongeldig);
         std::vector<std::string> invoerNamen;
         try {
             invoerNamen = platform::Lijst(common::MetBackslash(invoer) + "*.jpg");

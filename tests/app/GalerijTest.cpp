@@ -350,7 +350,7 @@ TEST(GalerijTest, VerlatenVanStapEenVraagtKopierenOfHernoemt) {
 
 TEST(GalerijTest, LeavingStepOneWarnsOfTooManyPhotosAndAsksBeforeRenamingTheUsersOwn) {
     const std::string maximum = "Let op: Een velmora kan maximaal 3 foto's bevatten.\r\nSplits de foto's op in meerdere galerijen.";
-    const std::string vraag1 = "In C:\\Album hebben 2 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?";
+    const std::string vraag1 = "In /Album hebben 2 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?";
     struct Geval {
         const char* naam;
         std::string invoer, uitvoer;

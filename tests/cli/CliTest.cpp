@@ -598,6 +598,20 @@ TEST_F(NieuwTest, PhotosAboveTheMaximumAreCounted) {
     }
 }
 
+// A photo whose file name is no UTF-8 is left out, and standard error names it.
+TEST_F(NieuwTest, APhotoNamedInNoUtf8IsLeftOutAndNamed) {
+    const std::string foto = imaging::Codeer(imaging::Beeld(16, 12), 80);
+    Schrijf("oud/zee.jpg", foto);
+    Schrijf("oud/caf\xE9.jpg", foto);
+    const Uitkomst u = Nieuw({Host("oud"), Host("galerij")});
+    ASSERT_EQ(u.code, 0) << u.uit << u.fout;
+    EXPECT_EQ(u.fout, "velmora-genereer: " + Host("oud") + "/caf\\xE9.jpg heeft een naam die geen UTF-8 is; de foto "
+                      "wordt overgeslagen.\n");
+    const std::string script = Script("galerij/galerij.vms");
+    EXPECT_NE(script.find("AantalFotos=1\r\n"), std::string::npos) << script;
+    EXPECT_FALSE(std::filesystem::exists(Host("galerij/caf\xE9.jpg")));
+}
+
 // "--overschrijf" over a gallery goes on from its script: a backup first, then the photos still
 // there keep their order, captions and the gallery's settings; new photos follow by name, and the
 // photos' own texts fill only empty captions.

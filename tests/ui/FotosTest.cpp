@@ -146,7 +146,7 @@ TEST_F(FotosTest, TheSameFolderGetsItsPhotosRenamedToLowerCaseInEitherWay) {
         EXPECT_EQ(Stap(w), 2);
         ASSERT_EQ(meldingen.Teksten().size(), 2u);
         EXPECT_EQ(meldingen.getoond[0].tekst,
-                  "In T:\\in hebben 1 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?");
+                  "In " + station.Host("in") + " hebben 1 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?");
         EXPECT_EQ(meldingen.Laatste(),
                   "Van 1 fotobestand(en) is de naam omgezet naar kleine letters.\r\n"
                   "Dit is nodig omdat in de HTML-pagina's bestandsnamen ook\r\nin kleine letters worden vermeld.");

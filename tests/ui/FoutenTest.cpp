@@ -188,13 +188,32 @@ TEST_F(StapEenTest, TheUsersOwnPhotosAreRenamedOnlyWhenTheUserAgrees) {
     meldingen.antwoorden = {Antwoord::Nee};
     Kies(w, "cmdVolgende");
     EXPECT_EQ(meldingen.Teksten(),
-              (std::vector<std::string>{"In T:\\in hebben 2 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?"}));
+              (std::vector<std::string>{"In " + station.Host("in") +
+                                        " hebben 2 foto's hoofdletters in de naam.\r\nWilt u ze omzetten naar kleine letters?"}));
     EXPECT_EQ(Stap(w), 1);
     EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"A.JPG", "Zee.jpg", "b.jpg"}));
     meldingen.antwoorden = {Antwoord::Ja};
     Kies(w, "cmdVolgende");
     EXPECT_EQ(Stap(w), 2);
     EXPECT_EQ(NamenOpSchijf("in"), (std::vector<std::string>{"a.jpg", "b.jpg", "zee.jpg"}));
+}
+
+// A photo whose name is no UTF-8 is said before the copy question, and never copied.
+TEST_F(StapEenTest, APhotoNamedInNoUtf8IsSaidAndLeftOut) {
+    for (const char* f : {"in/zee.jpg", "in/caf\xE9.jpg"}) Foto(f);
+    fs::create_directories(station.Host("uit"));
+    auto& w = MaakVenster();
+    VulStap1(w, station.Host("in"), station.Host("uit"));
+    meldingen.getoond.clear();
+    meldingen.antwoorden = {Antwoord::Ja};
+    Kies(w, "cmdVolgende");
+    ASSERT_EQ(meldingen.Teksten().size(), 2u);
+    EXPECT_EQ(meldingen.getoond[0].tekst,
+              station.Host("in") + "/caf\\xE9.jpg heeft een naam die geen UTF-8 is; de foto wordt overgeslagen.");
+    EXPECT_EQ(meldingen.getoond[0].pictogram, platform::Pictogram::Uitroepteken);
+    EXPECT_EQ(meldingen.getoond[1].knoppen, platform::Knoppen::JaNee);
+    EXPECT_EQ(Stap(w), 2);
+    EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"zee.jpg"}));
 }
 
 // ---- photos and folders that vanish while step 2 is open ---------------------------------------
