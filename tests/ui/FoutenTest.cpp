@@ -216,6 +216,24 @@ TEST_F(StapEenTest, APhotoNamedInNoUtf8IsSaidAndLeftOut) {
     EXPECT_EQ(NamenOpSchijf("uit"), (std::vector<std::string>{"zee.jpg"}));
 }
 
+// Photos named in letters outside Windows-1252 are found, copied under their lower-case names
+// (by Unicode rules) and listed.
+TEST_F(StapEenTest, PhotosNamedInAnyScriptAreCopiedLowerCased) {
+    for (const char* f : {"in/\xC5\x81\xC3\x93" "D\xC5\xB9.JPG", "in/\xE6\xB5\xB7.jpg", "in/caf\xC3\xA9.JPG"}) Foto(f);
+    fs::create_directories(station.Host("uit"));
+    auto& w = MaakVenster();
+    VulStap1(w, station.Host("in"), station.Host("uit"));
+    meldingen.antwoorden = {Antwoord::Ja};
+    Kies(w, "cmdVolgende");
+    ASSERT_EQ(Stap(w), 2) << meldingen.Laatste();
+    const std::vector<std::string> klein = {"caf\xC3\xA9.jpg", "\xC5\x82\xC3\xB3" "d\xC5\xBA.jpg", "\xE6\xB5\xB7.jpg"};
+    EXPECT_EQ(NamenOpSchijf("uit"), klein);
+    std::vector<std::string> lijst;
+    for (int i = 0; i < Delen(w).lstFotos->count(); ++i) lijst.push_back(Delen(w).lstFotos->item(i)->text().toStdString());
+    std::sort(lijst.begin(), lijst.end());
+    EXPECT_EQ(lijst, klein);
+}
+
 // ---- photos and folders that vanish while step 2 is open ---------------------------------------
 
 class VerdwijnTest : public FoutenTest {
