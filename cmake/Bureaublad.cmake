@@ -18,4 +18,9 @@ if(VELMORA_E2E AND VELMORA_TESTS AND NOT VELMORA_SANITIZE AND NOT VELMORA_FUZZ)
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/start.sh
             $<TARGET_FILE:velmora> $<TARGET_FILE:velmora-voorbeeld> ${PROJECT_BINARY_DIR}/e2e)
   set_tests_properties(e2e.wizard PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS e2e)
+  # Letters of many scripts and emoji typed into the wizard, read back in headless Chromium.
+  add_test(NAME e2e.tekens
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/start.sh tekens.py
+            $<TARGET_FILE:velmora> $<TARGET_FILE:velmora-voorbeeld> ${PROJECT_BINARY_DIR}/e2e-tekens)
+  set_tests_properties(e2e.tekens PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS e2e)
 endif()
