@@ -1,6 +1,7 @@
 // A UTF-8 script written by hand (with and without byte-order mark) through velmora-genereer and
-// both shipped template sets: the pages, opened in headless Chromium, show the script's texts, and
-// every image they name exists.
+// both shipped template sets, and through a set whose "sjabloon.ini" and title page are UTF-8: the
+// pages, opened in headless Chromium, show the script's and the set's texts, and every image they
+// name exists.
 #ifdef VELMORA_CLI
 
 #include <gtest/gtest.h>
@@ -95,7 +96,27 @@ struct ScriptGeval {
     bool byteOrderMark;
     const char* sjabloon;
     const char* perPagina;
+    bool utf8Set;  // the set's "sjabloon.ini" and title page in UTF-8 (see Utf8Set)
 };
+
+// A program folder with the shipped set Modern, its "sjabloon.ini" in UTF-8 with byte-order mark
+// and its title page in UTF-8, declaring it: texts of both reach the pages as they are.
+const std::string SetTekst = "Ana sayfa \u2190 \u9996\u9875", PaginaTekst = "Welkom \u2013 \u6D77 \U0001F600";
+std::string Utf8Set(const test::TijdelijkeStation& station) {
+    const std::string prog = station.Host("prog");
+    fs::create_directories(prog + "/Sjabloon");
+    for (const char* f : {"Velmo.ini", "vmicon.gif", "GDIplus.txt"})
+        if (fs::exists(std::string(VELMORA_PROGRAMMA) + "/" + f)) fs::copy_file(std::string(VELMORA_PROGRAMMA) + "/" + f, prog + "/" + f);
+    fs::copy(std::string(VELMORA_PROGRAMMA) + "/Sjabloon/Modern", prog + "/Sjabloon/Modern", fs::copy_options::recursive);
+    std::string ini = test::LeesHost(prog + "/Sjabloon/Modern/sjabloon.ini");
+    ini.replace(ini.find("LinkHomeTekst=Titelpagina"), 25, "LinkHomeTekst=" + SetTekst);
+    test::SchrijfHost(prog + "/Sjabloon/Modern/sjabloon.ini", "\xEF\xBB\xBF" + ini);
+    std::string titel = test::LeesHost(prog + "/Sjabloon/Modern/vmtitel.html");
+    titel.replace(titel.find("charset=\"windows-1252\""), 22, "charset=\"utf-8\"");
+    titel.insert(titel.find("<h1>"), "<p>" + PaginaTekst + "</p>\r\n");
+    test::SchrijfHost(prog + "/Sjabloon/Modern/vmtitel.html", titel);
+    return prog;
+}
 
 struct Foto {
     std::string naam, bijschrift, getoond;  // getoond: the caption as the page shows it
@@ -113,8 +134,9 @@ const std::string Titel = "Łódź, Ağrı en 😀", Subtitel = "Dvořák – St
 
 TEST(Utf8ScriptTest, PagesShowTheTextsOfAUtf8Script) {
     if (Chromium().empty()) GTEST_SKIP() << "chromium is not installed";
-    for (const ScriptGeval& g : {ScriptGeval{"with byte-order mark", true, "Modern", "1"},
-                                 ScriptGeval{"without byte-order mark", false, "Klassiek", "3"}}) {
+    for (const ScriptGeval& g : {ScriptGeval{"with byte-order mark", true, "Modern", "1", false},
+                                 ScriptGeval{"without byte-order mark", false, "Klassiek", "3", false},
+                                 ScriptGeval{"UTF-8 template set", false, "Modern", "3", true}}) {
         SCOPED_TRACE(g.naam);
         test::TijdelijkeStation station('T');
         std::string script = g.byteOrderMark ? "\xEF\xBB\xBF" : "";
@@ -130,12 +152,14 @@ TEST(Utf8ScriptTest, PagesShowTheTextsOfAUtf8Script) {
         station.Schrijf("album/tekens.vms", script);
 
         const std::string opdracht = "VELMORA_STATIONS=" + Shell("T=" + station.Host()) + " " + Shell(VELMORA_CLI) +
-                                     " --programmamap " + Shell(VELMORA_PROGRAMMA) + " " +
+                                     " --programmamap " + Shell(g.utf8Set ? Utf8Set(station) : VELMORA_PROGRAMMA) + " " +
                                      Shell(station.Host("album/tekens.vms")) + " > " + Shell(station.Host("uit.txt")) + " 2>&1";
         ASSERT_EQ(std::system(opdracht.c_str()), 0) << station.Lees("uit.txt");
 
         const std::string titelpagina = ZichtbareTekst(Dom(station.Host("album/index.html"), station.Host()));
-        for (const auto& tekst : {Titel, Subtitel, Beschrijving})
+        std::vector<std::string> titelteksten = {Titel, Subtitel, Beschrijving};
+        if (g.utf8Set) titelteksten.push_back(PaginaTekst);
+        for (const auto& tekst : titelteksten)
             EXPECT_NE(titelpagina.find(tekst), std::string::npos) << tekst << "\nshown: " << titelpagina;
         std::string fotopaginas;
         std::set<std::string> bronnen;
@@ -147,6 +171,9 @@ TEST(Utf8ScriptTest, PagesShowTheTextsOfAUtf8Script) {
             const std::regex src(R"re(\bsrc="([^"]*)")re");
             for (auto m = std::sregex_iterator(dom.begin(), dom.end(), src); m != std::sregex_iterator(); ++m)
                 bronnen.insert(ZonderProcent((*m)[1]));
+        }
+        if (g.utf8Set) {
+            EXPECT_NE(fotopaginas.find(SetTekst), std::string::npos) << SetTekst << "\nshown: " << fotopaginas;
         }
         for (const auto& f : Fotos) {
             EXPECT_NE(fotopaginas.find(f.getoond), std::string::npos) << f.getoond << "\nshown: " << fotopaginas;
