@@ -4,16 +4,12 @@
 // under way are finished, no other starts. Photos copied stay in the output folder, also after a
 // stop or a failure; none is left half-written.
 #pragma once
-#include <QDialog>
 #include <atomic>
 #include <functional>
 #include <string>
 
 #include "app/Fotovoorbereiding.h"
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "ui/Werkdialoog.h"
 
 namespace velmora::ui {
 
@@ -29,8 +25,8 @@ app::KopieerResultaat KopieerFotoMetVoortgang(const std::string& bronPad, const 
                                               QWidget* venster);
 
 // The dialog "dlgFotosKopieren": "Foto 2 van 4 gekopieerd:" with the name of the photo done last, a
-// progress bar of the photos done and "Annuleren".
-class frmFotokopie : public QDialog {
+// progress bar of the photos done and "Annuleren", which asks the copy to start no other photo.
+class frmFotokopie : public Werkdialoog {
     Q_OBJECT
 public:
     explicit frmFotokopie(QWidget* parent = nullptr);
@@ -41,23 +37,13 @@ public:
     // goes on; returns when the copy has ended.
     app::KopieerResultaat Voer(const Kopie& kopie);
 
-    void cmdAnnuleren_Click();  // asks the copy to start no other photo
-
     // A copy that ends within this time shows no dialog (500 ms); a test sets 0 so it always shows.
     static void ZetToonNa(int milliseconden);
 
-    QLabel* lblFoto;
-    QProgressBar* prgVoortgang;
-    QPushButton* cmdAnnuleren;
-
-protected:
-    void reject() override;  // Escape and the window's close button stop the copy too
-    void closeEvent(QCloseEvent* ev) override;
+    QLabel* const lblFoto;
 
 private:
     void ToonVoortgang(int gedaan, int totaal, const QString& naam);
-    std::atomic<bool> stop_{false};
-    bool klaar_ = false;
 };
 
 }  // namespace velmora::ui

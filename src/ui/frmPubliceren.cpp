@@ -1,14 +1,9 @@
 // The publish dialog and its progress; the publication itself is the core's (publiceren/).
 #include "ui/frmPubliceren.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/Functies.h"
@@ -16,7 +11,6 @@
 #include "ui/Dialogen.h"
 #include "ui/Gebruikersinstellingen.h"
 #include "ui/QtTekst.h"
-#include "ui/Werkvenster.h"
 #include "ui/Zandloper.h"
 #include "ui_frmPubliceren.h"
 
@@ -59,53 +53,12 @@ void frmPubliceren::cmdOK_Click() {
 void frmPubliceerVoortgang::ZetToonNa(int ms) { toonNa = ms; }
 
 frmPubliceerVoortgang::frmPubliceerVoortgang(QWidget* parent)
-    : QDialog(parent), lblBestand(new QLabel(this)), prgVoortgang(new QProgressBar(this)),
-      cmdAnnuleren(new QPushButton("Annuleren", this)) {
-    setObjectName("dlgPubliceren");
-    setWindowTitle(Q(ApplicatieTitel()));
-    setWindowModality(Qt::WindowModal);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setMinimumWidth(400);
-    lblBestand->setObjectName("lblBestand");
-    prgVoortgang->setObjectName("prgVoortgang");
-    cmdAnnuleren->setObjectName("cmdAnnuleren");
-    lblBestand->setText("Bezig met publiceren...");
-    prgVoortgang->setRange(0, 1);
-    prgVoortgang->setValue(0);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(cmdAnnuleren);
-    auto* lyt = new QVBoxLayout(this);
-    lyt->addWidget(lblBestand);
-    lyt->addWidget(prgVoortgang);
-    lyt->addLayout(knoppen);
-    connect(cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
-}
-
-void frmPubliceerVoortgang::cmdAnnuleren_Click() {
-    if (klaar_) return;
-    stop_ = true;
-    cmdAnnuleren->setEnabled(false);
-    lblBestand->setText("Bezig met afbreken...");
-}
-
-void frmPubliceerVoortgang::reject() { cmdAnnuleren_Click(); }
-
-void frmPubliceerVoortgang::closeEvent(QCloseEvent* ev) {
-    if (klaar_) {
-        QDialog::closeEvent(ev);
-        return;
-    }
-    cmdAnnuleren_Click();
-    ev->ignore();
-}
+    : Werkdialoog(parent, "dlgPubliceren", "lblBestand", "Bezig met publiceren...", true), lblBestand(label_) {}
 
 void frmPubliceerVoortgang::ToonVoortgang(int gedaan, int totaal, const QString& naam) {
-    if (stop_) return;
     if (!naam.isEmpty())
         lblBestand->setText(QString("Bestand %1 van %2: %3").arg(QString::number(gedaan), QString::number(totaal), naam));
-    prgVoortgang->setMaximum(std::max(1, totaal));
-    prgVoortgang->setValue(std::min(gedaan, std::max(1, totaal)));
+    ZetBalk(std::min(gedaan, std::max(1, totaal)), totaal);
 }
 
 publiceren::Resultaat frmPubliceerVoortgang::Voer(const std::string& scriptPad, const std::string& doel) {
@@ -113,13 +66,10 @@ publiceren::Resultaat frmPubliceerVoortgang::Voer(const std::string& scriptPad, 
     publiceren::Toezicht toezicht;
     toezicht.voortgang = [this](int gedaan, int totaal, const std::string& naam) {
         const QString tekst = Q(naam);
-        QMetaObject::invokeMethod(this, [this, gedaan, totaal, tekst] { ToonVoortgang(gedaan, totaal, tekst); },
-                                  Qt::QueuedConnection);
+        ToonLater([this, gedaan, totaal, tekst] { ToonVoortgang(gedaan, totaal, tekst); });
     };
     toezicht.gestopt = [this] { return stop_.load(); };
-    VoerUitAchterVenster(
-        *this, klaar_, toonNa, [&] { resultaat = publiceren::Publiceer(scriptPad, doel, toezicht); },
-        [] { QApplication::changeOverrideCursor(Qt::BusyCursor); });
+    VoerUit(toonNa, [&] { resultaat = publiceren::Publiceer(scriptPad, doel, toezicht); });
     return resultaat;
 }
 

@@ -3,15 +3,12 @@
 // progress dialog that can stop it.
 #pragma once
 #include <QDialog>
-#include <atomic>
 #include <string>
 
 #include "publiceren/Publiceren.h"
+#include "ui/Werkdialoog.h"
 
 namespace Ui { class frmPubliceren; }
-class QLabel;
-class QProgressBar;
-class QPushButton;
 
 namespace velmora::ui {
 
@@ -31,7 +28,7 @@ public:
 
 // "dlgPubliceren": "Bestand 3 van 18: vm001.html", a progress bar and "Annuleren", which stops the
 // publication (after the current file, or at once for rsync).
-class frmPubliceerVoortgang : public QDialog {
+class frmPubliceerVoortgang : public Werkdialoog {
     Q_OBJECT
 public:
     explicit frmPubliceerVoortgang(QWidget* parent = nullptr);
@@ -39,23 +36,14 @@ public:
     // Publishes on a worker thread, showing this dialog (through the dialog service) once it takes
     // longer than ZetToonNa; returns when the publication has ended.
     publiceren::Resultaat Voer(const std::string& scriptPad, const std::string& doel);
-    void cmdAnnuleren_Click();
 
     // 500 ms by default; a test sets 0 so the dialog always shows.
     static void ZetToonNa(int milliseconden);
 
-    QLabel* lblBestand;
-    QProgressBar* prgVoortgang;
-    QPushButton* cmdAnnuleren;
-
-protected:
-    void reject() override;  // Escape and the close button stop too
-    void closeEvent(QCloseEvent* ev) override;
+    QLabel* const lblBestand;
 
 private:
     void ToonVoortgang(int gedaan, int totaal, const QString& naam);
-    std::atomic<bool> stop_{false};
-    bool klaar_ = false;
 };
 
 // The whole command for the gallery of `scriptPad` ("" for one never saved, which is refused
