@@ -6,26 +6,9 @@
 # Skips (exit 77) when Node.js, npm or Chromium is missing.
 #   fotonamen.sh VOORBEELD-PROGRAMMA GENEREER-PROGRAMMA PROGRAMMAMAP WERKMAP
 set -euo pipefail
-if [ $# -ne 4 ]; then
-  echo "Gebruik: $0 velmora-voorbeeld velmora-genereer programmamap werkmap" >&2
-  exit 2
-fi
-voorbeeld=$1 genereer=$2 programma=$3 werk=$4
 hier=$(cd "$(dirname "$0")" && pwd)
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  echo "OVERGESLAGEN: Node.js en npm zijn niet geinstalleerd." >&2
-  exit 77
-fi
-chromium=${VELMORA_CHROMIUM:-$(command -v chromium || true)}
-if [ -z "$chromium" ] || ! [ -x "$chromium" ]; then
-  echo "OVERGESLAGEN: Chromium is niet geinstalleerd." >&2
-  exit 77
-fi
-mkdir -p "$werk/npm"
-if ! [ -d "$werk/npm/node_modules" ] || ! cmp -s "$hier/npm/package-lock.json" "$werk/npm/package-lock.json"; then
-  cp "$hier/npm/package.json" "$hier/npm/package-lock.json" "$werk/npm/"
-  npm ci --prefix "$werk/npm" --no-audit --no-fund --loglevel=error >&2
-fi
+# shellcheck source=SCRIPTDIR/opzet.sh
+source "$hier/opzet.sh" "$@"
 
 # The camera folder: the example album's photos under the names to test, and how each is named
 # in the gallery.

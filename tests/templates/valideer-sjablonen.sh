@@ -12,30 +12,10 @@
 # Fails on any error; skips (exit 77) when Node.js, npm or Chromium is missing.
 #   valideer-sjablonen.sh VOORBEELD-PROGRAMMA GENEREER-PROGRAMMA PROGRAMMAMAP WERKMAP
 set -euo pipefail
-if [ $# -ne 4 ]; then
-  echo "Gebruik: $0 velmora-voorbeeld velmora-genereer programmamap werkmap" >&2
-  exit 2
-fi
-voorbeeld=$1 genereer=$2 programma=$3 werk=$4
 hier=$(cd "$(dirname "$0")" && pwd)
-
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  echo "OVERGESLAGEN: Node.js en npm zijn niet geinstalleerd; html-validate kan niet draaien." >&2
-  exit 77
-fi
-chromium=${VELMORA_CHROMIUM:-$(command -v chromium || true)}
-if [ -z "$chromium" ] || ! [ -x "$chromium" ]; then
-  echo "OVERGESLAGEN: Chromium is niet geinstalleerd; axe-core kan niet draaien." >&2
-  exit 77
-fi
-
-# The test tools at the versions of tests/templates/npm/package-lock.json, installed once per
-# working folder (again when the lock file changes).
-mkdir -p "$werk/npm"
-if ! [ -d "$werk/npm/node_modules" ] || ! cmp -s "$hier/npm/package-lock.json" "$werk/npm/package-lock.json"; then
-  cp "$hier/npm/package.json" "$hier/npm/package-lock.json" "$werk/npm/"
-  npm ci --prefix "$werk/npm" --no-audit --no-fund --loglevel=error >&2
-fi
+zonder_node="; html-validate kan niet draaien" zonder_chromium="; axe-core kan niet draaien"
+# shellcheck source=SCRIPTDIR/opzet.sh
+source "$hier/opzet.sh" "$@"
 modules="$werk/npm/node_modules"
 validator="$modules/.bin/html-validate"
 
