@@ -57,7 +57,7 @@ BENCHMARK(LeesSjabloonLangeTag)->RangeMultiplier(2)->Range(1 << 17, 1 << 20)->Un
 // A caption in which every character is one that HTML encoding replaces.
 void CodeerHTMLVolVervangingen(benchmark::State& state) {
     std::string bijschrift;
-    for (long i = 0; i < state.range(0); ++i) bijschrift += i % 2 ? "\xE9" : "&";
+    for (long i = 0; i < state.range(0); ++i) bijschrift += i % 2 ? "é" : "&";
     for (auto _ : state) benchmark::DoNotOptimize(generator::CodeerHTML(bijschrift));
     state.SetComplexityN(state.range(0));
 }

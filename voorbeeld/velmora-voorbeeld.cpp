@@ -38,15 +38,15 @@ const Foto Fotos[] = {
     {"duinen.jpg", Tafereel::Duinen, 1600, 1067, "Zonsondergang achter de duinen"},
     {"bergmeer.jpg", Tafereel::Bergmeer, 1600, 1067, "Bergmeer in de vroege ochtend"},
     {"vuurtoren.jpg", Tafereel::Vuurtoren, 1067, 1600, "Sterrenhemel boven de vuurtoren"},
-    {"tulpen.jpg", Tafereel::Tulpen, 1600, 1067, "Tulpenvelden in april \x96 rood, geel en roze"},
-    {"herfstbos.jpg", Tafereel::Herfstbos, 1067, 1600, "Herfstbos: \xE9\xE9n pad, duizend bladeren"},
+    {"tulpen.jpg", Tafereel::Tulpen, 1600, 1067, "Tulpenvelden in april – rood, geel en roze"},
+    {"herfstbos.jpg", Tafereel::Herfstbos, 1067, 1600, "Herfstbos: één pad, duizend bladeren"},
     {"kust-panorama.jpg", Tafereel::Kust, 2400, 800, "Panorama van de kust bij Zoutelande"},
     {"zonnetje.jpg", Tafereel::Zonnetje, 120, 90, "Klein maar fijn: een foto van 120 bij 90 pixels"},
-    {"stad.jpg", Tafereel::Stad, 1600, 1067, "De stad bij schemering, gezien vanaf het caf\xE9"},
+    {"stad.jpg", Tafereel::Stad, 1600, 1067, "De stad bij schemering, gezien vanaf het café"},
     {"ballonnen.jpg", Tafereel::Ballonnen, 1067, 1600, "Luchtballons boven de polder"},
     {"kringen.jpg", Tafereel::Kringen, 1200, 1200, "Kringen in het water"},
     {"molen.jpg", Tafereel::Molen, 1600, 1067, "De molen van opa's dorp"},
-    {"noorderlicht.jpg", Tafereel::Noorderlicht, 1600, 1067, "Noorderlicht boven het ijs \x96 po\xEBzie in kleur"},
+    {"noorderlicht.jpg", Tafereel::Noorderlicht, 1600, 1067, "Noorderlicht boven het ijs – poëzie in kleur"},
 };
 
 // A colour as Windows stores it (red in the lowest byte) from the usual 0xRRGGBB notation.
@@ -64,6 +64,8 @@ const Kleuren StandaardKleuren{0, 16777215, 0, 13421772};  // the generator's ow
 
 script::GalerijScript Basis(const std::string& map) {
     script::GalerijScript s;
+    // The examples stand for the galleries made before: Windows-1252, so they generate byte for byte.
+    s.Codering = common::Windows1252;
     s.InvoerDir = map;
     s.UitvoerDir = map;
     s.Titel = "Licht & landschap";
@@ -71,7 +73,7 @@ script::GalerijScript Basis(const std::string& map) {
     s.Datum = "zomer 2026";
     s.Beschrijving =
         "Een voorbeeldalbum met foto's in alle formaten: liggend, staand, vierkant, een panorama "
-        "en \xE9\xE9n heel kleine foto.\r\nAlle beelden zijn met code getekend; er komt geen echte foto aan te pas.";
+        "en één heel kleine foto.\r\nAlle beelden zijn met code getekend; er komt geen echte foto aan te pas.";
     s.Thumbnails = true;
     for (const Foto& f : Fotos) s.Fotos.push_back({f.naam, f.bijschrift});
     return s;

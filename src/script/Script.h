@@ -113,8 +113,8 @@ struct GalerijScript {
     bool BijschriftenInScript = false;
 
     // The encoding of the script file: what the reader found, and what the writer starts from
-    // (BewaarCodering).
-    common::Bestandscodering Codering = common::Windows1252;
+    // (BewaarCodering). A new gallery's script is UTF-8 with the mark.
+    common::Bestandscodering Codering = common::Utf8MetBom;
 
     bool operator==(const GalerijScript&) const = default;
 };

@@ -434,10 +434,12 @@ TEST_F(NieuwTest, CameraPhotosBecomeAWebSizedCaptionedGallery) {
     }
     EXPECT_EQ(test::LeesHost(Host("camera/IMG_0002.JPG")), origineel);
     EXPECT_FALSE(std::filesystem::exists(Host("galerij/oud_tn.jpg")));
-    // The script, written by the script writer and named after the folder.
+    // The script, written by the script writer and named after the folder: a new gallery, so UTF-8
+    // with the mark.
     const std::string script = Script("galerij/galerij.vms");
-    for (const char* regel : {"Titel=Zomer \xE9\r\n", "Sjabloon=Modern\r\n", "Thumbnails=1\r\n", "AantalFotos=3\r\n",
-                              "[Foto001]\r\nFoto=img_0001.jpg\r\nBijschrift=Caf\xE9 aan zee\r\n",
+    EXPECT_TRUE(script.starts_with("\xEF\xBB\xBF[Velmora]\r\n")) << script;
+    for (const char* regel : {"Titel=Zomer é\r\n", "Sjabloon=Modern\r\n", "Thumbnails=1\r\n", "AantalFotos=3\r\n",
+                              "[Foto001]\r\nFoto=img_0001.jpg\r\nBijschrift=Café aan zee\r\n",
                               "[Foto002]\r\nFoto=img_0002.jpg\r\nBijschrift=Duinen\r\n",
                               "[Foto003]\r\nFoto=img_0003.jpg\r\nBijschrift=\r\n", "UitvoerDir=T:\\galerij\r\n"})
         EXPECT_NE(script.find(regel), std::string::npos) << regel;

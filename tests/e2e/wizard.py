@@ -49,11 +49,21 @@ def controleer(voorwaarde, melding):
         raise Fout(melding)
 
 
+def als_tekst(inhoud):
+    """The text of a file as the program reads it: UTF-8 with the mark, or valid UTF-8, else Windows-1252."""
+    if inhoud.startswith(b"\xef\xbb\xbf"):
+        return inhoud[3:].decode("utf-8")
+    try:
+        return inhoud.decode("utf-8")
+    except UnicodeDecodeError:
+        return inhoud.decode("cp1252")
+
+
 def lees_script(pad):
-    """A gallery script as {section: {key: value}} (Windows-1252, keys as written)."""
+    """A gallery script as {section: {key: value}} (in its encoding, keys as written)."""
     secties, huidig = {}, None
     with open(pad, "rb") as f:
-        for regel in f.read().decode("cp1252").splitlines():
+        for regel in als_tekst(f.read()).splitlines():
             if regel.startswith("[") and regel.endswith("]"):
                 huidig = secties.setdefault(regel[1:-1], {})
             elif "=" in regel and huidig is not None:
@@ -65,7 +75,7 @@ def lees_script(pad):
 def pagina_inhoud(pad):
     """The photos and captions of a gallery page, in page order."""
     with open(pad, "rb") as f:
-        tekst = f.read().decode("cp1252")
+        tekst = als_tekst(f.read())
     fotos = re.findall(r'<img[^>]*src="([^"]+\.jpg)"', tekst)
     bijschriften = [html.unescape(b).strip() for b in re.findall(r"<figcaption>(.*?)</figcaption>",
                                                                   tekst, re.S)]
@@ -412,7 +422,7 @@ def controleer_bestanden(werk, eerste_script):
     gevuld = [b for b in bijschriften if b]
     controleer([t for t in teksten if t] == gevuld, f"bijschriften op de pagina's: {teksten}")
     with open(os.path.join(uit, "zomer.log"), "rb") as f:
-        log = f.read().decode("cp1252").splitlines()
+        log = als_tekst(f.read()).splitlines()
     controleer(log and log[-1] == "Normaal einde.", f"log eindigt met {log[-1:]}")
 
 

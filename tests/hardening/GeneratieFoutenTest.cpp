@@ -496,7 +496,7 @@ TEST_F(GeneratieFoutenTest, ATemplateWithOneLongTagIsJoinedAndTheRunGoesOn) {
 TEST_F(GeneratieFoutenTest, ALongCaptionIsEncodedAndTheRunGoesOn) {
     const int tekens = 30000;
     std::string bijschrift;
-    for (int i = 0; i < tekens; ++i) bijschrift += i % 2 ? "\xE9" : "&";
+    for (int i = 0; i < tekens; ++i) bijschrift += i % 2 ? "é" : "&";
     fs::create_directories(Host("galerij"));
     script::GalerijScript g = Galerij("T:\\galerij", Host("galerij"), 2, "Lang");
     g.Fotos[0].Bijschrift = bijschrift;

@@ -374,7 +374,8 @@ TEST_F(ScriptBestandTest, SavedScriptLoadsBackThroughAnyCaseOfItsName) {
     ASSERT_TRUE(BewaarScript(station.Pad("Zomer.vms"), Voorbeeld(), fout)) << fout;
     EXPECT_EQ(fout, "");
     const std::string inhoud = test::LeesHost(station.Host("Zomer.vms"));
-    EXPECT_TRUE(inhoud.starts_with("[Velmora]\r\nAanmaakdatum=vrijdag 18 december 2026\r\n")) << inhoud;
+    // A new gallery's script: UTF-8 with the mark.
+    EXPECT_TRUE(inhoud.starts_with("\xEF\xBB\xBF[Velmora]\r\nAanmaakdatum=vrijdag 18 december 2026\r\n")) << inhoud;
     EXPECT_TRUE(inhoud.ends_with("KleurKader=13421772\r\n"));
 
     RegelLijst gelezen(4);
