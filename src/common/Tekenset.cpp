@@ -97,7 +97,8 @@ std::string NaarBestand(std::string_view tekst, Bestandscodering codering) {
     switch (codering.codering) {
         case Codering::Windows1252: return platform::Utf8NaarCp1252(tekst);
         case Codering::Utf8:
-            if (codering.bom) return std::string(platform::Utf8Bom) + std::string(tekst);
+            // A text that itself starts with U+FEFF gets the mark too: reading takes one mark away.
+            if (codering.bom || BegintMetBom(tekst)) return std::string(platform::Utf8Bom) + std::string(tekst);
             return std::string(tekst);
         case Codering::Bytes: break;
     }

@@ -363,6 +363,16 @@ TEST_F(BestandTest, WrittenFileReadsBackTheSame) {
         EXPECT_EQ(Regels(terug), Regels(l));
         EXPECT_EQ(terug.Codering(), codering);
     }
+    // A first line that starts with U+FEFF: written after a mark of its own, whatever the list's
+    // encoding, so that reading takes away only the mark.
+    for (const Bestandscodering codering : {Windows1252, Utf8MetBom, Utf8ZonderBom}) {
+        RegelLijst l = Lijst({"\xEF\xBB\xBF[Sectie]", "a=b"});
+        l.ZetCodering(codering);
+        SchrijfBestand(station.Pad("feff.ini"), l);
+        RegelLijst terug(64);
+        LeesBestand(station.Pad("feff.ini"), terug, false);
+        EXPECT_EQ(Regels(terug), Regels(l));
+    }
 }
 
 TEST_F(BestandTest, FailedWriteKeepsThePreviousFileAndReportsInSlotZero) {
