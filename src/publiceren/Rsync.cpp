@@ -155,6 +155,11 @@ std::string RsyncMelding(int code, const std::string& fouten, const Doel& doel) 
     if (code == 255)
         return Mislukt(doel, "de verbinding met " + host + " is verbroken (" + EersteRegel(fouten) + ").");
     const std::string regel = EersteRegel(fouten);
+    // A file error whose reason rsync did not pass on (under load the server's message can be lost
+    // when it stops first): most often no permission or a full disk.
+    if (code == 11 && regel.empty())
+        return Mislukt(doel, "schrijven in " + doel.tekst + " is mislukt; controleer of u daar mag schrijven en of de "
+                             "schijf niet vol is.");
     return Mislukt(doel, "rsync stopte met code " + std::to_string(code) + (regel.empty() ? "" : " (" + regel + ")") + ".");
 }
 

@@ -62,6 +62,7 @@ TEST(DoelTest, RsyncMeldingen) {
         {12, "bash: line 1: rsync: command not found\n", "op de server web is rsync niet geinstalleerd"},
         {3, "rsync: [Receiver] mkdir \"/x/www\" failed: No such file or directory (2)\n", "de map boven anna@web:www bestaat niet"},
         {5, "Warning: iets\nrsync: vreemd\n", "rsync stopte met code 5 (rsync: vreemd)."},
+        {11, "", "schrijven in anna@web:www is mislukt; controleer of u daar mag schrijven"},
     };
     for (const auto& g : gevallen) {
         const std::string m = RsyncMelding(g.code, g.fouten, doel);
