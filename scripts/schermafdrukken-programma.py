@@ -88,6 +88,9 @@ def main():
         venster = p.wacht_op_venster(".", behalve=[hoofd])
         venster_foto(venster, "resultaat")
         p.toets(venster, "alt+n")
+        wacht_tot(lambda: p.vensters(".") == [hoofd], 10, "de vraag gesloten")
+        # The gallery is made now, so Publiceren... opens its target dialog.
+        dialoog(["alt+b", "u"], "publiceren")
         p.stop()
     for pad in gemaakt:
         print(pad)

@@ -3,7 +3,7 @@
 # photo page of both template sets, at a phone size (375 x 812) and a laptop size (1440 x 900);
 # then of the desktop program itself under Xvfb on the example album (programma-*.png: the three
 # wizard steps, the folder chooser, the resize dialog, the options, the About box, the result
-# question; scripts/schermafdrukken-programma.py). Taken into docs/screenshots, they also renew the
+# question, the publish dialog; scripts/schermafdrukken-programma.py). Taken into docs/screenshots, they also renew the
 # help pages' pictures in programma/Help.
 #   screenshots.sh BOUWMAP [UITVOERMAP]
 # BOUWMAP is a configured build folder; UITVOERMAP defaults to BOUWMAP/schermafdrukken.
